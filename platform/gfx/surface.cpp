@@ -1,0 +1,13 @@
+#include "gfx/surface.h"
+
+namespace gfx {
+
+void Surface::resize(int width, int height, Pixel fill)
+{
+    width_ = width > 0 ? width : 0;
+    height_ = height > 0 ? height : 0;
+    pixels_.assign(std::size_t(width_) * std::size_t(height_), fill);
+    damage_all();
+}
+
+} // namespace gfx

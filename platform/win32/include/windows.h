@@ -1,0 +1,5 @@
+#pragma once
+// The Win32-shaped API of our platform layer: only what the programs use.
+#include "win32api/base.h"
+#include "win32api/gdi.h"
+#include "win32api/user.h"
