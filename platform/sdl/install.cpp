@@ -1,0 +1,74 @@
+#include "sdl/sdl_host.h"
+#include "sdl/sdl_host_impl.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace sdlhost {
+
+namespace {
+
+bool env_set(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+void no_display(std::string_view program, const std::string& why)
+{
+    std::string p(program);
+    std::fprintf(stderr, "%s: no display found (%s); run it on a desktop, or under Xvfb: xvfb-run ./run %s\n",
+                 p.c_str(), why.c_str(), p.c_str());
+}
+
+// Drivers that show nothing; SDL falls back to them silently.
+bool invisible_driver(const char* name)
+{
+    return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
+                    std::strcmp(name, "evdev") == 0);
+}
+
+} // namespace
+
+bool install(std::string_view program)
+{
+    if (!env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY") && !env_set("SDL_VIDEODRIVER")) {
+        no_display(program, "DISPLAY is not set");
+        return false;
+    }
+    // Our own pixel buffers go straight to the window: no GL renderer behind the
+    // window surface (100 MB more, slower start, and the X window re-created).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A desktop program, not a game: closing the last window is the program's
+    // business, the screen saver and compositor stay as the user has them.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Only the drivers that show windows; SDL would otherwise fall back to an
+    // invisible one, or try Wayland and print its complaints on an X desktop.
+    if (!env_set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, env_set("DISPLAY") ? "x11" : "wayland");
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const char* display = std::getenv("DISPLAY");
+        std::string why = display && *display ? "cannot open DISPLAY " + std::string(display) : SDL_GetError();
+        SDL_Quit();
+        no_display(program, why);
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (invisible_driver(driver) && !env_set("SDL_VIDEODRIVER")) {
+        std::string why = std::string("only SDL's invisible '") + driver + "' video driver could start";
+        SDL_Quit();
+        no_display(program, why);
+        return false;
+    }
+    SDL_StartTextInput(); // characters come as text events, whatever the keyboard layout
+    host::install(std::make_unique<SdlHost>());
+    return true;
+}
+
+} // namespace sdlhost

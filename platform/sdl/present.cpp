@@ -1,0 +1,46 @@
+// Presenting: the layer's 0x00RRGGBB surface is copied into the SDL window
+// surface (XRGB8888 with framebuffer acceleration off), only where it changed.
+#include "sdl/sdl_host_impl.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace sdlhost {
+
+void SdlHost::present(host::WindowId id, gfx::Surface& surface)
+{
+    Window* w = find(id);
+    if (!w) return;
+    SDL_Surface* target = SDL_GetWindowSurface(w->sdl);
+    if (!target) return; // damage stays for the next try
+    gfx::Rect area = gfx::Rect{0, 0, std::min(surface.width(), target->w), std::min(surface.height(), target->h)};
+
+    std::vector<gfx::Rect> parts;
+    if (w->copy_all)
+        parts.push_back(area);
+    else
+        for (const gfx::Rect& r : surface.damaged().rects()) parts.push_back(r.intersected(area));
+
+    std::vector<SDL_Rect> sent;
+    bool plain = target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888;
+    auto* base = static_cast<std::uint8_t*>(target->pixels);
+    for (const gfx::Rect& r : parts) {
+        if (r.empty()) continue;
+        std::uint8_t* dst = base + std::size_t(r.top) * std::size_t(target->pitch) +
+                            std::size_t(r.left) * std::size_t(target->format->BytesPerPixel);
+        if (plain) {
+            for (int y = r.top; y < r.bottom; ++y, dst += target->pitch)
+                std::memcpy(dst, surface.row(y) + r.left, std::size_t(r.width()) * 4);
+        } else { // a display of another depth
+            SDL_ConvertPixels(r.width(), r.height(), SDL_PIXELFORMAT_RGB888, surface.row(r.top) + r.left,
+                              surface.width() * 4, target->format->format, dst, target->pitch);
+        }
+        sent.push_back({r.left, r.top, r.width(), r.height()});
+    }
+    if (!sent.empty()) SDL_UpdateWindowSurfaceRects(w->sdl, sent.data(), int(sent.size()));
+    surface.clear_damage();
+    w->copy_all = false;
+}
+
+} // namespace sdlhost

@@ -1,0 +1,119 @@
+// A program on the bare SDL host, for end-to-end tests of the host itself:
+// it shows a window and prints every event it gets, one line each.
+//   host_probe info                 prints the screen, work area and dots per inch
+//   host_probe window X Y W H       a window; keys: D opens an owned window that
+//                                   takes the focus (Escape there closes it),
+//                                   P shows a menu-like popup, Q quits
+#include "host/host.h"
+#include "sdl/sdl_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr gfx::Pixel kMain = gfx::rgb(32, 64, 128);
+constexpr gfx::Pixel kOwned = gfx::rgb(200, 160, 40);
+constexpr gfx::Pixel kPopup = gfx::rgb(40, 180, 90);
+
+const char* type_name(host::EventType t)
+{
+    switch (t) {
+    case host::EventType::KeyDown: return "KeyDown";
+    case host::EventType::KeyUp: return "KeyUp";
+    case host::EventType::Text: return "Text";
+    case host::EventType::MouseDown: return "MouseDown";
+    case host::EventType::MouseUp: return "MouseUp";
+    case host::EventType::MouseMove: return "MouseMove";
+    case host::EventType::MouseLeave: return "MouseLeave";
+    case host::EventType::Close: return "Close";
+    case host::EventType::Minimized: return "Minimized";
+    case host::EventType::Restored: return "Restored";
+    case host::EventType::FocusIn: return "FocusIn";
+    case host::EventType::FocusOut: return "FocusOut";
+    case host::EventType::Exposed: return "Exposed";
+    case host::EventType::Quit: return "Quit";
+    }
+    return "?";
+}
+
+struct Shown {
+    host::WindowId id = 0;
+    gfx::Surface surface;
+};
+
+Shown show(host::Host& h, const host::WindowSpec& spec, gfx::Pixel fill)
+{
+    Shown s{h.create_window(spec), gfx::Surface(spec.outer.width(), spec.outer.height(), fill)};
+    h.show_window(s.id, host::ShowState::Normal);
+    h.present(s.id, s.surface);
+    return s;
+}
+
+int info(host::Host& h)
+{
+    gfx::Rect s = h.screen(), w = h.work_area();
+    std::printf("screen %d %d %d %d\nwork %d %d %d %d\ndpi %d\n", s.left, s.top, s.right, s.bottom, w.left, w.top,
+                w.right, w.bottom, h.dpi());
+    return 0;
+}
+
+int window(host::Host& h, gfx::Rect outer)
+{
+    Shown main = show(h, {"host probe", outer, true, 0, false}, kMain);
+    h.focus_window(main.id);
+    Shown owned, popup;
+    std::printf("window %u\n", main.id);
+    std::fflush(stdout);
+
+    host::Event e;
+    for (;;) {
+        if (!h.wait_event(e, host::kNoDeadline)) continue;
+        if (e.type == host::EventType::MouseMove) continue;
+        std::printf("%s window=%u key=%d mods=%u repeat=%d text=%s pos=%d,%d button=%d\n", type_name(e.type), e.window,
+                    e.key, e.modifiers, int(e.repeat), e.text.c_str(), e.pos.x, e.pos.y, e.button);
+        std::fflush(stdout);
+        if (e.type == host::EventType::Quit || (e.type == host::EventType::Close && e.window == main.id)) break;
+        if (e.type == host::EventType::Exposed) {
+            Shown* s = e.window == main.id ? &main : e.window == owned.id ? &owned : &popup;
+            s->surface.damage_all();
+            h.present(s->id, s->surface);
+        }
+        if (e.type != host::EventType::KeyDown) continue;
+        if (e.key == 'Q') break;
+        if (e.key == 'D' && !owned.id) {
+            gfx::Rect r = gfx::Rect::from_size(outer.left + 20, outer.top + 20, 60, 40);
+            owned = show(h, {"owned", r, false, main.id, false}, kOwned);
+            h.focus_window(owned.id);
+        } else if (e.key == 27 && owned.id && e.window == owned.id) {
+            h.destroy_window(owned.id); // the host hands the focus back to the owner
+            owned = {};
+        } else if (e.key == 'P' && !popup.id) {
+            gfx::Rect r = gfx::Rect::from_size(outer.right - 50, outer.top + 10, 40, 30);
+            popup = show(h, {"", r, false, main.id, true}, kPopup);
+        } else if (e.key == 'H' && popup.id) {
+            h.destroy_window(popup.id);
+            popup = {};
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!sdlhost::install("host_probe")) return 1;
+    std::string what = argc > 1 ? argv[1] : "";
+    int rc = 2;
+    if (what == "info")
+        rc = info(host::current());
+    else if (what == "window" && argc == 6)
+        rc = window(host::current(), gfx::Rect::from_size(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                                                          std::atoi(argv[5])));
+    else
+        std::fputs("usage: host_probe info | host_probe window X Y W H\n", stderr);
+    host::install(nullptr);
+    return rc;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The SDL2 host: every top-level window of the layer is a borderless SDL window
+// showing the layer's surface; SDL events become host events.
+#include "host/host.h"
+#include "sdl/audio.h"
+
+#include <SDL.h>
+
+#include <map>
+
+namespace sdlhost {
+
+class SdlHost final : public host::Host {
+public:
+    SdlHost() = default; // SDL video is initialised by install()
+    ~SdlHost() override;
+
+    host::WindowId create_window(const host::WindowSpec& spec) override;
+    void destroy_window(host::WindowId id) override;
+    void move_window(host::WindowId id, const gfx::Rect& outer) override;
+    void show_window(host::WindowId id, host::ShowState state) override;
+    void set_title(host::WindowId id, std::string_view title) override;
+    void set_icon(host::WindowId id, const gfx::Surface& icon) override;
+    void focus_window(host::WindowId id) override;
+    void present(host::WindowId id, gfx::Surface& surface) override;
+    void set_caption_test(std::function<bool(host::WindowId, gfx::Point)> is_caption) override;
+
+    bool wait_event(host::Event& out, host::Millis deadline) override;
+    bool poll_event(host::Event& out) override;
+    host::Millis now_ms() override;
+    std::int64_t unix_time() override;
+    void sleep_ms(host::Millis ms) override;
+
+    gfx::Rect screen() override;
+    gfx::Rect work_area() override;
+    int dpi() override;
+
+    bool play_sound(const host::PcmSound& sound) override;
+
+private:
+    struct Window {
+        SDL_Window* sdl = nullptr;
+        host::WindowId owner = 0;
+        bool popup = false;
+        host::ShowState state = host::ShowState::Hidden;
+        // The SDL window surface is new (first present, resize): copy everything once.
+        bool copy_all = true;
+    };
+
+    Window* find(host::WindowId id);
+    // False when the SDL event means nothing to the layer.
+    bool translate(const SDL_Event& e, host::Event& out);
+    bool translate_window_event(const SDL_WindowEvent& e, host::Event& out);
+    void enable_caption_drag(SDL_Window* window);
+    static SDL_HitTestResult hit_test(SDL_Window* window, const SDL_Point* point, void* self);
+
+    std::map<host::WindowId, Window> windows_;
+    std::function<bool(host::WindowId, gfx::Point)> is_caption_;
+    int dpi_ = 0;
+    SoundPlayer sound_;
+};
+
+} // namespace sdlhost

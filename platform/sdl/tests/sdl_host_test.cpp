@@ -1,0 +1,189 @@
+// The SDL host on SDL's invisible "dummy" video driver: events are pushed into
+// SDL's queue as the window system would send them.
+#include "host/host.h"
+#include "sdl/sdl_host.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+class SdlHostTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_TRUE(sdlhost::install("sdl_host_test"));
+        id = h().create_window({"test", gfx::Rect::from_size(10, 20, 40, 30), true, 0, false});
+        ASSERT_NE(id, 0u);
+        h().show_window(id, host::ShowState::Normal);
+        host::Event e;
+        while (h().poll_event(e)) {
+        }
+    }
+    void TearDown() override
+    {
+        host::install(nullptr);
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    static host::Host& h() { return host::current(); }
+
+    void push_window_event(Uint8 what, host::WindowId window)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = window;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    }
+    // The next event within a short while.
+    bool next(host::Event& e) { return h().wait_event(e, h().now_ms() + 50); }
+
+    host::WindowId id = 0;
+};
+
+TEST_F(SdlHostTest, KeysAndCharactersArriveAsTheLayerNumbersThem)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = id;
+    e.key.repeat = 1;
+    e.key.keysym.scancode = SDL_SCANCODE_KP_4;
+    e.key.keysym.sym = SDLK_KP_4;
+    e.key.keysym.mod = KMOD_LSHIFT;
+    SDL_PushEvent(&e);
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    t.text.windowID = id;
+    std::strcpy(t.text.text, "\xC5\xBE"); // ž
+    SDL_PushEvent(&t);
+
+    host::Event got;
+    ASSERT_TRUE(next(got));
+    EXPECT_EQ(got.type, host::EventType::KeyDown);
+    EXPECT_EQ(got.key, 37);
+    EXPECT_EQ(got.modifiers, unsigned(host::kShift));
+    EXPECT_TRUE(got.repeat);
+    EXPECT_EQ(got.window, id);
+    ASSERT_TRUE(next(got));
+    EXPECT_EQ(got.type, host::EventType::Text);
+    EXPECT_EQ(got.text, "\xC5\xBE");
+}
+
+TEST_F(SdlHostTest, MouseEventsOfUnknownWindowsAreDropped)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = id + 100;
+    e.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&e);
+    e.button.windowID = id;
+    e.button.button = SDL_BUTTON_RIGHT;
+    e.button.x = 5;
+    e.button.y = 7;
+    SDL_PushEvent(&e);
+
+    host::Event got;
+    ASSERT_TRUE(next(got));
+    EXPECT_EQ(got.type, host::EventType::MouseDown);
+    EXPECT_EQ(got.window, id);
+    EXPECT_EQ(got.button, 3);
+    EXPECT_EQ(got.pos, (gfx::Point{5, 7}));
+    EXPECT_FALSE(next(got));
+}
+
+TEST_F(SdlHostTest, OnlyTheUsersMinimisingAndRestoringAreReported)
+{
+    host::Event got;
+    // The layer minimised the window itself: the system's echo is not news.
+    h().show_window(id, host::ShowState::Minimized);
+    push_window_event(SDL_WINDOWEVENT_MINIMIZED, id);
+    EXPECT_FALSE(next(got));
+    push_window_event(SDL_WINDOWEVENT_RESTORED, id);
+    ASSERT_TRUE(next(got));
+    EXPECT_EQ(got.type, host::EventType::Restored);
+    // A restore of a window that is not minimised is nothing (un-maximising).
+    push_window_event(SDL_WINDOWEVENT_RESTORED, id);
+    EXPECT_FALSE(next(got));
+    push_window_event(SDL_WINDOWEVENT_MINIMIZED, id);
+    ASSERT_TRUE(next(got));
+    EXPECT_EQ(got.type, host::EventType::Minimized);
+    EXPECT_EQ(got.window, id);
+}
+
+TEST_F(SdlHostTest, CloseAndQuit)
+{
+    host::Event got;
+    push_window_event(SDL_WINDOWEVENT_CLOSE, id);
+    ASSERT_TRUE(next(got));
+    EXPECT_EQ(got.type, host::EventType::Close);
+    EXPECT_EQ(got.window, id);
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    SDL_PushEvent(&q);
+    ASSERT_TRUE(next(got));
+    EXPECT_EQ(got.type, host::EventType::Quit);
+}
+
+TEST_F(SdlHostTest, WaitingEndsAtTheDeadlineNotBefore)
+{
+    host::Event got;
+    for (host::Millis wait : {1, 7, 30}) {
+        host::Millis deadline = h().now_ms() + wait;
+        EXPECT_FALSE(h().wait_event(got, deadline));
+        EXPECT_GE(h().now_ms(), deadline);
+    }
+    EXPECT_FALSE(h().wait_event(got, h().now_ms() - 5)) << "a past deadline only looks";
+}
+
+TEST_F(SdlHostTest, PresentingCopiesOnlyWhatChanged)
+{
+    gfx::Surface s(40, 30, gfx::rgb(255, 0, 0));
+    h().present(id, s);
+    EXPECT_TRUE(s.damaged().empty());
+    SDL_Surface* shown = SDL_GetWindowSurface(SDL_GetWindowFromID(id));
+    ASSERT_NE(shown, nullptr);
+    auto pixel = [&](int x, int y) {
+        return static_cast<const std::uint32_t*>(shown->pixels)[y * shown->pitch / 4 + x] & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(0, 0), 0xFF0000u);
+    EXPECT_EQ(pixel(39, 29), 0xFF0000u);
+
+    s.set(1, 1, gfx::rgb(0, 255, 0)); // changed but not reported
+    s.set(20, 10, gfx::rgb(0, 0, 255));
+    s.damage(gfx::Rect::from_size(20, 10, 1, 1));
+    h().present(id, s);
+    EXPECT_EQ(pixel(20, 10), 0x0000FFu);
+    EXPECT_EQ(pixel(1, 1), 0xFF0000u);
+}
+
+TEST_F(SdlHostTest, ExposureOfANeverPresentedWindowAsksTheLayer)
+{
+    host::Event got;
+    push_window_event(SDL_WINDOWEVENT_EXPOSED, id);
+    ASSERT_TRUE(next(got));
+    EXPECT_EQ(got.type, host::EventType::Exposed);
+
+    // Once presented, the host shows its copy again by itself.
+    gfx::Surface s(40, 30, 0);
+    h().present(id, s);
+    push_window_event(SDL_WINDOWEVENT_EXPOSED, id);
+    EXPECT_FALSE(next(got));
+}
+
+TEST_F(SdlHostTest, DestroyedWindowsAreForgotten)
+{
+    h().destroy_window(id);
+    gfx::Surface s(40, 30, 0);
+    h().present(id, s); // no window: nothing happens
+    h().move_window(id, gfx::Rect::from_size(0, 0, 5, 5));
+    push_window_event(SDL_WINDOWEVENT_CLOSE, id);
+    host::Event got;
+    EXPECT_FALSE(next(got));
+}
+
+} // namespace

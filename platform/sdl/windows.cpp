@@ -1,0 +1,146 @@
+// Windows of the SDL host: creation, placement, showing, focus, caption dragging.
+#include "sdl/sdl_host_impl.h"
+#include "sdl/x11.h"
+
+#include <algorithm>
+#include <string>
+
+namespace sdlhost {
+
+SdlHost::~SdlHost()
+{
+    for (auto& [id, w] : windows_) SDL_DestroyWindow(w.sdl);
+    windows_.clear();
+    sound_.shutdown();
+    SDL_Quit(); // install() started SDL for this host
+}
+
+SdlHost::Window* SdlHost::find(host::WindowId id)
+{
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+host::WindowId SdlHost::create_window(const host::WindowSpec& spec)
+{
+    // The layer draws frames and captions itself: every SDL window is borderless.
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+    if (!spec.in_taskbar || spec.popup_menu) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    if (spec.popup_menu) flags |= SDL_WINDOW_POPUP_MENU;
+    const gfx::Rect& r = spec.outer;
+    SDL_Window* sdl = SDL_CreateWindow(std::string(spec.title).c_str(), r.left, r.top, std::max(1, r.width()),
+                                       std::max(1, r.height()), flags);
+    if (!sdl) return 0;
+
+    Window w;
+    w.sdl = sdl;
+    w.popup = spec.popup_menu;
+    if (Window* owner = find(spec.owner)) {
+        w.owner = spec.owner;
+        SDL_SetWindowModalFor(sdl, owner->sdl); // only "stays above its owner"; the layer does the disabling
+    }
+    if (!spec.popup_menu) enable_caption_drag(sdl);
+    host::WindowId id = SDL_GetWindowID(sdl);
+    windows_[id] = w;
+    return id;
+}
+
+void SdlHost::destroy_window(host::WindowId id)
+{
+    Window* w = find(id);
+    if (!w) return;
+    bool had_focus = SDL_GetKeyboardFocus() == w->sdl;
+    host::WindowId owner = w->owner;
+    SDL_DestroyWindow(w->sdl);
+    windows_.erase(id);
+    // The X focus becomes None when the focused window goes: keys would be lost
+    // until the user clicked somewhere. The owner takes it, as a dialog's owner does.
+    if (had_focus && owner) focus_window(owner);
+}
+
+void SdlHost::move_window(host::WindowId id, const gfx::Rect& outer)
+{
+    Window* w = find(id);
+    if (!w) return;
+    // SDL waits for the window system to confirm a move: ask only for real changes.
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(w->sdl, &x, &y);
+    SDL_GetWindowSize(w->sdl, &width, &height);
+    if (x != outer.left || y != outer.top) SDL_SetWindowPosition(w->sdl, outer.left, outer.top);
+    int new_width = std::max(1, outer.width()), new_height = std::max(1, outer.height());
+    if (width != new_width || height != new_height) {
+        SDL_SetWindowSize(w->sdl, new_width, new_height);
+        w->copy_all = true;
+    }
+}
+
+void SdlHost::show_window(host::WindowId id, host::ShowState state)
+{
+    Window* w = find(id);
+    if (!w) return;
+    switch (state) {
+    case host::ShowState::Hidden:
+        if (!(w->popup && x11::unmap(w->sdl))) SDL_HideWindow(w->sdl);
+        break;
+    case host::ShowState::Normal:
+        if (w->state == host::ShowState::Minimized) SDL_RestoreWindow(w->sdl);
+        // Without a window manager SDL would give a shown window the focus; a menu never takes it.
+        if (!(w->popup && x11::map_without_focus(w->sdl))) SDL_ShowWindow(w->sdl);
+        break;
+    case host::ShowState::Minimized:
+        SDL_ShowWindow(w->sdl);
+        SDL_MinimizeWindow(w->sdl);
+        break;
+    }
+    w->state = state;
+}
+
+void SdlHost::set_title(host::WindowId id, std::string_view title)
+{
+    if (Window* w = find(id)) SDL_SetWindowTitle(w->sdl, std::string(title).c_str());
+}
+
+void SdlHost::set_icon(host::WindowId id, const gfx::Surface& icon)
+{
+    Window* w = find(id);
+    if (!w || icon.width() <= 0 || icon.height() <= 0) return;
+    // SDL only reads the pixels; the 0x00RRGGBB layout is XRGB8888.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<gfx::Pixel*>(icon.pixels().data()), icon.width(),
+                                                        icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGB888);
+    if (!s) return;
+    SDL_SetWindowIcon(w->sdl, s);
+    SDL_FreeSurface(s);
+}
+
+void SdlHost::focus_window(host::WindowId id)
+{
+    Window* w = find(id);
+    if (!w || w->popup || !(SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_SHOWN)) return;
+    SDL_RaiseWindow(w->sdl);
+    SDL_SetWindowInputFocus(w->sdl);
+}
+
+void SdlHost::set_caption_test(std::function<bool(host::WindowId, gfx::Point)> is_caption)
+{
+    is_caption_ = std::move(is_caption);
+    for (auto& [id, w] : windows_)
+        if (!w.popup) enable_caption_drag(w.sdl);
+}
+
+void SdlHost::enable_caption_drag(SDL_Window* window)
+{
+    // With nothing to move windows (a bare X server), a press on the caption
+    // would only be swallowed: leave it to the layer as an ordinary click.
+    if (is_caption_ && x11::can_drag_windows(window)) SDL_SetWindowHitTest(window, &SdlHost::hit_test, this);
+}
+
+SDL_HitTestResult SdlHost::hit_test(SDL_Window* window, const SDL_Point* point, void* self)
+{
+    auto* host = static_cast<SdlHost*>(self);
+    host::WindowId id = SDL_GetWindowID(window);
+    if (host->is_caption_ && host->find(id) && host->is_caption_(id, {point->x, point->y}))
+        return SDL_HITTEST_DRAGGABLE;
+    return SDL_HITTEST_NORMAL;
+}
+
+} // namespace sdlhost

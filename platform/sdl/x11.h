@@ -1,0 +1,25 @@
+#pragma once
+// The few things SDL does not tell: the desktop's stated dots per inch, and
+// showing a window without taking the keyboard focus. Xlib stays inside x11.cpp.
+#include <SDL_video.h>
+
+namespace sdlhost::x11 {
+
+struct DpiFigures {
+    double stated = 0;   // the Xft.dpi resource, where the desktop sets it
+    double physical = 0; // the X screen's pixels over its size in millimetres
+};
+// Zeros when there is no X display to ask.
+DpiFigures dpi_figures();
+
+// Map / unmap a window directly. Without a window manager SDL gives every
+// window it shows the keyboard focus; a menu drop-down must not take it.
+// False when the window is not an X11 window.
+bool map_without_focus(SDL_Window* window);
+bool unmap(SDL_Window* window);
+
+// Whether something can move windows dragged by their caption: a window
+// manager on X11 (none under a bare Xvfb), always elsewhere.
+bool can_drag_windows(SDL_Window* window);
+
+} // namespace sdlhost::x11
