@@ -10,4 +10,15 @@ void Surface::resize(int width, int height, Pixel fill)
     damage_all();
 }
 
+void Surface::damage(const Rect& r)
+{
+    constexpr std::size_t kMaxPieces = 32;
+    damage_.add(r.intersected(bounds()));
+    if (damage_.rects().size() > kMaxPieces) {
+        Rect all = damage_.bounds();
+        damage_.clear();
+        damage_.add(all);
+    }
+}
+
 } // namespace gfx

@@ -30,7 +30,9 @@ public:
     const std::vector<Pixel>& pixels() const { return pixels_; }
 
     // Damage: what changed since the host last presented this surface.
-    void damage(const Rect& r) { damage_.add(r.intersected(bounds())); }
+    // Many scattered pieces (memory bitmaps are drawn on a lot and never presented) are
+    // folded into their bounding box, so marking stays cheap.
+    void damage(const Rect& r);
     void damage_all() { damage_.clear(); damage_.add(bounds()); }
     const Region& damaged() const { return damage_; }
     void clear_damage() { damage_.clear(); }

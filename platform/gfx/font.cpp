@@ -1,0 +1,228 @@
+#include "gfx/font.h"
+
+#include "gfx/font_match.h"
+#include "gfx/paint.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace gfx {
+
+namespace {
+
+FT_Library library()
+{
+    // Lives for the process, like the fonts cached on it.
+    static FT_Library lib = [] {
+        FT_Library l = nullptr;
+        return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+    }();
+    return lib;
+}
+
+// round(a * b / c) for non-negative results.
+int scale(long long a, long long b, long long c)
+{
+    if (c <= 0) return 0;
+    long long n = a * b;
+    return int(n >= 0 ? (2 * n + c) / (2 * c) : -((-2 * n + c) / (2 * c)));
+}
+
+struct Glyph {
+    bool loaded = false;
+    int left = 0, top = 0, width = 0, rows = 0, advance = 0;
+    std::vector<std::uint8_t> coverage; // rows x width, 0..255
+};
+
+constexpr char32_t kDirectGlyphs = 0x250; // Latin up to Extended-B: Czech and the rest of Europe
+
+inline Pixel blend(Pixel dst, Pixel src, unsigned a)
+{
+    const unsigned inv = 255 - a;
+    auto ch = [&](int shift) {
+        unsigned s = (src >> shift) & 255, d = (dst >> shift) & 255;
+        return ((s * a + d * inv + 127) / 255) << shift;
+    };
+    return ch(16) | ch(8) | ch(0);
+}
+
+} // namespace
+
+struct Font::Impl {
+    FT_Face face = nullptr;
+    FT_Pos embolden = 0; // synthetic bold strength, 26.6 pixels; 0 for none
+    std::vector<Glyph> direct = std::vector<Glyph>(kDirectGlyphs);
+    std::unordered_map<char32_t, Glyph> others;
+
+    ~Impl()
+    {
+        if (face) FT_Done_Face(face);
+    }
+
+    Glyph& glyph(char32_t c)
+    {
+        Glyph& g = c < kDirectGlyphs ? direct[c] : others[c];
+        if (!g.loaded) load(c, g);
+        return g;
+    }
+
+    void load(char32_t c, Glyph& g)
+    {
+        g.loaded = true;
+        if (c < 0x20 || c == 0x7F) return;
+        FT_UInt index = FT_Get_Char_Index(face, c);
+        if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return;
+        FT_GlyphSlot slot = face->glyph;
+        FT_Pos advance = slot->advance.x;
+        if (embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            FT_Outline_EmboldenXY(&slot->outline, embolden, 0);
+            advance += embolden;
+        }
+        g.advance = int((advance + 32) >> 6);
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+        const FT_Bitmap& bm = slot->bitmap;
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        g.width = int(bm.width);
+        g.rows = int(bm.rows);
+        g.coverage.resize(std::size_t(g.width) * std::size_t(g.rows));
+        for (int y = 0; y < g.rows; ++y) {
+            const unsigned char* src = bm.buffer + std::ptrdiff_t(y) * bm.pitch;
+            std::uint8_t* out = &g.coverage[std::size_t(y) * std::size_t(g.width)];
+            for (int x = 0; x < g.width; ++x)
+                out[x] = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[x >> 3] >> (7 - (x & 7))) & 1) * 255 : src[x];
+        }
+    }
+};
+
+std::shared_ptr<Font> Font::get(const FontRequest& request)
+{
+    static std::map<FontRequest, std::shared_ptr<Font>> cache;
+    if (auto it = cache.find(request); it != cache.end()) return it->second;
+
+    std::shared_ptr<Font> font;
+    std::optional<FaceFile> file = match_face(request);
+    auto impl = std::make_unique<Impl>();
+    if (file && library() && FT_New_Face(library(), file->path.c_str(), file->index, &impl->face) == 0) {
+        font.reset(new Font(std::move(impl), request));
+        font->family_ = file->family;
+        const int weight = request.weight <= 0 ? 400 : request.weight;
+        const int ppem = font->impl_->face->size->metrics.y_ppem;
+        // Faces without a bold or italic style get them synthesised.
+        if (weight >= 600 && file->weight < 600) font->impl_->embolden = std::max(32, ppem * 64 / 24);
+        if (request.italic && !file->italic) {
+            FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // slant by about 12 degrees
+            FT_Set_Transform(font->impl_->face, &shear, nullptr);
+        }
+    }
+    cache.emplace(request, font);
+    return font;
+}
+
+Font::Font(std::unique_ptr<Impl> impl, const FontRequest& request) : impl_(std::move(impl)), request_(request)
+{
+    FT_Face face = impl_->face;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    const long upem = face->units_per_EM > 0 ? face->units_per_EM : 2048;
+    const bool win = os2 && os2->version != 0xFFFF && os2->usWinAscent > 0;
+    const long asc = win ? os2->usWinAscent : face->ascender;
+    const long desc = win ? os2->usWinDescent : -face->descender;
+
+    // Negative heights are the em size, positive ones the whole cell.
+    int ppem = 12;
+    if (request.height < 0) ppem = -request.height;
+    if (request.height > 0) ppem = scale(request.height, upem, std::max(1L, asc + desc));
+    ppem = std::clamp(ppem, 1, 1000);
+    int x_ppem = ppem;
+    if (request.width > 0 && os2 && os2->xAvgCharWidth > 0) {
+        const int natural = std::max(1, scale(os2->xAvgCharWidth, ppem, upem));
+        x_ppem = std::clamp(scale(ppem, request.width, natural), 1, 1000);
+    }
+    FT_Set_Pixel_Sizes(face, FT_UInt(x_ppem), FT_UInt(ppem));
+
+    FontMetrics& m = metrics_;
+    m.ascent = scale(asc, ppem, upem);
+    m.descent = scale(desc, ppem, upem);
+    if (request.height > 0) m.descent = std::max(0, request.height - m.ascent);
+    m.height = m.ascent + m.descent;
+    m.internal_leading = std::max(0, m.height - ppem);
+    if (hhea) {
+        const long gap = hhea->Line_Gap - ((asc + desc) - (hhea->Ascender - hhea->Descender));
+        m.external_leading = gap > 0 ? scale(gap, ppem, upem) : 0;
+    }
+    m.ave_char_width = (os2 && os2->xAvgCharWidth > 0) ? scale(os2->xAvgCharWidth, x_ppem, upem) : 0;
+    m.max_char_width = scale(face->max_advance_width, x_ppem, upem);
+    m.underline_thickness = std::max(1, scale(face->underline_thickness, ppem, upem));
+    m.underline_offset = std::max(1, scale(-face->underline_position, ppem, upem) - m.underline_thickness / 2);
+    if (m.underline_offset + m.underline_thickness > m.descent)
+        m.underline_offset = std::max(1, m.descent - m.underline_thickness);
+    m.strikeout_offset = (os2 && os2->yStrikeoutPosition > 0) ? scale(os2->yStrikeoutPosition, ppem, upem) : m.ascent / 3;
+}
+
+Font::~Font() = default;
+
+int Font::advance(char32_t c) { return impl_->glyph(c).advance; }
+
+int Font::measure(std::u32string_view text)
+{
+    int width = 0;
+    for (char32_t c : text) width += impl_->glyph(c).advance;
+    return width;
+}
+
+Rect Font::underline_rect(int x, int width, int top) const
+{
+    const int y = top + metrics_.ascent + metrics_.underline_offset;
+    return {x, y, x + width, y + metrics_.underline_thickness};
+}
+
+int Font::draw(Surface& dst, const Region& clip, Point at, std::u32string_view text, Pixel color)
+{
+    const int baseline = at.y + metrics_.ascent;
+    const Rect limit = clip.bounds().intersected(dst.bounds());
+    Rect painted;
+    int x = at.x;
+    for (char32_t c : text) {
+        const Glyph& g = impl_->glyph(c);
+        const Rect box = Rect::from_size(x + g.left, baseline - g.top, g.width, g.rows);
+        if (g.rows > 0 && !box.intersected(limit).empty()) {
+            for (const Rect& piece : clip.rects()) {
+                const Rect p = box.intersected(piece).intersected(dst.bounds());
+                if (p.empty()) continue;
+                for (int y = p.top; y < p.bottom; ++y) {
+                    const std::uint8_t* cov =
+                        &g.coverage[std::size_t(y - box.top) * std::size_t(g.width) + std::size_t(p.left - box.left)];
+                    Pixel* row = dst.row(y) + p.left;
+                    for (int i = 0; i < p.width(); ++i) {
+                        if (cov[i] == 255)
+                            row[i] = color;
+                        else if (cov[i] != 0)
+                            row[i] = blend(row[i], color, cov[i]);
+                    }
+                }
+                painted = painted.united(p);
+            }
+        }
+        x += g.advance;
+    }
+    if (!painted.empty()) dst.damage(painted);
+    const int width = x - at.x;
+    if (request_.underline) fill_rect(dst, clip, underline_rect(at.x, width, at.y), color);
+    if (request_.strikeout) {
+        const int y = baseline - metrics_.strikeout_offset;
+        fill_rect(dst, clip, {at.x, y, at.x + width, y + metrics_.underline_thickness}, color);
+    }
+    return width;
+}
+
+} // namespace gfx

@@ -1,0 +1,58 @@
+#pragma once
+// A sized font face, rendered with FreeType: grayscale antialiased glyphs blended over
+// the destination, on whole-pixel positions (so the same text always gives the same pixels).
+// Faces and glyphs are cached; fonts are shared by every equal request.
+#include "gfx/font_request.h"
+#include "gfx/region.h"
+#include "gfx/surface.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace gfx {
+
+struct FontMetrics {
+    int ascent = 0;           // baseline to the cell's top
+    int descent = 0;          // baseline to the cell's bottom
+    int height = 0;           // the cell: ascent + descent
+    int internal_leading = 0; // height - em size (accents live there)
+    int external_leading = 0; // extra space the face suggests between lines
+    int ave_char_width = 0;
+    int max_char_width = 0;
+    int underline_offset = 0;    // below the baseline, to the line's top
+    int underline_thickness = 1;
+    int strikeout_offset = 0;    // above the baseline, to the line's top
+};
+
+class Font {
+public:
+    // The font for a request, shared with every equal request; nullptr when no face can be loaded.
+    static std::shared_ptr<Font> get(const FontRequest& request);
+    ~Font();
+
+    const FontRequest& request() const { return request_; }
+    const std::string& family() const { return family_; } // of the face actually used
+    const FontMetrics& metrics() const { return metrics_; }
+
+    // Control characters have no width and draw nothing.
+    int advance(char32_t c);
+    int measure(std::u32string_view text);
+
+    // Draws `text` with its cell's top left corner at `at` (surface coordinates), the
+    // request's underline and strike-out included. Returns the width drawn.
+    int draw(Surface& dst, const Region& clip, Point at, std::u32string_view text, Pixel color);
+    // The underline bar under [x, x + width) of a line whose cell starts at `top`.
+    Rect underline_rect(int x, int width, int top) const;
+
+    struct Impl;
+
+private:
+    explicit Font(std::unique_ptr<Impl> impl, const FontRequest& request);
+    std::unique_ptr<Impl> impl_;
+    FontRequest request_;
+    std::string family_;
+    FontMetrics metrics_;
+};
+
+} // namespace gfx

@@ -1,0 +1,119 @@
+#include "gfx/font_match.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+// fontconfig 2.14 loses a few bytes while it parses its configuration files; that is not
+// ours to fix, and the leak checker of sanitizer builds must not fail every program that
+// draws text because of it. Lives here so that it comes with every user of fontconfig.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+namespace gfx {
+
+namespace {
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+const char* const kSans = "Liberation Sans";
+const char* const kSerif = "Liberation Serif";
+const char* const kMono = "Liberation Mono";
+
+struct Found {
+    FaceFile face;
+    bool family_matches = false;
+};
+
+std::optional<Found> query(const std::string& family, int weight, bool italic)
+{
+    static bool ready = FcInit();
+    if (!ready) return std::nullopt;
+
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return std::nullopt;
+
+    std::optional<Found> found;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        Found f;
+        f.face.path = reinterpret_cast<const char*>(file);
+        int index = 0, fc_weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &fc_weight);
+        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+        f.face.index = index;
+        f.face.weight = FcWeightToOpenType(fc_weight);
+        f.face.italic = slant != FC_SLANT_ROMAN;
+        // A face may carry several family names; what we asked for must be one of them.
+        FcChar8* name = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+            std::string n = reinterpret_cast<const char*>(name);
+            if (i == 0) f.face.family = n;
+            if (lower(n) == lower(family)) {
+                f.family_matches = true;
+                f.face.family = n;
+            }
+        }
+        found = std::move(f);
+    }
+    FcPatternDestroy(match);
+    return found;
+}
+
+} // namespace
+
+FaceWish face_wish(const FontRequest& request)
+{
+    const int weight = request.weight <= 0 ? 400 : std::clamp(request.weight, 100, 1000);
+    const std::string name = lower(request.face);
+    if (name.empty()) {
+        switch (request.family) {
+        case FontFamily::Roman: return {kSerif, weight, true};
+        case FontFamily::Modern: return {kMono, weight, true};
+        case FontFamily::DontCare: return {request.fixed_pitch ? kMono : kSans, weight, true};
+        default: return {kSans, weight, true};
+        }
+    }
+    if (name == "ms sans serif" || name == "ms shell dlg" || name == "ms shell dlg 2" ||
+        name == "microsoft sans serif" || name == "arial")
+        return {kSans, weight, true};
+    if (name == "system") return {kSans, std::max(weight, 700), true};
+    if (name == "times new roman") return {kSerif, weight, true};
+    if (name == "courier new") return {kMono, weight, true};
+    return {request.face, weight, false};
+}
+
+std::optional<FaceFile> match_face(const FontRequest& request)
+{
+    const FaceWish wish = face_wish(request);
+    std::optional<Found> found = query(wish.family, wish.weight, request.italic);
+    if (found && found->family_matches) return found->face;
+    // An unknown name gets the sans of the dialog faces rather than fontconfig's wider default.
+    if (!wish.mapped) {
+        std::optional<Found> sans = query(kSans, wish.weight, request.italic);
+        if (sans && sans->family_matches) return sans->face;
+    }
+    // Our faces are not installed: whatever fontconfig offers.
+    if (found) return found->face;
+    return std::nullopt;
+}
+
+} // namespace gfx

@@ -1,0 +1,31 @@
+#pragma once
+// Choosing an installed face for a request, through fontconfig. The classic dialog and
+// system face names are mapped to metric-compatible faces here, because fontconfig
+// would hand out a wider default sans for them.
+#include "gfx/font_request.h"
+
+#include <optional>
+#include <string>
+
+namespace gfx {
+
+struct FaceFile {
+    std::string path;
+    int index = 0;
+    std::string family; // as the face names itself
+    int weight = 400;   // 100..900
+    bool italic = false;
+};
+
+// The family we ask fontconfig for, and the weight (the system face is bold).
+struct FaceWish {
+    std::string family;
+    int weight = 400;
+    bool mapped = false; // one of our own mappings rather than the program's name
+};
+FaceWish face_wish(const FontRequest& request);
+
+// The face to use, or nothing when fontconfig finds no scalable face at all.
+std::optional<FaceFile> match_face(const FontRequest& request);
+
+} // namespace gfx

@@ -1,0 +1,99 @@
+#include "gfx/paint.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace gfx {
+
+namespace {
+
+// Calls f(rect) for every piece of r inside both the clip and the surface.
+template <typename F>
+void for_each_piece(const Surface& dst, const Region& clip, const Rect& r, F&& f)
+{
+    const Rect target = r.intersected(dst.bounds());
+    if (target.empty()) return;
+    for (const Rect& c : clip.rects()) {
+        Rect piece = target.intersected(c);
+        if (!piece.empty()) f(piece);
+    }
+}
+
+} // namespace
+
+void fill_rect(Surface& dst, const Region& clip, const Rect& r, Pixel color)
+{
+    for_each_piece(dst, clip, r, [&](const Rect& p) {
+        for (int y = p.top; y < p.bottom; ++y) std::fill(dst.row(y) + p.left, dst.row(y) + p.right, color);
+        dst.damage(p);
+    });
+}
+
+void fill_pattern(Surface& dst, const Region& clip, const Rect& r, const Pattern& pattern, Point phase, Pixel color,
+                  std::optional<Pixel> background)
+{
+    for_each_piece(dst, clip, r, [&](const Rect& p) {
+        for (int y = p.top; y < p.bottom; ++y) {
+            const std::uint8_t bits = pattern.rows[(y - phase.y) & 7];
+            Pixel* row = dst.row(y);
+            for (int x = p.left; x < p.right; ++x) {
+                if ((bits >> (7 - ((x - phase.x) & 7))) & 1)
+                    row[x] = color;
+                else if (background)
+                    row[x] = *background;
+            }
+        }
+        dst.damage(p);
+    });
+}
+
+void blit(Surface& dst, const Region& clip, Point to, const Surface& src, const Rect& from)
+{
+    // Trim the source rectangle to the source surface, moving the destination along.
+    Rect s = from.intersected(src.bounds());
+    if (s.empty()) return;
+    const int dx = to.x - from.left, dy = to.y - from.top;
+    const Rect d = s.translated(dx, dy);
+
+    // Copying within one surface: take the source first so no piece reads pixels an
+    // earlier piece has already overwritten.
+    const Surface* source = &src;
+    Surface copy;
+    int sx0 = 0, sy0 = 0; // where `s` starts in *source
+    if (&src == &dst && !d.intersected(s).empty()) {
+        copy.resize(s.width(), s.height());
+        for (int y = 0; y < s.height(); ++y)
+            std::memcpy(copy.row(y), src.row(s.top + y) + s.left, std::size_t(s.width()) * sizeof(Pixel));
+        source = &copy;
+    } else {
+        sx0 = s.left;
+        sy0 = s.top;
+    }
+
+    for_each_piece(dst, clip, d, [&](const Rect& p) {
+        for (int y = p.top; y < p.bottom; ++y) {
+            const Pixel* from_row = source->row(y - d.top + sy0) + (p.left - d.left + sx0);
+            std::memmove(dst.row(y) + p.left, from_row, std::size_t(p.width()) * sizeof(Pixel));
+        }
+        dst.damage(p);
+    });
+}
+
+void invert_rect(Surface& dst, const Region& clip, const Rect& r)
+{
+    for_each_piece(dst, clip, r, [&](const Rect& p) {
+        for (int y = p.top; y < p.bottom; ++y)
+            for (Pixel* px = dst.row(y) + p.left; px != dst.row(y) + p.right; ++px) *px ^= 0x00FFFFFF;
+        dst.damage(p);
+    });
+}
+
+void plot(Surface& dst, const Region& clip, Point p, Pixel color)
+{
+    if (!dst.bounds().contains(p) || !clip.contains(p)) return;
+    dst.set(p.x, p.y, color);
+    dst.damage({p.x, p.y, p.x + 1, p.y + 1});
+}
+
+} // namespace gfx

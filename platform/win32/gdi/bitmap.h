@@ -1,0 +1,16 @@
+#pragma once
+// Bitmaps for the layer itself: programs' pictures and resources made into HBITMAPs,
+// and the pixels behind an HBITMAP.
+#include "win32api/gdi.h"
+
+#include "gfx/surface.h"
+
+namespace win32::gdi {
+
+// A new bitmap holding `pixels` (deleted with DeleteObject like any other).
+HBITMAP CreateBitmapFromSurface(gfx::Surface pixels);
+// The bitmap's pixels, or nullptr for a handle that is not a live bitmap. Drawing into
+// it directly is allowed; mark damage if a window shows it.
+gfx::Surface* SurfaceOfBitmap(HBITMAP bitmap);
+
+} // namespace win32::gdi
