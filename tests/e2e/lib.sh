@@ -1,0 +1,180 @@
+# End-to-end test helpers: a private Xvfb, one program under test, xdotool
+# input and exact pixel checks of screenshots. Source it from a case script:
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_xvfb 1024x768x24            # [dpi], 96 unless given
+#   e2e_start "$demo"               # the program, its output in $E2E_OUT/program.log
+#   e2e_wait_window 'Layer demo'
+#   e2e_key Right
+#   e2e_wait_pixel 120 80 ff0000    # polls screenshots until it matches
+#   e2e_finish                      # the program must end cleanly on SIGTERM
+#
+# Every wait has a timeout; whatever happens, the trap ends the program and
+# Xvfb. On failure the last screenshot is kept as $E2E_OUT/failure.ppm.
+# Environment: E2E_XWDPIX (the pixel reader), E2E_OUT (artefact folder).
+# Exit status 77 (skipped) when Xvfb or xdotool are missing.
+
+set -uo pipefail
+
+E2E_OUT=${E2E_OUT:-$(mktemp -d /tmp/e2e.XXXXXX)}
+E2E_TIMEOUT=${E2E_TIMEOUT:-15}   # seconds for any one wait (sanitized builds start slowly)
+E2E_XVFB_PID=
+E2E_PID=
+E2E_SHOT=
+E2E_WINDOW=
+mkdir -p "$E2E_OUT"
+rm -f "$E2E_OUT"/*.xwd "$E2E_OUT"/failure.ppm
+
+e2e_log() { echo "e2e: $*" >&2; }
+
+e2e_skip() { e2e_log "skipped: $*"; exit 77; }
+
+e2e_fail() {
+  e2e_log "FAILED: $*"
+  if [ -n "$E2E_SHOT" ] && [ -f "$E2E_SHOT" ]; then
+    "$E2E_XWDPIX" "$E2E_SHOT" ppm "$E2E_OUT/failure.ppm" && e2e_log "last screenshot: $E2E_OUT/failure.ppm"
+  fi
+  if [ -s "$E2E_OUT/program.log" ]; then
+    e2e_log "program output:"; tail -n 30 "$E2E_OUT/program.log" >&2
+  fi
+  exit 1
+}
+
+e2e_cleanup() {
+  if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+    kill -TERM "$E2E_PID" 2>/dev/null
+    for _ in $(seq 40); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.05; done
+    kill -KILL "$E2E_PID" 2>/dev/null
+  fi
+  if [ -n "$E2E_XVFB_PID" ]; then
+    kill -TERM "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+  fi
+}
+trap e2e_cleanup EXIT
+trap 'exit 1' INT TERM
+
+[ -n "${E2E_XWDPIX:-}" ] && [ -x "$E2E_XWDPIX" ] || e2e_fail "E2E_XWDPIX does not name the pixel reader"
+
+# e2e_xvfb WxHxDEPTH [DPI]: a private X server on a free display number.
+e2e_xvfb() {
+  local screen=$1 dpi=${2:-96} fdfile="$E2E_OUT/display" n= tool
+  for tool in Xvfb xdotool xwd xrdb; do
+    command -v "$tool" >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
+  done
+  rm -f "$fdfile"
+  # -displayfd: the server picks a free number and writes it once it accepts
+  # clients. -noreset: settings (xrdb, xset) survive clients disconnecting.
+  Xvfb -displayfd 3 -screen 0 "$screen" -dpi "$dpi" -nolisten tcp -noreset -br \
+    3>"$fdfile" >"$E2E_OUT/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    n=$(head -n1 "$fdfile" 2>/dev/null)
+    [ -n "$n" ] && break
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start: $(tail -n3 "$E2E_OUT/xvfb.log")"
+    sleep 0.05
+  done
+  [ -n "$n" ] || e2e_fail "Xvfb gave no display number"
+  export DISPLAY=":$n"
+  unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+}
+
+# e2e_start PROGRAM [ARGS...]: starts the program under test in the background.
+e2e_start() {
+  "$@" >"$E2E_OUT/program.log" 2>&1 &
+  E2E_PID=$!
+}
+
+e2e_running() { kill -0 "$E2E_PID" 2>/dev/null; }
+
+# e2e_wait_window NAME: waits until a visible window of that name exists; its id in E2E_WINDOW.
+e2e_wait_window() {
+  local name=$1 id
+  E2E_WINDOW=
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { E2E_WINDOW=$id; return 0; }
+    e2e_running || e2e_fail "the program ended before showing '$name'"
+    sleep 0.05
+  done
+  e2e_fail "no window '$name' within ${E2E_TIMEOUT}s"
+}
+
+# e2e_wait_gone NAME: waits until no visible window of that name is left.
+e2e_wait_gone() {
+  local name=$1
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  e2e_fail "window '$name' still there after ${E2E_TIMEOUT}s"
+}
+
+# e2e_wait_log REGEX [COUNT]: waits until the program's output has COUNT (1)
+# lines matching the extended regular expression.
+e2e_wait_log() {
+  local re=$1 count=${2:-1} got=0
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    got=$(grep -cE -- "$re" "$E2E_OUT/program.log")
+    [ "$got" -ge "$count" ] && return 0
+    e2e_running || break
+    sleep 0.05
+  done
+  e2e_fail "program output has $got of $count lines matching '$re'"
+}
+e2e_log_count() { grep -cE -- "$1" "$E2E_OUT/program.log"; }
+
+# Input, to the window that has the keyboard focus / under the pointer.
+e2e_key() { xdotool key --delay 30 "$@" || e2e_fail "xdotool key $*"; }
+e2e_keydown() { xdotool keydown "$1" || e2e_fail "xdotool keydown $1"; }
+e2e_keyup() { xdotool keyup "$1" || e2e_fail "xdotool keyup $1"; }
+e2e_type() { LC_ALL=C.UTF-8 xdotool type --delay 30 "$1" || e2e_fail "xdotool type $1"; }
+e2e_move() { xdotool mousemove --sync "$1" "$2" || e2e_fail "xdotool mousemove $1 $2"; }
+e2e_click() { e2e_move "$1" "$2"; xdotool click "${3:-1}" || e2e_fail "xdotool click"; }
+# Gives the X focus to a window, as a window manager would on a click.
+e2e_focus() { xdotool windowfocus --sync "$1" || e2e_fail "xdotool windowfocus $1"; }
+
+# e2e_shot: a fresh screenshot of the whole screen into $E2E_SHOT.
+e2e_shot() {
+  E2E_SHOT="$E2E_OUT/shot.xwd"
+  xwd -root -silent >"$E2E_SHOT" || e2e_fail "xwd failed"
+}
+
+# Pixels of the last screenshot (rrggbb, lower case).
+e2e_pixel() { "$E2E_XWDPIX" "$E2E_SHOT" "$1" "$2"; }
+e2e_rect() { "$E2E_XWDPIX" "$E2E_SHOT" "$1" "$2" "$3" "$4"; }   # rrggbb or "mixed"
+e2e_find() { "$E2E_XWDPIX" "$E2E_SHOT" find "$1"; }               # "X Y W H" or "none"
+
+# e2e_expect WHAT ACTUAL EXPECTED
+e2e_expect() { [ "$2" = "$3" ] || e2e_fail "$1: got '$2', expected '$3'"; }
+
+# e2e_wait_for DESCRIPTION EXPECTED COMMAND...: takes screenshots until the
+# command's output (run on each shot) is EXPECTED.
+e2e_wait_for() {
+  local what=$1 want=$2 got=; shift 2
+  for _ in $(seq $((E2E_TIMEOUT * 10))); do
+    e2e_shot
+    got=$("$@")
+    [ "$got" = "$want" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "$what: still '$got' after ${E2E_TIMEOUT}s, expected '$want'"
+}
+e2e_wait_pixel() { e2e_wait_for "pixel $1,$2" "$3" e2e_pixel "$1" "$2"; }
+e2e_wait_rect() { e2e_wait_for "rectangle $1,$2 $3x$4" "$5" e2e_rect "$1" "$2" "$3" "$4"; }
+e2e_wait_find() { e2e_wait_for "colour $1" "$2" e2e_find "$1"; }
+
+# e2e_finish: the program must end by itself on SIGTERM, with status 0 and no
+# sanitizer report; then the case passes.
+e2e_finish() {
+  local status
+  e2e_running || e2e_fail "the program had already ended"
+  kill -TERM "$E2E_PID"
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do e2e_running || break; sleep 0.05; done
+  e2e_running && e2e_fail "the program did not end on SIGTERM"
+  wait "$E2E_PID"; status=$?
+  E2E_PID=
+  grep -q 'Sanitizer' "$E2E_OUT/program.log" && e2e_fail "sanitizer report"
+  [ "$status" -eq 0 ] || e2e_fail "the program ended with status $status"
+  e2e_log "passed"
+}
