@@ -3,10 +3,30 @@
 #include "sdl/sdl_host_impl.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace sdlhost {
+
+namespace {
+
+// For the start-up benchmark: SDLHOST_REPORT_FIRST_FRAME=1 prints when the
+// first pixels reached the display (wall clock, nanoseconds).
+void report_first_frame()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const char* on = std::getenv("SDLHOST_REPORT_FIRST_FRAME");
+    if (!on || !*on) return;
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+    std::fprintf(stderr, "sdlhost: first frame at %lld\n", static_cast<long long>(ns.count()));
+}
+
+} // namespace
 
 void SdlHost::present(host::WindowId id, gfx::Surface& surface)
 {
@@ -38,7 +58,10 @@ void SdlHost::present(host::WindowId id, gfx::Surface& surface)
         }
         sent.push_back({r.left, r.top, r.width(), r.height()});
     }
-    if (!sent.empty()) SDL_UpdateWindowSurfaceRects(w->sdl, sent.data(), int(sent.size()));
+    if (!sent.empty()) {
+        SDL_UpdateWindowSurfaceRects(w->sdl, sent.data(), int(sent.size())); // waits for the X server
+        report_first_frame();
+    }
     surface.clear_damage();
     w->copy_all = false;
 }

@@ -32,7 +32,7 @@ e2e_skip() { e2e_log "skipped: $*"; exit 77; }
 e2e_fail() {
   e2e_log "FAILED: $*"
   if [ -n "$E2E_SHOT" ] && [ -f "$E2E_SHOT" ]; then
-    "$E2E_XWDPIX" "$E2E_SHOT" ppm "$E2E_OUT/failure.ppm" && e2e_log "last screenshot: $E2E_OUT/failure.ppm"
+    "${E2E_XWDPIX:?the pixel reader}" "$E2E_SHOT" ppm "$E2E_OUT/failure.ppm" && e2e_log "last screenshot: $E2E_OUT/failure.ppm"
   fi
   if [ -s "$E2E_OUT/program.log" ]; then
     e2e_log "program output:"; tail -n 30 "$E2E_OUT/program.log" >&2
@@ -54,7 +54,6 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 trap 'exit 1' INT TERM
 
-[ -n "${E2E_XWDPIX:-}" ] && [ -x "$E2E_XWDPIX" ] || e2e_fail "E2E_XWDPIX does not name the pixel reader"
 
 # e2e_xvfb WxHxDEPTH [DPI]: a private X server on a free display number.
 e2e_xvfb() {
@@ -141,9 +140,9 @@ e2e_shot() {
 }
 
 # Pixels of the last screenshot (rrggbb, lower case).
-e2e_pixel() { "$E2E_XWDPIX" "$E2E_SHOT" "$1" "$2"; }
-e2e_rect() { "$E2E_XWDPIX" "$E2E_SHOT" "$1" "$2" "$3" "$4"; }   # rrggbb or "mixed"
-e2e_find() { "$E2E_XWDPIX" "$E2E_SHOT" find "$1"; }               # "X Y W H" or "none"
+e2e_pixel() { "${E2E_XWDPIX:?the pixel reader}" "$E2E_SHOT" "$1" "$2"; }
+e2e_rect() { "${E2E_XWDPIX:?the pixel reader}" "$E2E_SHOT" "$1" "$2" "$3" "$4"; }   # rrggbb or "mixed"
+e2e_find() { "${E2E_XWDPIX:?the pixel reader}" "$E2E_SHOT" find "$1"; }               # "X Y W H" or "none"
 
 # e2e_expect WHAT ACTUAL EXPECTED
 e2e_expect() { [ "$2" = "$3" ] || e2e_fail "$1: got '$2', expected '$3'"; }

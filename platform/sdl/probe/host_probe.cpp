@@ -3,7 +3,8 @@
 //   host_probe info                 prints the screen, work area and dots per inch
 //   host_probe window X Y W H       a window; keys: D opens an owned window that
 //                                   takes the focus (Escape there closes it),
-//                                   P shows a menu-like popup, Q quits
+//                                   P shows a menu-like popup (H hides it), Q quits
+//   host_probe timer X Y W H        the same, with a square that blinks every second
 #include "host/host.h"
 #include "sdl/sdl_host.h"
 
@@ -59,7 +60,7 @@ int info(host::Host& h)
     return 0;
 }
 
-int window(host::Host& h, gfx::Rect outer)
+int window(host::Host& h, gfx::Rect outer, bool blink)
 {
     Shown main = show(h, {"host probe", outer, true, 0, false}, kMain);
     h.focus_window(main.id);
@@ -68,8 +69,19 @@ int window(host::Host& h, gfx::Rect outer)
     std::fflush(stdout);
 
     host::Event e;
+    host::Millis next_tick = blink ? h.now_ms() + 1000 : host::kNoDeadline;
+    bool lit = false;
     for (;;) {
-        if (!h.wait_event(e, host::kNoDeadline)) continue;
+        if (!h.wait_event(e, next_tick)) {
+            lit = !lit;
+            gfx::Rect square = gfx::Rect::from_size(4, 4, 10, 10);
+            for (int y = square.top; y < square.bottom; ++y)
+                for (int x = square.left; x < square.right; ++x) main.surface.set(x, y, lit ? kPopup : kMain);
+            main.surface.damage(square);
+            h.present(main.id, main.surface);
+            next_tick += 1000;
+            continue;
+        }
         if (e.type == host::EventType::MouseMove) continue;
         std::printf("%s window=%u key=%d mods=%u repeat=%d text=%s pos=%d,%d button=%d\n", type_name(e.type), e.window,
                     e.key, e.modifiers, int(e.repeat), e.text.c_str(), e.pos.x, e.pos.y, e.button);
@@ -109,11 +121,12 @@ int main(int argc, char** argv)
     int rc = 2;
     if (what == "info")
         rc = info(host::current());
-    else if (what == "window" && argc == 6)
-        rc = window(host::current(), gfx::Rect::from_size(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
-                                                          std::atoi(argv[5])));
+    else if ((what == "window" || what == "timer") && argc == 6)
+        rc = window(host::current(),
+                    gfx::Rect::from_size(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])),
+                    what == "timer");
     else
-        std::fputs("usage: host_probe info | host_probe window X Y W H\n", stderr);
+        std::fputs("usage: host_probe info | host_probe window|timer X Y W H\n", stderr);
     host::install(nullptr);
     return rc;
 }
