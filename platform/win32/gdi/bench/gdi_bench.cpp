@@ -62,4 +62,25 @@ void BM_DrawTextNumber(benchmark::State& state)
 }
 BENCHMARK(BM_DrawTextNumber);
 
+// The whole panel update as the game does it: a font made and deleted around two draws.
+void BM_PanelNumberWithFreshFont(benchmark::State& state)
+{
+    MemoryContext panel(100, 50);
+    SetBkMode(panel.dc, TRANSPARENT);
+    RECT t{2, 15, 98, 48}, s{3, 16, 99, 49};
+    for (auto _ : state) {
+        FillRect(panel.dc, &t, (HBRUSH)(COLOR_MENU + 1));
+        HFONT font = CreateFontA(-18, 0, 0, 0, FW_HEAVY, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_SWISS | FIXED_PITCH, nullptr);
+        HGDIOBJ old = SelectObject(panel.dc, font);
+        SetTextColor(panel.dc, RGB(32, 32, 32));
+        DrawTextA(panel.dc, "12345 ", -1, &s, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+        SetTextColor(panel.dc, RGB(0, 125, 118));
+        DrawTextA(panel.dc, "12345 ", -1, &t, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+        SelectObject(panel.dc, old);
+        DeleteObject(font);
+    }
+}
+BENCHMARK(BM_PanelNumberWithFreshFont);
+
 } // namespace
