@@ -162,6 +162,26 @@ TEST(Text, OpaqueModeFillsTheTextCellWithTheBackgroundColour)
     EXPECT_EQ(GetPixel(c.dc(), 10, 10), RGB(255, 255, 0));
 }
 
+TEST(Text, TextOutPlacesTheCellByTheAlignmentPoint)
+{
+    Font font(-12, FW_NORMAL, false, FF_SWISS, "MS Sans Serif");
+    Canvas out(120, 40, font.handle), drawn(120, 40, font.handle), baseline(120, 40, font.handle);
+    TEXTMETRICA tm{};
+    GetTextMetricsA(out.dc(), &tm);
+    SetBkColor(out.dc(), RGB(255, 255, 0));
+    SetBkColor(drawn.dc(), RGB(255, 255, 0));
+    ASSERT_TRUE(TextOutA(out.dc(), 7, 9, "Tah & ok", 8));
+    RECT r{7, 9, 8, 10};
+    DrawTextA(drawn.dc(), "Tah & ok", -1, &r, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    EXPECT_EQ(out.pixels().pixels(), drawn.pixels().pixels());
+
+    SetBkColor(baseline.dc(), RGB(255, 255, 0));
+    SetTextAlign(baseline.dc(), TA_BASELINE | TA_LEFT);
+    TextOutA(baseline.dc(), 7, 9 + tm.tmAscent, "Tah & ok", 8);
+    EXPECT_EQ(baseline.pixels().pixels(), drawn.pixels().pixels());
+    EXPECT_FALSE(TextOutA(out.dc(), 0, 0, nullptr, 3));
+}
+
 TEST(Text, LayoutFlags)
 {
     Font font(-12, FW_NORMAL, false, FF_SWISS, "MS Sans Serif");
