@@ -106,7 +106,8 @@ struct Font::Impl {
 
 std::shared_ptr<Font> Font::get(const FontRequest& request)
 {
-    static std::map<FontRequest, std::shared_ptr<Font>> cache;
+    // Kept for the process (never destroyed, so no exit-time ordering trouble).
+    static auto& cache = *new std::map<FontRequest, std::shared_ptr<Font>>;
     if (auto it = cache.find(request); it != cache.end()) return it->second;
 
     std::shared_ptr<Font> font;

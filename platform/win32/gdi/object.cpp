@@ -12,10 +12,11 @@ struct Table {
     std::uintptr_t next = 0x10000;
 };
 
+// Never destroyed: contexts may still be released by other objects' destructors at exit.
 Table& table()
 {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 
 } // namespace

@@ -165,6 +165,11 @@ TEST(SysColors, ClassicScheme)
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
     EXPECT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(0, 0, 0));
     EXPECT_EQ(GetSysColor(-1), 0u);
+    // A true-colour display shows every colour as it is.
+    HDC dc = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(GetNearestColor(dc, RGB(142, 238, 225)), RGB(142, 238, 225));
+    DeleteDC(dc);
+    EXPECT_EQ(GetNearestColor(dc, RGB(1, 2, 3)), CLR_INVALID);
     EXPECT_EQ(GetSysColor(99), 0u);
 }
 
