@@ -76,6 +76,16 @@ click)
   e2e_click 150 100 3
   e2e_wait_log '^MouseUp window=1 .* pos=50,20 button=3'
   ;;
+move)
+  # Moved and resized by the program, then made to fill the screen.
+  start_window
+  e2e_key m
+  e2e_wait_rect 300 200 120 90 "$main_colour"
+  e2e_expect "where it was" "$(e2e_rect 100 80 200 120)" 000000
+  e2e_expect "around the new place" "$(e2e_pixel 299 200)$(e2e_pixel 420 289)" 000000000000
+  e2e_key f
+  e2e_wait_rect 0 0 640 480 "$main_colour"
+  ;;
 dpi)
   # The stated Xft.dpi wins; else the X server's figure; 1000 pixels at 120
   # dots per inch must come out as exactly 12000 twips.

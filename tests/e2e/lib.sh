@@ -159,6 +159,16 @@ e2e_wait_for() {
   done
   e2e_fail "$what: still '$got' after ${E2E_TIMEOUT}s, expected '$want'"
 }
+# e2e_wait_until DESCRIPTION COMMAND...: takes screenshots until the command succeeds on one.
+e2e_wait_until() {
+  local what=$1; shift
+  for _ in $(seq $((E2E_TIMEOUT * 10))); do
+    e2e_shot
+    "$@" && return 0
+    sleep 0.1
+  done
+  e2e_fail "$what: not within ${E2E_TIMEOUT}s"
+}
 e2e_wait_pixel() { e2e_wait_for "pixel $1,$2" "$3" e2e_pixel "$1" "$2"; }
 e2e_wait_rect() { e2e_wait_for "rectangle $1,$2 $3x$4" "$5" e2e_rect "$1" "$2" "$3" "$4"; }
 e2e_wait_find() { e2e_wait_for "colour $1" "$2" e2e_find "$1"; }

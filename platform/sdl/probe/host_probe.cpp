@@ -3,11 +3,14 @@
 //   host_probe info                 prints the screen, work area and dots per inch
 //   host_probe window X Y W H       a window; keys: D opens an owned window that
 //                                   takes the focus (Escape there closes it),
-//                                   P shows a menu-like popup (H hides it), Q quits
+//                                   P shows a menu-like popup (H hides it),
+//                                   M moves and resizes the window, F fills the screen,
+//                                   Q quits
 //   host_probe timer X Y W H        the same, with a square that blinks every second
 #include "host/host.h"
 #include "sdl/sdl_host.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -104,6 +107,14 @@ int window(host::Host& h, gfx::Rect outer, bool blink)
         } else if (e.key == 'P' && !popup.id) {
             gfx::Rect r = gfx::Rect::from_size(outer.right - 50, outer.top + 10, 40, 30);
             popup = show(h, {"", r, false, main.id, true}, kPopup);
+        } else if (e.key == 'M' || e.key == 'F') {
+            outer = e.key == 'M' ? gfx::Rect::from_size(300, 200, 120, 90) : h.screen();
+            auto start = std::chrono::steady_clock::now();
+            h.move_window(main.id, outer);
+            auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            std::printf("moved in %lld ms\n", static_cast<long long>(took.count()));
+            main.surface.resize(outer.width(), outer.height(), kMain);
+            h.present(main.id, main.surface);
         } else if (e.key == 'H' && popup.id) {
             h.destroy_window(popup.id);
             popup = {};
