@@ -1,0 +1,69 @@
+#include "win32/registry/roots.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace win32::registry {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> ProcessEnv(const char* name)
+{
+    const char* v = std::getenv(name);
+    if (!v) return std::nullopt;
+    return std::string(v);
+}
+
+fs::path HomeFolder(const GetEnv& env)
+{
+    if (auto home = env("HOME"); home && !home->empty()) return *home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else HOME/fallback.
+fs::path XdgFolder(const GetEnv& env, const char* variable, const char* fallback)
+{
+    if (auto v = env(variable); v && !v->empty() && fs::path(*v).is_absolute()) return *v;
+    fs::path home = HomeFolder(env);
+    return home.empty() ? fs::path() : home / fallback;
+}
+
+bool WritableFolder(const fs::path& dir)
+{
+    struct stat st{};
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+// The shared scores folder of the Debian convention, when this user may write there.
+std::optional<fs::path> MachineFolder(const fs::path& games_folder)
+{
+    fs::path dir = games_folder / kFolderName;
+    if (WritableFolder(dir)) return dir;
+    struct stat st{};
+    if (::stat(dir.c_str(), &st) != 0 && WritableFolder(games_folder)) return dir; // created on first write
+    return std::nullopt;
+}
+
+} // namespace
+
+fs::path RootFolder(Root root, const GetEnv& env, const fs::path& games_folder)
+{
+    const char* variable = root == Root::CurrentUser ? kCurrentUserVariable : kLocalMachineVariable;
+    if (auto v = env(variable); v && !v->empty()) return *v;
+    if (root == Root::CurrentUser) {
+        fs::path base = XdgFolder(env, "XDG_CONFIG_HOME", ".config");
+        return base.empty() ? base : base / kFolderName;
+    }
+    if (auto shared = MachineFolder(games_folder)) return *shared;
+    fs::path base = XdgFolder(env, "XDG_DATA_HOME", ".local/share");
+    return base.empty() ? base : base / kFolderName;
+}
+
+fs::path RootFolder(Root root) { return RootFolder(root, ProcessEnv, kMachineGamesFolder); }
+
+} // namespace win32::registry
