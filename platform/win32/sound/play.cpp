@@ -1,0 +1,11 @@
+#include "mmsystem.h"
+#include "win32/sound/wave.h"
+
+BOOL WINAPI sndPlaySoundA(LPCSTR pszSound, UINT fuSound)
+{
+    if (!pszSound) return TRUE;
+    if (!(fuSound & SND_MEMORY) || (fuSound & SND_LOOP)) return FALSE;
+    auto sound = win32::sound::ParseWaveAt(reinterpret_cast<const std::uint8_t*>(pszSound));
+    if (!sound || !host::installed()) return FALSE;
+    return host::current().play_sound(*sound) ? TRUE : FALSE;
+}
