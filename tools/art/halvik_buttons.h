@@ -1,0 +1,15 @@
+#pragma once
+// The test form's picture buttons: 33 x 25 arrows and 73 x 25 words, each in three states.
+// The form shows only the top 24 rows, so the bevel is complete within them.
+#include "art/image.h"
+
+#include <string_view>
+
+namespace art {
+
+enum class ButtonState { Normal, Disabled, Pressed };
+
+Image arrow_button(bool points_left, ButtonState state); // 33 x 25
+Image word_button(std::u32string_view word, ButtonState state); // 73 x 25
+
+} // namespace art

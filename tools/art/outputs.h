@@ -1,0 +1,23 @@
+#pragma once
+// What a generator run writes: the generated sources for the build, previews for people.
+#include "art/image.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace art {
+
+struct ToolArgs {
+    std::string source_dir;  // --source DIR: <ns>.h and <ns>.cpp
+    std::string preview_dir; // --preview DIR: PNG pictures (and the sound as a WAV file)
+    bool ok = false;
+};
+ToolArgs parse_tool_args(int argc, char** argv);
+void print_usage(const char* tool);
+
+// A PNG of the picture; a picture with alpha is shown over a grey checkerboard.
+bool write_preview_png(const Pixels& p, const std::string& path);
+bool write_file(const std::vector<std::uint8_t>& bytes, const std::string& path);
+
+} // namespace art
