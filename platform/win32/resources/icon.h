@@ -1,0 +1,26 @@
+#pragma once
+// Icons and cursors behind HICON / HCURSOR, for the code that draws them.
+#include "win32api/resource_script.h"
+
+#include <vector>
+
+struct HICON__ {
+    std::vector<win32::rc::IconImage> images; // at least one
+    bool cursor = false;
+    gfx::Point hotspot; // of a cursor, in its largest image
+};
+
+namespace win32 {
+
+// The image of the icon nearest to `size` pixels (the larger one of two as near), or
+// nullptr when the handle is not an icon.
+const rc::IconImage* IconImageOf(HICON icon, int size);
+
+// A shared icon that lives as long as the process.
+HICON MakeSharedIcon(std::vector<rc::IconImage> images, bool cursor = false, gfx::Point hotspot = {});
+
+// The standard icons and cursors, by their numbers (IDI_..., IDC_...); nullptr for others.
+HICON StandardIcon(WORD id);
+HCURSOR StandardCursor(WORD id);
+
+} // namespace win32

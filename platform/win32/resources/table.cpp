@@ -1,0 +1,178 @@
+// The registered resources and the calls that find them.
+#include "win32/resources/lookup.h"
+#include "win32api/resources.h"
+
+#include <memory>
+#include <mutex>
+
+namespace win32::rc {
+
+namespace {
+
+// One registered resource; what is made from it on first use is kept beside it.
+struct Entry {
+    Resource resource;
+    std::once_flag made;
+    gfx::Surface bitmap;
+    std::vector<IconImage> icons;
+};
+
+struct Table {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Entry>> entries; // never shrinks: handles stay valid
+};
+
+Table& Resources()
+{
+    static Table table;
+    return table;
+}
+
+bool TypeMatches(const Name& type, LPCSTR wanted)
+{
+    if (type.matches(wanted)) return true;
+    return type.matches(RT_GROUP_ICON) && Name(wanted).is_number() && Name(wanted).number() == 3; // RT_ICON
+}
+
+Entry* FindEntry(LPCSTR type, LPCSTR name)
+{
+    if (!type || !name) return nullptr;
+    auto& table = Resources();
+    std::lock_guard guard(table.mutex);
+    for (auto it = table.entries.rbegin(); it != table.entries.rend(); ++it) {
+        Entry& e = **it;
+        if (e.resource.name.matches(name) && TypeMatches(e.resource.type, type)) return &e;
+    }
+    return nullptr;
+}
+
+// An HRSRC or HGLOBAL that names a registered entry.
+Entry* EntryOfHandle(const void* handle)
+{
+    if (!handle) return nullptr;
+    auto& table = Resources();
+    std::lock_guard guard(table.mutex);
+    for (auto& e : table.entries)
+        if (e.get() == handle) return e.get();
+    return nullptr;
+}
+
+void Make(Entry& e)
+{
+    std::call_once(e.made, [&e] {
+        if (auto* b = std::get_if<BitmapSource>(&e.resource.content); b && b->make) e.bitmap = b->make();
+        if (auto* i = std::get_if<IconSource>(&e.resource.content); i && i->make) e.icons = i->make();
+    });
+}
+
+template <class T>
+const T* Content(LPCSTR type, LPCSTR name)
+{
+    Entry* e = FindEntry(type, name);
+    return e ? std::get_if<T>(&e->resource.content) : nullptr;
+}
+
+} // namespace
+
+void RegisterResources(Script script)
+{
+    auto& table = Resources();
+    std::lock_guard guard(table.mutex);
+    for (auto& r : script) {
+        auto e = std::make_unique<Entry>();
+        e->resource = std::move(r);
+        table.entries.push_back(std::move(e));
+    }
+}
+
+const Resource* Lookup(LPCSTR type, LPCSTR name)
+{
+    Entry* e = FindEntry(type, name);
+    return e ? &e->resource : nullptr;
+}
+
+const MenuTemplate* FindMenu(LPCSTR name) { return Content<MenuTemplate>(RT_MENU, name); }
+const DialogTemplate* FindDialog(LPCSTR name) { return Content<DialogTemplate>(RT_DIALOG, name); }
+const AcceleratorTable* FindAccelerators(LPCSTR name) { return Content<AcceleratorTable>(RT_ACCELERATOR, name); }
+
+const gfx::Surface* FindBitmap(LPCSTR name)
+{
+    Entry* e = FindEntry(RT_BITMAP, name);
+    if (!e || !std::holds_alternative<BitmapSource>(e->resource.content)) return nullptr;
+    Make(*e);
+    return e->bitmap.width() > 0 && e->bitmap.height() > 0 ? &e->bitmap : nullptr;
+}
+
+const std::vector<IconImage>* FindIcon(LPCSTR name)
+{
+    Entry* e = FindEntry(RT_GROUP_ICON, name);
+    if (!e || !std::holds_alternative<IconSource>(e->resource.content)) return nullptr;
+    Make(*e);
+    for (const auto& image : e->icons)
+        if (image.color.width() <= 0 || image.color.height() <= 0 ||
+            (!image.alpha.empty() && image.alpha.size() != image.color.pixels().size()))
+            return nullptr; // a broken generator: better no icon than a bad read
+    return e->icons.empty() ? nullptr : &e->icons;
+}
+
+std::span<const std::uint8_t> FindData(LPCSTR type, LPCSTR name)
+{
+    const auto* bytes = Content<std::vector<std::uint8_t>>(type, name);
+    return bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>();
+}
+
+} // namespace win32::rc
+
+using namespace win32::rc;
+
+HRSRC WINAPI FindResourceA(HMODULE, LPCSTR lpName, LPCSTR lpType)
+{
+    return reinterpret_cast<HRSRC>(FindEntry(lpType, lpName));
+}
+
+HGLOBAL WINAPI LoadResource(HMODULE, HRSRC hResInfo) { return EntryOfHandle(hResInfo); }
+
+namespace {
+
+struct Locked {
+    void* data = nullptr;
+    std::size_t size = 0;
+};
+
+Locked Lock(Entry& e)
+{
+    struct Visitor {
+        Entry& e;
+        Locked operator()(MenuTemplate& m) { return {&m, sizeof m}; }
+        Locked operator()(AcceleratorTable& a) { return {&a, sizeof a}; }
+        Locked operator()(DialogTemplate& d) { return {&d, sizeof d}; }
+        Locked operator()(BitmapSource&)
+        {
+            Make(e);
+            return {&e.bitmap, sizeof e.bitmap};
+        }
+        Locked operator()(IconSource&)
+        {
+            Make(e);
+            return {&e.icons, sizeof e.icons};
+        }
+        Locked operator()(std::vector<std::uint8_t>& bytes) { return {bytes.data(), bytes.size()}; }
+    };
+    return std::visit(Visitor{e}, e.resource.content);
+}
+
+} // namespace
+
+LPVOID WINAPI LockResource(HGLOBAL hResData)
+{
+    Entry* e = EntryOfHandle(hResData);
+    return e ? Lock(*e).data : nullptr;
+}
+
+DWORD WINAPI SizeofResource(HMODULE, HRSRC hResInfo)
+{
+    Entry* e = EntryOfHandle(hResInfo);
+    return e ? DWORD(Lock(*e).size) : 0;
+}
+
+BOOL WINAPI FreeResource(HGLOBAL) { return FALSE; }
