@@ -54,7 +54,11 @@ std::optional<fs::path> MachineFolder(const fs::path& games_folder)
 fs::path RootFolder(Root root, const GetEnv& env, const fs::path& games_folder)
 {
     const char* variable = root == Root::CurrentUser ? kCurrentUserVariable : kLocalMachineVariable;
-    if (auto v = env(variable); v && !v->empty()) return *v;
+    if (auto v = env(variable); v && !v->empty()) {
+        std::error_code ec;
+        fs::path dir = fs::absolute(*v, ec); // a later change of the working folder must not move it
+        return ec ? fs::path(*v) : dir;
+    }
     if (root == Root::CurrentUser) {
         fs::path base = XdgFolder(env, "XDG_CONFIG_HOME", ".config");
         return base.empty() ? base : base / kFolderName;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -309,4 +310,30 @@ TEST_F(Registry, AFailedWriteKeepsTheOldValue)
     for (auto& e : fs::directory_iterator(machine_root / "Software/Prism Stacks 1.0/Scores"))
         files.push_back(e.path().filename());
     EXPECT_EQ(files, std::vector<fs::path>{"@.REG_NONE"}); // no temporary file left behind
+}
+
+TEST_F(Registry, WhatACrashLeavesBehindIsIgnoredOrTidied)
+{
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, kGameKey, "Other", REG_NONE, {1}), ERROR_SUCCESS);
+    auto folder = user_root / "Software/Prism Stacks 1.0";
+    // A temporary file never renamed, a half-deleted key, and a change of type cut short.
+    std::ofstream(folder / ".tmp.99999.0") << "partial";
+    fs::create_directories(folder / ".deleted.99999.0/Scores");
+    std::ofstream(folder / "Settings.REG_NONE") << "old";
+    fs::last_write_time(folder / "Settings.REG_NONE", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    std::ofstream(folder / "Settings.REG_BINARY") << "newer";
+
+    DWORD type;
+    Bytes got;
+    ASSERT_EQ(Get(HKEY_CURRENT_USER, kGameKey, "Settings", type, got), ERROR_SUCCESS);
+    EXPECT_EQ(type, DWORD(REG_BINARY));
+    EXPECT_EQ(got, Bytes({'n', 'e', 'w', 'e', 'r'}));
+    HKEY key;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Prism Stacks 1.0\\.deleted.99999.0", 0, KEY_READ, &key),
+              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(Get(HKEY_CURRENT_USER, kGameKey, ".tmp.99999", type, got), ERROR_FILE_NOT_FOUND);
+
+    ASSERT_EQ(Set(HKEY_CURRENT_USER, kGameKey, "Settings", REG_NONE, Pattern(28, 1)), ERROR_SUCCESS);
+    EXPECT_FALSE(fs::exists(folder / "Settings.REG_BINARY"));
+    EXPECT_EQ(FileBytes(folder / "Settings.REG_NONE"), Pattern(28, 1));
 }

@@ -48,6 +48,8 @@ TEST_F(RootsTest, CurrentUserFollowsXdgConfigHome)
     EXPECT_EQ(RootFolder(Root::CurrentUser, env.get(), tmp), fs::path("/cfg/win32-registry"));
     env.vars["WIN32_REGISTRY_HKCU"] = "/elsewhere";
     EXPECT_EQ(RootFolder(Root::CurrentUser, env.get(), tmp), fs::path("/elsewhere"));
+    env.vars["WIN32_REGISTRY_HKCU"] = "relative";
+    EXPECT_EQ(RootFolder(Root::CurrentUser, env.get(), tmp), fs::current_path() / "relative");
 }
 
 TEST_F(RootsTest, LocalMachineUsesTheGamesFolderWhenWritable)
