@@ -82,14 +82,6 @@ template <class Op> static Mask combine(const Mask& a, const Mask& b, Op op)
     return out;
 }
 
-Mask multiply(const Mask& a, const Mask& b)
-{
-    return combine(a, b, [](double p, double q) { return p * q; });
-}
-Mask subtract(const Mask& a, const Mask& b)
-{
-    return combine(a, b, [](double p, double q) { return std::max(0.0, p - q); });
-}
 Mask maximum(const Mask& a, const Mask& b)
 {
     return combine(a, b, [](double p, double q) { return std::max(p, q); });

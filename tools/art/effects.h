@@ -12,8 +12,6 @@ Mask shift(const Mask& m, int dx, int dy);
 // Slope of a height field towards a light from (lx, ly) (a direction, need not be unit):
 // positive where the surface faces the light.
 Mask emboss(const Mask& height, double lx, double ly);
-Mask multiply(const Mask& a, const Mask& b);
-Mask subtract(const Mask& a, const Mask& b); // a without b, clamped at 0
 Mask maximum(const Mask& a, const Mask& b);
 
 } // namespace art

@@ -15,8 +15,6 @@ double smoothstep(double e0, double e1, double x)
 
 Color mix(Color a, Color b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
-Color scale(Color c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-
 std::uint32_t to_pixel(Color c)
 {
     auto ch = [](double v) { return std::uint32_t(std::lround(clamp01(v) * 255.0)); };
@@ -73,18 +71,6 @@ void Image::paint(const Mask& m, Color c, double opacity, int dx, int dy)
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x)
             if (double a = m.at(x, y) * opacity; a > 0) blend(x + dx, y + dy, c, a);
-}
-
-Image Image::crop(int x0, int y0, int w, int h) const
-{
-    Image out(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::size_t from = std::size_t(y + y0) * std::size_t(width) + std::size_t(x + x0);
-            out.at(x, y) = px[from];
-            out.alpha_at(x, y) = alpha[from];
-        }
-    return out;
 }
 
 Pixels to_pixels(const Image& img, bool keep_alpha)

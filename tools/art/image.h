@@ -16,7 +16,6 @@ constexpr Color hex(std::uint32_t v)
     return {double(v >> 16 & 255) / 255.0, double(v >> 8 & 255) / 255.0, double(v & 255) / 255.0};
 }
 Color mix(Color a, Color b, double t);
-Color scale(Color c, double k);
 std::uint32_t to_pixel(Color c); // rounded and clamped 0x00RRGGBB
 
 double clamp01(double v);
@@ -64,7 +63,6 @@ struct Image {
             for (int x = 0; x < width && x < m.width; ++x)
                 if (double a = m.at(x, y) * opacity; a > 0) blend(x, y, color_at(x, y), a);
     }
-    Image crop(int x0, int y0, int w, int h) const;
 };
 
 // The final form: 0x00RRGGBB pixels and 0..255 alpha.

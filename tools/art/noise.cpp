@@ -44,15 +44,4 @@ double fbm(double x, double y, std::uint32_t seed, int octaves, double gain)
     return sum / total;
 }
 
-std::uint32_t Rng::next()
-{
-    // splitmix64
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return std::uint32_t((z ^ (z >> 31)) >> 32);
-}
-
-double Rng::uniform() { return double(next() >> 8) / double(1u << 24); }
-
 } // namespace art

@@ -14,16 +14,4 @@ double value_noise(double x, double y, std::uint32_t seed);
 // Sum of octaves, each twice as fine and `gain` as strong; normalised to [0, 1].
 double fbm(double x, double y, std::uint32_t seed, int octaves, double gain = 0.5);
 
-// A small generator for scattering things.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-    std::uint32_t next();
-    double uniform(); // [0, 1)
-    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-
-private:
-    std::uint64_t state_;
-};
-
 } // namespace art

@@ -5,8 +5,6 @@
 
 namespace art {
 
-double sd_circle(double x, double y, double cx, double cy, double r) { return std::hypot(x - cx, y - cy) - r; }
-
 double sd_ellipse(double x, double y, double cx, double cy, double rx, double ry)
 {
     // Scaled circle distance, corrected by the local stretch; good enough for soft edges.
@@ -31,19 +29,6 @@ double distance_to_segment(double x, double y, Point a, Point b)
     double len2 = vx * vx + vy * vy;
     double t = len2 > 0 ? std::clamp((wx * vx + wy * vy) / len2, 0.0, 1.0) : 0.0;
     return std::hypot(wx - t * vx, wy - t * vy);
-}
-
-double sd_polygon(double x, double y, const std::vector<Point>& pts)
-{
-    double d = 1e300;
-    bool inside = false;
-    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        d = std::min(d, distance_to_segment(x, y, pts[j], pts[i]));
-        if ((pts[i].y > y) != (pts[j].y > y) &&
-            x < (pts[j].x - pts[i].x) * (y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-            inside = !inside;
-    }
-    return inside ? -d : d;
 }
 
 Mask fill_sdf(int w, int h, const std::function<double(double, double)>& sdf)

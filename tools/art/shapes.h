@@ -11,11 +11,9 @@ struct Point {
     double x = 0, y = 0;
 };
 
-double sd_circle(double x, double y, double cx, double cy, double r);
 double sd_ellipse(double x, double y, double cx, double cy, double rx, double ry); // approximate
 double sd_round_box(double x, double y, double left, double top, double right, double bottom, double radius);
 double distance_to_segment(double x, double y, Point a, Point b);
-double sd_polygon(double x, double y, const std::vector<Point>& pts);
 
 // Coverage of the area where sdf < 0; pixel (x, y) is sampled at its centre.
 Mask fill_sdf(int w, int h, const std::function<double(double, double)>& sdf);

@@ -48,21 +48,6 @@ double text_width(std::u32string_view text, const TextStyle& style)
     return font ? measure_big(*font, text, style) / oversample : 0;
 }
 
-double cap_height(const TextStyle& style)
-{
-    auto font = font_for(style);
-    if (!font) return style.em * 0.7;
-    Mask m = text_mask(int(style.em * 3), int(style.em * 3), U"H", style, style.em, style.em * 2);
-    int top = m.height, bottom = -1;
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x)
-            if (m.at(x, y) > 0.5) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    return bottom >= top ? bottom - top + 1 : style.em * 0.7;
-}
-
 Mask text_mask(int w, int h, std::u32string_view text, const TextStyle& style, double left, double baseline)
 {
     Mask out(w, h);

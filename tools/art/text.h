@@ -18,8 +18,6 @@ struct TextStyle {
 
 // Width in target pixels of the text set in the style.
 double text_width(std::u32string_view text, const TextStyle& style);
-// Cap height (height of "H") in target pixels.
-double cap_height(const TextStyle& style);
 // Coverage of the text in a w x h mask, starting at x = left with its baseline at y = baseline.
 Mask text_mask(int w, int h, std::u32string_view text, const TextStyle& style, double left, double baseline);
 // The same, centred horizontally on cx.
