@@ -1,6 +1,8 @@
 // The statements of a resource script, with the styles a resource compiler adds.
 #include "win32api/resource_script.h"
 
+#include <algorithm>
+
 namespace win32::rc {
 
 using namespace bits;
@@ -110,6 +112,27 @@ Resource BITMAP(Name id, int width, int height, std::span<const std::uint32_t> p
 Resource ICON(Name id, std::function<std::vector<IconImage>()> make)
 {
     return {Name(RT_GROUP_ICON), std::move(id), IconSource{std::move(make)}};
+}
+
+Resource ICON(Name id, std::vector<IconImage> images)
+{
+    return ICON(std::move(id), [images = std::move(images)] { return images; });
+}
+
+IconImage ICONIMAGE(int width, int height, std::span<const std::uint32_t> pixels, std::span<const std::uint8_t> alpha)
+{
+    IconImage image{gfx::Surface(width, height), {}};
+    std::size_t count = std::size_t(width) * std::size_t(height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+            image.color.set(x, y, i < pixels.size() ? pixels[i] & 0xffffff : 0);
+        }
+    if (!alpha.empty()) {
+        image.alpha.assign(count, 0);
+        std::copy_n(alpha.begin(), std::min(count, alpha.size()), image.alpha.begin());
+    }
+    return image;
 }
 
 Resource ICON(Name id, int size, std::span<const std::uint32_t> argb)

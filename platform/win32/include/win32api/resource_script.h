@@ -27,7 +27,8 @@
 //                   rc::LTEXT("Good score!", -1, 5, 5, 45, 10),
 //               }),
 //           rc::BITMAP(113, MakeTitlePicture),       // gfx::Surface MakeTitlePicture()
-//           rc::ICON(115, MakeProgramIcon),          // std::vector<rc::IconImage> MakeProgramIcon()
+//           rc::ICON(115, {rc::ICONIMAGE(32, 32, kIcon32, kIcon32Alpha),
+//                          rc::ICONIMAGE(16, 16, kIcon16, kIcon16Alpha)}),
 //           rc::RESOURCE("WAVE", 126, kDropSound),   // raw bytes
 //       };
 //       return script;
@@ -193,6 +194,10 @@ Resource BITMAP(Name id, std::function<gfx::Surface()> make);
 // 0x00RRGGBB pixels, rows from the top.
 Resource BITMAP(Name id, int width, int height, std::span<const std::uint32_t> pixels);
 Resource ICON(Name id, std::function<std::vector<IconImage>()> make);
+Resource ICON(Name id, std::vector<IconImage> images);
+// One picture of an icon: 0x00RRGGBB pixels and one alpha byte per pixel (none: opaque), rows from the top.
+IconImage ICONIMAGE(int width, int height, std::span<const std::uint32_t> pixels,
+                    std::span<const std::uint8_t> alpha = {});
 // A square icon of 0xAARRGGBB pixels, rows from the top.
 Resource ICON(Name id, int size, std::span<const std::uint32_t> argb);
 Resource RESOURCE(Name type, Name id, std::span<const std::uint8_t> bytes);

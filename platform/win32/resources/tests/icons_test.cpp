@@ -21,8 +21,12 @@ std::vector<rc::IconImage> ProgramIcon()
 
 const std::uint32_t kTiny[4] = {0xFF112233, 0x00000000, 0x80FFFFFF, 0xFF000000};
 
+const std::uint32_t kRgb[4] = {0x112233, 0x445566, 0x778899, 0xAABBCC};
+const std::uint8_t kAlpha[4] = {255, 0, 128, 255};
+
 const bool kRegistered = [] {
-    rc::RegisterResources({rc::ICON(115, ProgramIcon), rc::ICON(116, 2, kTiny)});
+    rc::RegisterResources({rc::ICON(115, ProgramIcon), rc::ICON(116, 2, kTiny),
+                           rc::ICON(117, {rc::ICONIMAGE(2, 2, kRgb, kAlpha), rc::ICONIMAGE(1, 1, kRgb)})});
     return true;
 }();
 
@@ -85,6 +89,14 @@ TEST(Icons, ProgramIconsComeFromTheScript)
     EXPECT_EQ(tiny->alpha_at(0, 0), 255);
     EXPECT_EQ(tiny->alpha_at(1, 0), 0);
     EXPECT_EQ(tiny->alpha_at(0, 1), 0x80);
+
+    HICON separate = LoadIconA(Program(), MAKEINTRESOURCEA(117));
+    const rc::IconImage* two = win32::IconImageOf(separate, 2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->color.at(1, 1), gfx::rgb(0xAA, 0xBB, 0xCC));
+    EXPECT_EQ(two->alpha_at(1, 0), 0);
+    EXPECT_EQ(two->alpha_at(0, 1), 128);
+    EXPECT_EQ(win32::IconImageOf(separate, 1)->alpha_at(0, 0), 255); // no alpha given: opaque
 
     EXPECT_EQ(LoadIconA(Program(), MAKEINTRESOURCEA(999)), nullptr);
     EXPECT_EQ(win32::IconImageOf(nullptr, 32), nullptr);
