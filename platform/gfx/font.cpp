@@ -140,10 +140,11 @@ Font::Font(std::unique_ptr<Impl> impl, const FontRequest& request) : impl_(std::
     const long desc = win ? os2->usWinDescent : -face->descender;
 
     // Negative heights are the em size, positive ones the whole cell.
+    constexpr int kLargest = 1000;
     int ppem = 12;
-    if (request.height < 0) ppem = -request.height;
-    if (request.height > 0) ppem = scale(request.height, upem, std::max(1L, asc + desc));
-    ppem = std::clamp(ppem, 1, 1000);
+    if (request.height < 0) ppem = request.height < -kLargest ? kLargest : -request.height;
+    if (request.height > 0) ppem = scale(std::min(request.height, 4 * kLargest), upem, std::max(1L, asc + desc));
+    ppem = std::clamp(ppem, 1, kLargest);
     int x_ppem = ppem;
     if (request.width > 0 && os2 && os2->xAvgCharWidth > 0) {
         const int natural = std::max(1, scale(os2->xAvgCharWidth, ppem, upem));
@@ -154,7 +155,7 @@ Font::Font(std::unique_ptr<Impl> impl, const FontRequest& request) : impl_(std::
     FontMetrics& m = metrics_;
     m.ascent = scale(asc, ppem, upem);
     m.descent = scale(desc, ppem, upem);
-    if (request.height > 0) m.descent = std::max(0, request.height - m.ascent);
+    if (request.height > 0 && request.height <= 4 * kLargest) m.descent = std::max(0, request.height - m.ascent);
     m.height = m.ascent + m.descent;
     m.internal_leading = std::max(0, m.height - ppem);
     if (hhea) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -35,40 +36,62 @@ Span solve(double k, double m, double lower, double upper)
 
 Span intersect(const Span& a, const Span& b) { return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)}; }
 
+// The segment's box, cut to the surface (for damage).
+Rect visible_box(const Surface& s, Point a, Point b)
+{
+    auto clampx = [&](int v) { return std::clamp(v, 0, s.width()); };
+    auto clampy = [&](int v) { return std::clamp(v, 0, s.height()); };
+    return {clampx(std::min(a.x, b.x)), clampy(std::min(a.y, b.y)), clampx(std::max(a.x, b.x)) + 1,
+            clampy(std::max(a.y, b.y)) + 1};
+}
+
 } // namespace
 
 void draw_thin_line(Surface& dst, const Region& clip, Point a, Point b, Pixel color)
 {
     if (a == b) return;
+    // Coordinates are first brought near the surface, so the +1s below cannot overflow.
+    auto near = [](int v, int size) { return std::clamp(v, -2, size + 2); };
     if (a.y == b.y) {
-        int x0 = a.x < b.x ? a.x : b.x + 1, x1 = a.x < b.x ? b.x : a.x + 1;
-        fill_rect(dst, clip, {x0, a.y, x1, a.y + 1}, color);
+        const int ax = near(a.x, dst.width()), bx = near(b.x, dst.width());
+        int x0 = ax < bx ? ax : bx + 1, x1 = ax < bx ? bx : ax + 1;
+        const int y = near(a.y, dst.height());
+        fill_rect(dst, clip, {x0, y, x1, y + 1}, color);
         return;
     }
     if (a.x == b.x) {
-        int y0 = a.y < b.y ? a.y : b.y + 1, y1 = a.y < b.y ? b.y : a.y + 1;
-        fill_rect(dst, clip, {a.x, y0, a.x + 1, y1}, color);
+        const int ay = near(a.y, dst.height()), by = near(b.y, dst.height());
+        int y0 = ay < by ? ay : by + 1, y1 = ay < by ? by : ay + 1;
+        const int x = near(a.x, dst.width());
+        fill_rect(dst, clip, {x, y0, x + 1, y1}, color);
         return;
     }
-    // Bresenham; the whole line's box is damaged once at the end.
-    const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
-    const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-    int err = dx + dy;
-    Point p = a;
+    // Each step along the major axis gets the minor coordinate rounded from the exact line.
+    // Only the steps inside the surface are walked, so far-off end points cost nothing.
+    const bool x_major = std::llabs((long long)b.x - a.x) >= std::llabs((long long)b.y - a.y);
+    const int major_a = x_major ? a.x : a.y, major_b = x_major ? b.x : b.y;
+    const int minor_a = x_major ? a.y : a.x, minor_b = x_major ? b.y : b.x;
+    const int limit = x_major ? dst.width() : dst.height();
+    const int step = major_a < major_b ? 1 : -1;
+    // Steps from a, b excluded: [first, last] clamped to the surface.
+    long long lo = major_a, hi = (long long)major_b - step;
+    if (lo > hi) std::swap(lo, hi);
+    lo = std::max(lo, -1LL);
+    hi = std::min(hi, (long long)limit);
+    const __int128 d_major = (long long)major_b - major_a, d_minor = (long long)minor_b - minor_a;
     const Rect bounds = dst.bounds();
-    while (p != b) {
+    for (long long m = lo; m <= hi; ++m) {
+        __int128 n = ((__int128)m - major_a) * d_minor, d = d_major;
+        if (d < 0) n = -n, d = -d;
+        // round(n / d), halves away from a
+        __int128 twice = 2 * n + d;
+        __int128 q = twice >= 0 ? twice / (2 * d) : -((-twice + 2 * d - 1) / (2 * d));
+        const long long minor = minor_a + (long long)q;
+        if (minor < -1 || minor > (x_major ? dst.height() : dst.width())) continue;
+        const Point p = x_major ? Point{int(m), int(minor)} : Point{int(minor), int(m)};
         if (bounds.contains(p) && clip.contains(p)) dst.set(p.x, p.y, color);
-        int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            p.x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            p.y += sy;
-        }
     }
-    dst.damage(Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1});
+    dst.damage(visible_box(dst, a, b));
 }
 
 void draw_wide_line(Surface& dst, const Region& clip, Point a, Point b, int width, Pixel color)
@@ -82,8 +105,9 @@ void draw_wide_line(Surface& dst, const Region& clip, Point a, Point b, int widt
     const double ax = a.x + o, ay = a.y + o, bx = b.x + o, by = b.y + o;
     const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, len = std::sqrt(len2);
 
-    const int top = std::max(0, int(std::floor(std::min(ay, by) - r)));
-    const int bottom = std::min(dst.height(), int(std::ceil(std::max(ay, by) + r)) + 1);
+    const double rows = dst.height();
+    const int top = int(std::clamp(std::floor(std::min(ay, by) - r), 0.0, rows));
+    const int bottom = int(std::clamp(std::ceil(std::max(ay, by) + r) + 1, 0.0, rows));
     for (int y = top; y < bottom; ++y) {
         const double py = y + 0.5;
         Span covered;

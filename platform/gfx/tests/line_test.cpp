@@ -84,6 +84,14 @@ TEST(Lines, ClippedAndOffSurfaceLinesAreSafe)
     draw_thin_line(s, clip, {-100, 3}, {200, 9}, kInk);
     for (Point p : inked(s)) EXPECT_LT(p.x, 5);
     EXPECT_FALSE(inked(s).empty());
+    // End points far outside cost no more than the visible part, and stay exact.
+    Surface t(10, 10);
+    draw_thin_line(t, Region(t.bounds()), {-2000000000, -2000000000}, {2000000000, 2000000000}, kInk);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(t.at(i, i), kInk) << i;
+    EXPECT_EQ(inked(t).size(), 10u);
+    Surface u(10, 10);
+    draw_wide_line(u, Region(u.bounds()), {-2147483647, 5}, {2147483647, 5}, 3, kInk);
+    EXPECT_EQ(inked(u).size(), 30u);
 }
 
 } // namespace

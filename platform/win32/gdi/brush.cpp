@@ -2,6 +2,8 @@
 
 #include "gfx/paint.h"
 
+#include <algorithm>
+
 namespace win32::gdi {
 
 namespace {
@@ -65,7 +67,7 @@ HPEN CreatePen(int style, int width, COLORREF color)
     if (kind > PS_INSIDEFRAME) return nullptr;
     auto p = std::make_unique<Pen>();
     p->style = kind;
-    p->width = width < 1 ? 1 : width;
+    p->width = std::clamp(width, 1, 4096); // wider than any surface is pointless and risks overflow
     p->color = color & 0x00FFFFFF;
     return reinterpret_cast<HPEN>(Register(std::move(p)));
 }
