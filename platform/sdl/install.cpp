@@ -1,5 +1,6 @@
 #include "sdl/sdl_host.h"
 #include "sdl/sdl_host_impl.h"
+#include "sdl/x11.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +67,7 @@ bool install(std::string_view program)
         no_display(program, why);
         return false;
     }
+    if (driver && std::strcmp(driver, "x11") == 0) x11::tolerate_lost_wakeups();
     SDL_StartTextInput(); // characters come as text events, whatever the keyboard layout
     host::install(std::make_unique<SdlHost>());
     return true;

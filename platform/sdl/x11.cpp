@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <cstdlib>
 #include <string>
@@ -39,7 +40,21 @@ bool x11_window(SDL_Window* window, Display*& display, ::Window& xwindow)
     return true;
 }
 
+XErrorHandler previous_handler = nullptr;
+
+int on_x_error(Display* display, XErrorEvent* e)
+{
+    if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0; // a wake-up to a window gone
+    return previous_handler ? previous_handler(display, e) : 0;
+}
+
 } // namespace
+
+void tolerate_lost_wakeups()
+{
+    XErrorHandler old = XSetErrorHandler(&on_x_error);
+    if (old != &on_x_error) previous_handler = old;
+}
 
 DpiFigures dpi_figures()
 {

@@ -18,6 +18,12 @@ DpiFigures dpi_figures();
 bool map_without_focus(SDL_Window* window);
 bool unmap(SDL_Window* window);
 
+// SDL 2.26 wakes its own waiting loop with a message to its newest window,
+// sent through a second X connection. When that window has just been destroyed
+// (a menu or dialog closing) the message fails with BadWindow, and Xlib's
+// default handler would end the process. This keeps that one error harmless.
+void tolerate_lost_wakeups();
+
 // Whether something can move windows dragged by their caption: a window
 // manager on X11 (none under a bare Xvfb), always elsewhere.
 bool can_drag_windows(SDL_Window* window);

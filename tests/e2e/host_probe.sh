@@ -76,6 +76,15 @@ click)
   e2e_click 150 100 3
   e2e_wait_log '^MouseUp window=1 .* pos=50,20 button=3'
   ;;
+windows-churn)
+  # Menus opened and closed one after the other: a closing window must never
+  # take the program down (SDL's wake-up message to a window just destroyed).
+  start_window
+  keys=()
+  for _ in $(seq 40); do keys+=(p h); done
+  xdotool key --delay 40 "${keys[@]}" || e2e_fail "xdotool key"
+  e2e_wait_log '^KeyDown window=1 key=72 ' 40
+  ;;
 move)
   # Moved and resized by the program, then made to fill the screen.
   start_window
