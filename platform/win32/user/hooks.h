@@ -1,0 +1,45 @@
+#pragma once
+// How the layers above plug into the window system: the menu module draws and runs
+// the menu bar in the non-client area, the controls make their classes on first use,
+// the resources turn icons into pixels. Hooks are wiring, not state: resetting the
+// window system for a test keeps them.
+#include <windows.h>
+
+#include "gfx/surface.h"
+
+#include <functional>
+#include <string_view>
+
+namespace win32::user {
+
+struct MenuBarHooks {
+    // Height of the bar of a window whose frame leaves `width` pixels for it
+    // (SM_CYMENU when not set).
+    std::function<int(HWND hwnd, HMENU menu, int width)> height;
+    // Draws the bar: `dc` draws on the whole window, `bar` is the bar in window coordinates.
+    // Without it the bar is an empty strip in the menu colour.
+    std::function<void(HWND hwnd, HMENU menu, HDC dc, const RECT& bar)> draw;
+    // A left click in the bar (screen coordinates); returns when the menu closes.
+    std::function<void(HWND hwnd, HMENU menu, POINT screen)> click;
+    // SC_KEYMENU: `ch` is 0 for Alt or F10 pressed alone, else the character typed with Alt.
+    std::function<void(HWND hwnd, HMENU menu, WPARAM ch)> key;
+    // An accelerator's command: false drops the key (its menu item is greyed).
+    std::function<bool(HWND hwnd, WORD command)> accelerator_allowed;
+};
+void SetMenuBarHooks(MenuBarHooks hooks);
+const MenuBarHooks& MenuBar();
+
+// Called with the name of a class that CreateWindowExA or GetClassInfoExA cannot find;
+// returns true when it has registered it (the standard controls register theirs so).
+void AddClassResolver(std::function<bool(std::string_view class_name)> resolver);
+bool ResolveClass(std::string_view class_name);
+
+// The pixels of an icon, for the caption and the host's window icon (nullptr: none).
+void SetIconPixels(std::function<const gfx::Surface*(HICON icon)> pixels);
+const gfx::Surface* IconPixels(HICON icon);
+
+// Shows on the host whatever windows have drawn since. The message loop does it before
+// it waits; anything that holds the thread (playing a sound) does it first too.
+void PresentAll();
+
+} // namespace win32::user

@@ -1,0 +1,86 @@
+#pragma once
+// The window system's process-wide state, in one place so that tests can drop it
+// all between cases.
+#include "win32/user/window.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <unordered_map>
+
+namespace win32::user {
+
+// First handle value handed out; the desktop window has the one below it.
+constexpr std::uintptr_t kFirstHandle = 0x10002;
+constexpr std::uintptr_t kDesktopHandle = 0x10000;
+inline HWND DesktopHandle() { return reinterpret_cast<HWND>(kDesktopHandle); }
+
+// A message waiting in the queue, with what the layer knows about it beyond MSG.
+struct Queued {
+    MSG msg{};
+    std::string text;       // key-down: the characters the keyboard layout made for it
+    unsigned modifiers = 0; // input messages: host::Modifier bits at the time of the event
+    bool input = false;
+};
+
+struct Timer {
+    HWND hwnd = nullptr;
+    UINT_PTR id = 0;
+    host::Millis interval = 0;
+    host::Millis due = 0; // absolute, on the host's monotonic clock
+    TIMERPROC proc = nullptr;
+};
+
+struct Click {
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    host::Millis time = 0;
+    POINT pt{};
+};
+
+struct State {
+    std::unordered_map<HWND, std::unique_ptr<Window>> windows;
+    std::vector<HWND> toplevels; // z-order, topmost first
+    std::vector<std::shared_ptr<WindowClass>> classes;
+    std::uintptr_t next_handle = kFirstHandle;
+    ATOM next_atom = 0xC000;
+
+    HWND focus = nullptr;
+    HWND active = nullptr;
+    HWND capture = nullptr;
+
+    std::deque<Queued> queue;
+    bool quit_posted = false;
+    int quit_code = 0;
+    bool fold_text_pending = false; // a repeat was folded: its text event is swallowed
+    MSG last_msg{};                 // the last message retrieved, for TranslateMessage
+    std::string last_text;
+
+    std::array<BYTE, 256> keys{};       // as of the last message retrieved: 0x80 held, 0x01 toggled
+    std::array<BYTE, 256> async_keys{}; // as of the last host event
+    unsigned mouse_buttons = 0;   // MK_LBUTTON | MK_RBUTTON | MK_MBUTTON
+    POINT cursor{};
+    Click last_click;
+    bool alt_alone = false; // Alt went down and nothing else since: its release opens the menu bar
+
+    std::vector<Timer> timers;
+    UINT_PTR next_thread_timer = 0x7000;
+
+    std::unordered_map<std::uintptr_t, std::vector<ACCEL>> accelerators;
+    std::uintptr_t next_accelerator = 0x50000;
+
+    std::map<int, int> metrics; // set by tests
+    DWORD last_error = 0;
+
+    host::Host* wired_host = nullptr; // the host our caption test is installed in
+    std::uint64_t generation = 1;
+};
+
+State& S();
+// Forgets every window, class, message, timer and setting, without calling any window procedure.
+void ResetState();
+
+// The host, told once about the layer's caption test.
+host::Host& Host();
+
+} // namespace win32::user
