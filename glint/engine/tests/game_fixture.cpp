@@ -1,0 +1,183 @@
+#include "engine/tests/game_fixture.h"
+
+#include "engine/messages.h"
+#include "presentation/colors.h"
+#include "settings/score_table.h"
+#include "shell/board_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+std::vector<ListText> GameWindows::listTexts;
+std::vector<WPARAM> GameWindows::speeds;
+int GameWindows::gameOvers = 0;
+
+#ifndef BS_GROUPBOX
+#define BS_GROUPBOX 0x00000007L
+#endif
+
+namespace {
+
+constexpr int kBoardLeft = 5;
+constexpr int kBoardTop = 10;
+
+// What the main window does with the game-over message, short of the name dialog.
+LRESULT CALLBACK TestMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GAMEOVER) {
+        ++GameWindows::gameOvers;
+        if (gameRunning && game) {
+            KillTimer(game->hwndBoard, GAME_TIMER_ID);
+            gameRunning = 0;
+        }
+        return 1;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK RecordingBoardProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETSPEED)
+        GameWindows::speeds.push_back(wParam);
+    return BoardWndProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TestListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == LVM_SETITEMTEXTA) {
+        const auto* item = reinterpret_cast<const LVITEMA*>(lParam);
+        GameWindows::listTexts.push_back({int(wParam), item->iSubItem, item->pszText});
+        return TRUE;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK StandInPanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void Register(const char* name, WNDPROC proc)
+{
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1));
+    wc.lpszClassName = name;
+    RegisterClassExA(&wc);
+}
+
+HWND Child(const char* cls, const char* text, DWORD style, DWORD exStyle, HWND parent)
+{
+    return CreateWindowExA(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+// A RIFF WAVE image: PCM, mono, 8 bits, 11,000 samples per second, 1,276 samples.
+std::vector<BYTE> MakeWave()
+{
+    constexpr std::uint32_t kSamples = 1276, kRate = 11000;
+    std::vector<BYTE> w;
+    auto text = [&](const char* s) { w.insert(w.end(), s, s + 4); };
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(BYTE(v >> (8 * i))); };
+    auto u16 = [&](std::uint16_t v) { w.push_back(BYTE(v)); w.push_back(BYTE(v >> 8)); };
+    text("RIFF");
+    u32(4 + 8 + 16 + 8 + kSamples);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(kRate);
+    u32(kRate);
+    u16(1);
+    u16(8);
+    text("data");
+    u32(kSamples);
+    for (std::uint32_t i = 0; i < kSamples; ++i)
+        w.push_back(BYTE(128 + ((i / 10) % 2 ? 40 : -40)));
+    return w;
+}
+
+} // namespace
+
+GameWindows::GameWindows() : wave(MakeWave())
+{
+    WNDCLASSEXA existing{};
+    existing.cbSize = sizeof existing;
+    if (!GetClassInfoExA(GetModuleHandleA(nullptr), "button", &existing))
+        Register("button", StandInPanelProc); // until the standard controls exist
+    Register("GlintTestMain", TestMainProc);
+    Register("Game", RecordingBoardProc);
+    Register("GlintTestList", TestListProc);
+
+    main = CreateWindowExA(0, "GlintTestMain", "Prism Stacks 1.2", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700,
+                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    score = Child("button", "Score", BS_GROUPBOX, 0, main);
+    level = Child("button", "Level", BS_GROUPBOX, 0, main);
+    mode = Child("button", "Game Mode", BS_GROUPBOX, 0, main);
+    next = Child("button", "Next", BS_GROUPBOX, 0, main);
+    board = Child("Game", "Game", 0, WS_EX_STATICEDGE, main);
+    list = Child("GlintTestList", "Score Table", LVS_REPORT | LVS_SINGLESEL, WS_EX_STATICEDGE, main);
+}
+
+GameWindows::~GameWindows()
+{
+    DestroyWindow(main); // the board window's destruction frees the game object
+    game = nullptr;
+    gameRunning = 0;
+}
+
+GameState& GameWindows::Start(const GameSettingsRecord& s, int cellSize)
+{
+    gameRunning = 0;
+    FillColorTable(ColorStyle::Dithered, main);
+    ResetScores();
+    std::snprintf(ScoreTable[9].name, sizeof ScoreTable[9].name, "%s", kLiveRowName);
+    GameSettings = s;
+    listTexts.clear();
+    speeds.clear();
+    gameOvers = 0;
+
+    // The places the layout gives the windows for this well and cell size.
+    const int bw = s.width * cellSize, bh = s.height * cellSize;
+    const int h = std::max(bh + 20, 388);
+    MoveWindow(main, 0, 0, bw + 185, h, TRUE);
+    MoveWindow(board, kBoardLeft, kBoardTop, bw + 2, bh + 2, TRUE);
+    MoveWindow(score, bw + 15, 10, 100, 50, TRUE);
+    MoveWindow(level, bw + 15, 60, 100, 50, TRUE);
+    MoveWindow(mode, bw + 15, 110, 100, 50, TRUE);
+    MoveWindow(next, bw + 120, 10, 60, 150, TRUE);
+    MoveWindow(list, bw + 15, 170, 165, std::max(bh - 158, h - 178), TRUE);
+
+    delete game;
+    game = new GameState(main, board, score, level, mode, next, list, wave.data(), CurrentColors, ScoreTable);
+    game->Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, cellSize, s.sound,
+                    s.showNext);
+    win32::testing::PumpUntilIdle();
+    return *game;
+}
+
+void GameWindows::NewGame()
+{
+    game->ClearWindows();
+    game->NewGame();
+    gameRunning = 1;
+}
+
+void GameTest::Fill(const std::vector<std::vector<int>>& cells)
+{
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        for (std::size_t r = 0; r < cells[c].size(); ++r)
+            game->board[std::size_t(game->CellIndex(int(c), int(r)))] = cells[c][r];
+}
+
+gfx::Pixel GameTest::CellPixel(int col, int row)
+{
+    const int c = game->cellSize;
+    return win32::testing::PixelAt(windows.board, col * c + c / 2, (game->height - row - 1) * c + c / 2);
+}

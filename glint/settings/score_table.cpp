@@ -1,0 +1,88 @@
+#include "settings/score_table.h"
+
+#include "engine/game_state.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+ScoreRecord ScoreTable[kScoreRows];
+
+namespace {
+
+constexpr int kLargestScoreText = 9999999;
+
+// A field's text with a terminator even when the stored bytes lack one.
+template <std::size_t N>
+struct FieldText {
+    char text[N + 1];
+    explicit FieldText(const char (&field)[N])
+    {
+        std::memcpy(text, field, N);
+        text[N] = '\0';
+    }
+};
+
+template <std::size_t N>
+void SetField(char (&field)[N], const char* text)
+{
+    std::snprintf(field, N, "%s", text);
+}
+
+} // namespace
+
+void ResetScores()
+{
+    for (ScoreRecord& record : ScoreTable) {
+        std::memset(&record, 0, sizeof record);
+        SetField(record.name, "empty");
+        SetField(record.scoreText, "0");
+    }
+}
+
+int ScoreTextValue(const ScoreRecord& record)
+{
+    return std::atoi(FieldText(record.scoreText).text);
+}
+
+void SetScoreText(ScoreRecord& record, int value)
+{
+    std::snprintf(record.scoreText, sizeof record.scoreText, "%d", std::min(value, kLargestScoreText));
+}
+
+int MoveLiveRow(ScoreRecord* records, int rankRow, int score)
+{
+    int row = 0;
+    while (row < rankRow && ScoreTextValue(records[row]) >= score)
+        ++row;
+    ScoreRecord live = records[rankRow];
+    SetScoreText(live, score);
+    for (int k = rankRow; k > row; --k)
+        records[k] = records[k - 1];
+    records[row] = live;
+    return row;
+}
+
+void UpdateRank()
+{
+    game->rankRow = MoveLiveRow(game->scoreRecords, game->rankRow, game->score);
+}
+
+void RefreshScoreRows(int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        const ScoreRecord& record = game->scoreRecords[i];
+        FieldText name(record.name);
+        FieldText scoreText(record.scoreText);
+        LVITEMA item{};
+        item.iSubItem = 0;
+        item.pszText = name.text;
+        SendMessageA(game->hwndScoreList, LVM_SETITEMTEXTA, WPARAM(i), LPARAM(&item));
+        item.iSubItem = 1;
+        item.pszText = scoreText.text;
+        SendMessageA(game->hwndScoreList, LVM_SETITEMTEXTA, WPARAM(i), LPARAM(&item));
+    }
+}

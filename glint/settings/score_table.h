@@ -1,0 +1,37 @@
+#pragma once
+// The score table of the game mode in play: nine stored places and the player's
+// live row, shown in the "Score Table" list view.
+#include <cstddef>
+
+struct ScoreRecord {
+    char name[24];     // zero-terminated text: a name, "empty" or the live row's "YOU   ---->"
+    char scoreText[8]; // zero-terminated decimal text
+};
+static_assert(sizeof(ScoreRecord) == 32, "the stored layout of one row");
+
+inline constexpr int kScoreRows = 10;
+inline constexpr char kLiveRowName[] = "YOU   ---->";
+
+// Process-wide, 320 bytes as stored; row 0 is the best.
+extern ScoreRecord ScoreTable[kScoreRows];
+static_assert(sizeof(ScoreTable) == 320, "the stored layout of the table");
+
+// Every row becomes "empty" with "0".
+void ResetScores();
+
+// The decimal value of a score text, read only within its 8 bytes.
+int ScoreTextValue(const ScoreRecord& record);
+
+// Writes value as the score text. A value that does not fit the field as decimal
+// text (7 digits at most) is stored as the largest that does, 9999999.
+void SetScoreText(ScoreRecord& record, int value);
+
+// Moves the live row at rankRow up past every row whose score is lower than
+// score and writes score into it; returns the live row's new row.
+int MoveLiveRow(ScoreRecord* records, int rankRow, int score);
+
+// The same for the game in play: its scoreRecords, rankRow and score.
+void UpdateRank();
+
+// Sets both list-view texts of rows first..last (inclusive) from the game's table.
+void RefreshScoreRows(int first, int last);
