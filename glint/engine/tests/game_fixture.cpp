@@ -2,6 +2,7 @@
 
 #include "engine/messages.h"
 #include "presentation/colors.h"
+#include "presentation/panels.h"
 #include "settings/score_table.h"
 #include "shell/board_window.h"
 
@@ -24,9 +25,13 @@ namespace {
 constexpr int kBoardLeft = 5;
 constexpr int kBoardTop = 10;
 
-// What the main window does with the game-over message, short of the name dialog.
+// The main window's painting, and its game-over handling short of the name dialog.
 LRESULT CALLBACK TestMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_PAINT) {
+        PaintMainWindow(hwnd);
+        return 0;
+    }
     if (message == WM_GAMEOVER) {
         ++GameWindows::gameOvers;
         if (gameRunning && game) {
