@@ -164,6 +164,20 @@ void HeadlessHost::window_event(EventType type, WindowId window)
     push(std::move(e));
 }
 
+void HeadlessHost::window_moved(WindowId window, gfx::Point top_left)
+{
+    auto it = windows_.find(window);
+    if (it != windows_.end()) {
+        gfx::Rect& outer = it->second.spec.outer;
+        outer = gfx::Rect::from_size(top_left.x, top_left.y, outer.width(), outer.height());
+    }
+    Event e;
+    e.type = EventType::Moved;
+    e.window = window;
+    e.pos = top_left;
+    push(std::move(e));
+}
+
 bool HeadlessHost::has_pending_events() const { return !events_.empty(); }
 
 bool HeadlessHost::pop_ready(Event& out)

@@ -76,6 +76,7 @@ public:
     void mouse_down(WindowId window, gfx::Point pos, int button = 1);
     void mouse_up(WindowId window, gfx::Point pos, int button = 1);
     void window_event(EventType type, WindowId window); // Close, Minimized, Restored, FocusIn, ...
+    void window_moved(WindowId window, gfx::Point top_left); // the user dragged it there
     bool has_pending_events() const;
 
     // Something to do the next time the layer waits with no event ready, in order,

@@ -45,6 +45,8 @@ enum class EventType {
     Close,       // window: the system asks to close it (close box, Alt+F4 of the system)
     Minimized,   // window: the system minimised it
     Restored,    // window: the system restored it
+    Moved,       // window: the system moved it (the user dragged its caption); pos is its new
+                 // outer top left corner in screen coordinates
     FocusIn,     // window got the keyboard focus from the system
     FocusOut,
     Exposed,     // window needs its pixels again

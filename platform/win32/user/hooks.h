@@ -28,6 +28,11 @@ struct MenuBarHooks {
 };
 void SetMenuBarHooks(MenuBarHooks hooks);
 const MenuBarHooks& MenuBar();
+// Where the menu bar of a top-level window lies, in window coordinates (false: it has none).
+bool MenuBarRect(HWND hwnd, RECT* bar);
+// Draws the non-client area (the menu bar with it) now, not at the next idle moment:
+// for highlighting a bar item while a menu is being tracked.
+void PaintFrameNow(HWND hwnd);
 
 // Called with the name of a class that CreateWindowExA or GetClassInfoExA cannot find;
 // returns true when it has registered it (the standard controls register theirs so).

@@ -291,6 +291,10 @@ void ConvertHostEvent(const host::Event& e)
     case host::EventType::Restored:
         if (w && w->minimized) PostMessageA(w->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
         break;
+    case host::EventType::Moved:
+        if (w && (e.pos.x != w->rect.left || e.pos.y != w->rect.top))
+            SetWindowPos(w->handle, nullptr, e.pos.x, e.pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
     case host::EventType::FocusIn: focus_in(w); break;
     case host::EventType::FocusOut:
         if (w && s.active == w->handle) Deactivate();

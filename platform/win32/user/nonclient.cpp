@@ -134,6 +134,24 @@ int HitTestFrame(const Window& w, gfx::Point p)
     return HTBORDER;
 }
 
+bool MenuBarRect(HWND hwnd, RECT* bar)
+{
+    Window* w = Find(hwnd);
+    if (!w || !bar) return false;
+    gfx::Rect r = LayoutFrame(*w, w->rect.width(), w->rect.height()).menu_bar;
+    if (r.empty()) return false;
+    *bar = ToRECT(r);
+    return true;
+}
+
+void PaintFrameNow(HWND hwnd)
+{
+    Window* w = Find(hwnd);
+    if (!w || !VisibleChain(w)) return;
+    w->frame_dirty = false;
+    SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+}
+
 bool IsCaptionPoint(host::WindowId id, gfx::Point window_point)
 {
     for (HWND h : S().toplevels) {

@@ -19,11 +19,6 @@ protected:
         PumpUntilIdle();
         log.clear();
     }
-    void TearDown() override
-    {
-        win32::user::SetMenuBarHooks({});
-        UserTest::TearDown();
-    }
     std::vector<UINT> key_messages(HWND hwnd)
     {
         std::vector<UINT> out;

@@ -1,6 +1,7 @@
 #pragma once
 // Windows for the window system's tests: one class whose procedure records every
 // message and lets the test answer any of them; a fresh headless session per test.
+#include "win32/user/hooks.h"
 #include "win32/user/testing.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,11 @@ protected:
         handler = nullptr;
         Register("Test", reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     }
-    void TearDown() override { handler = nullptr; }
+    void TearDown() override
+    {
+        handler = nullptr;
+        win32::user::SetMenuBarHooks({});
+    }
     host::HeadlessHost& host() { return session_.host(); }
 
 private:

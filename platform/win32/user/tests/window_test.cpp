@@ -81,6 +81,55 @@ TEST_F(Windows, CaptionButtonsAndTheHostsCloseBecomeSystemCommands)
     EXPECT_FALSE(IsWindow(other));
 }
 
+TEST_F(Windows, DraggedByTheUserTheWindowKnowsItsNewPlace)
+{
+    HWND main = Top(WS_OVERLAPPED | WS_VISIBLE, 10, 10, 300, 200);
+    HWND child = Child(main, 1, 5, 5, 20, 20);
+    PumpUntilIdle();
+    log.clear();
+    host().window_moved(HostWindow(main), {200, 150});
+    PumpUntilIdle();
+    RECT r;
+    GetWindowRect(child, &r);
+    EXPECT_EQ(r.left, 200 + 3 + 5);
+    EXPECT_EQ(r.top, 150 + 3 + 18 + 5);
+    ASSERT_EQ(Of(main, WM_MOVE).size(), 1u);
+    EXPECT_EQ(Of(main, WM_MOVE)[0].lp, MAKELPARAM(203, 171));
+}
+
+// The menu module's part of the non-client area: it measures and draws the bar and
+// hears the clicks in it.
+TEST_F(Windows, TheMenuBarIsMeasuredDrawnAndClickedThroughTheHooks)
+{
+    std::vector<POINT> clicks;
+    win32::user::MenuBarHooks hooks;
+    hooks.height = [](HWND, HMENU, int) { return 25; };
+    hooks.draw = [](HWND, HMENU, HDC dc, const RECT& bar) {
+        RECT r = bar;
+        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    };
+    hooks.click = [&](HWND, HMENU, POINT screen) { clicks.push_back(screen); };
+    win32::user::SetMenuBarHooks(hooks);
+    HWND main = Top(WS_OVERLAPPED | WS_SYSMENU | WS_VISIBLE, 100, 100, 300, 200, CreateMenu());
+    PumpUntilIdle();
+    RECT bar;
+    ASSERT_TRUE(win32::user::MenuBarRect(main, &bar));
+    EXPECT_EQ(bar.top, 3 + 18);
+    EXPECT_EQ(bar.bottom, 3 + 18 + 25);
+    RECT cr, wr;
+    GetClientRect(main, &cr);
+    GetWindowRect(main, &wr);
+    EXPECT_EQ((wr.bottom - wr.top) - cr.bottom, 3 + 18 + 25 + 3);
+    EXPECT_EQ(win32::testing::Pixels(main, false).at(50, bar.top + 3), 0u);
+
+    host().mouse_down(HostWindow(main), {50, bar.top + 3});
+    host().mouse_up(HostWindow(main), {50, bar.top + 3});
+    PumpUntilIdle();
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].x, 150);
+    EXPECT_EQ(clicks[0].y, 100 + bar.top + 3);
+}
+
 TEST_F(Windows, MouseGoesToTheWindowUnderThePointerOrTheCapture)
 {
     Register("Dbl", nullptr, CS_DBLCLKS);
