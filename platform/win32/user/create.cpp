@@ -1,6 +1,7 @@
 // Window creation: WM_NCCREATE (where the default procedure takes the title), the
 // host window and surface of a top-level window, WM_CREATE, the first WM_SIZE and
 // WM_MOVE, and finally showing it when it was asked for WS_VISIBLE.
+#include "win32/resources/icon.h"
 #include "win32/user/classes.h"
 #include "win32/user/focus.h"
 #include "win32/user/geometry.h"
@@ -135,7 +136,8 @@ HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD styl
         w->surface.resize(w->rect.width(), w->rect.height(), face_pixel());
         w->host_id = Host().create_window(host_spec(*w));
         HICON icon = cls->icon_small ? cls->icon_small : cls->icon;
-        if (const gfx::Surface* pixels = IconPixels(icon)) Host().set_icon(w->host_id, *pixels);
+        if (const win32::rc::IconImage* image = win32::IconImageOf(icon, GetSystemMetrics(SM_CXICON)))
+            Host().set_icon(w->host_id, image->color);
     }
     InvalidateWhole(w);
 

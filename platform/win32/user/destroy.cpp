@@ -70,23 +70,21 @@ BOOL DestroyWindow(HWND hwnd)
         if (w->is_child()) ExposeInParent(w, old);
         else if (w->host_id) Host().show_window(w->host_id, host::ShowState::Hidden);
     }
+    // Handlers run from here on may destroy anything, this window's ancestors included.
+    bool top_level = !w->is_child();
     if (s.capture && InTree(Find(s.capture), hwnd)) ReleaseCapture();
-    if (!w->is_child()) ActivateNext(hwnd);
-    DropFocusIn(hwnd);
+    if (top_level && Find(hwnd)) ActivateNext(hwnd);
+    if (Find(hwnd)) DropFocusIn(hwnd);
+    if (!Find(hwnd)) return TRUE;
 
-    std::vector<HWND> tree{hwnd};
-    if ((w = Find(hwnd))) {
-        std::vector<HWND> below = Descendants(w);
-        tree.insert(tree.end(), below.begin(), below.end());
-    }
-    for (HWND h : tree)
-        if (Window* d = Find(h)) d->destroying = true;
-    // Parents hear WM_DESTROY before their children; a child's descendants come after
-    // it in this order, and the order within a level does not matter.
+    // Parents hear WM_DESTROY before their children (level by level: a child's
+    // descendants come after it, the order within a level does not matter).
     std::vector<HWND> pre_order{hwnd};
     for (std::size_t i = 0; i < pre_order.size(); ++i)
-        if (Window* d = Find(pre_order[i]))
+        if (Window* d = Find(pre_order[i])) {
+            d->destroying = true;
             for (HWND c : d->children) pre_order.push_back(c);
+        }
     for (HWND h : pre_order)
         if (Find(h)) SendMessageA(h, WM_DESTROY, 0, 0);
 

@@ -18,12 +18,6 @@ std::vector<std::function<bool(std::string_view)>>& resolvers()
     return list;
 }
 
-std::function<const gfx::Surface*(HICON)>& icon_pixels()
-{
-    static std::function<const gfx::Surface*(HICON)> fn;
-    return fn;
-}
-
 } // namespace
 
 void SetMenuBarHooks(MenuBarHooks hooks) { menu_hooks() = std::move(hooks); }
@@ -39,13 +33,6 @@ bool ResolveClass(std::string_view class_name)
     for (auto& r : resolvers())
         if (r(class_name)) return true;
     return false;
-}
-
-void SetIconPixels(std::function<const gfx::Surface*(HICON icon)> pixels) { icon_pixels() = std::move(pixels); }
-
-const gfx::Surface* IconPixels(HICON icon)
-{
-    return icon && icon_pixels() ? icon_pixels()(icon) : nullptr;
 }
 
 } // namespace win32::user

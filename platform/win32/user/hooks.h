@@ -1,11 +1,9 @@
 #pragma once
 // How the layers above plug into the window system: the menu module draws and runs
 // the menu bar in the non-client area, the controls make their classes on first use,
-// the resources turn icons into pixels. Hooks are wiring, not state: resetting the
+// Hooks are wiring, not state: resetting the
 // window system for a test keeps them.
 #include <windows.h>
-
-#include "gfx/surface.h"
 
 #include <functional>
 #include <string_view>
@@ -38,10 +36,6 @@ void PaintFrameNow(HWND hwnd);
 // returns true when it has registered it (the standard controls register theirs so).
 void AddClassResolver(std::function<bool(std::string_view class_name)> resolver);
 bool ResolveClass(std::string_view class_name);
-
-// The pixels of an icon, for the caption and the host's window icon (nullptr: none).
-void SetIconPixels(std::function<const gfx::Surface*(HICON icon)> pixels);
-const gfx::Surface* IconPixels(HICON icon);
 
 // Shows on the host whatever windows have drawn since. The message loop does it before
 // it waits; anything that holds the thread (playing a sound) does it first too.

@@ -202,10 +202,10 @@ void mouse(const host::Event& e)
     if (down) {
         Window* wtop = TopLevelOf(w);
         if (s.active != wtop->handle && !(wtop->ex_style & WS_EX_NOACTIVATE)) {
-            HWND target = w->handle;
-            auto how = SendMessageA(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(wtop->handle),
+            HWND target = w->handle, top_handle = wtop->handle;
+            auto how = SendMessageA(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top_handle),
                                     MAKELPARAM(hit.code, message));
-            if (how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT) Activate(wtop->handle, WA_CLICKACTIVE);
+            if (how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT) Activate(top_handle, WA_CLICKACTIVE);
             if (how == MA_ACTIVATEANDEAT || how == MA_NOACTIVATEANDEAT) return;
             w = Find(target);
             if (!w) return;

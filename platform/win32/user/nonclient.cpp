@@ -1,5 +1,6 @@
 #include "win32/user/nonclient.h"
 
+#include "win32/resources/icon.h"
 #include "win32/user/hooks.h"
 #include "win32/user/state.h"
 
@@ -77,7 +78,7 @@ FrameLayout LayoutFrame(const Window& w, int width, int height)
                 next = f.max_box.left;
             }
             if (w.style & WS_MINIMIZEBOX) f.min_box = gfx::Rect::from_size(next - bw, by, bw, bh);
-            if (w.cls && IconPixels(w.cls->icon_small ? w.cls->icon_small : w.cls->icon)) {
+            if (w.cls && IconImageOf(w.cls->icon_small ? w.cls->icon_small : w.cls->icon, 16)) {
                 int s = std::min(GetSystemMetrics(SM_CXSMICON), ch - 2);
                 f.icon = gfx::Rect::from_size(f.caption.left + 1, f.caption.top + (f.caption.height() - s) / 2, s, s);
             }
@@ -242,27 +243,33 @@ void paint_button(HDC dc, const gfx::Rect& box, int kind, bool pressed)
     SelectObject(dc, old_pen);
 }
 
-void paint_icon(HDC dc, const Window& w, const gfx::Rect& where)
+void paint_icon(HDC dc, const Window& w, const gfx::Rect& where, COLORREF behind)
 {
-    const gfx::Surface* icon = IconPixels(w.cls->icon_small ? w.cls->icon_small : w.cls->icon);
-    if (!icon || icon->width() <= 0 || icon->height() <= 0) return;
-    // Nearest-neighbour scaling to the caption's icon size; black counts as transparent
-    // only in the sense that it is drawn, as icons here have no mask.
+    const rc::IconImage* icon =
+        IconImageOf(w.cls->icon_small ? w.cls->icon_small : w.cls->icon, where.width());
+    if (!icon || icon->color.width() <= 0 || icon->color.height() <= 0) return;
+    // Scaled to the caption's icon size (nearest pixel), blended over the caption.
     for (int y = 0; y < where.height(); ++y)
         for (int x = 0; x < where.width(); ++x) {
-            gfx::Pixel p = icon->at(x * icon->width() / where.width(), y * icon->height() / where.height());
-            SetPixel(dc, where.left + x, where.top + y, RGB((p >> 16) & 255, (p >> 8) & 255, p & 255));
+            int sx = x * icon->color.width() / where.width(), sy = y * icon->color.height() / where.height();
+            gfx::Pixel p = icon->color.at(sx, sy);
+            int a = icon->alpha_at(sx, sy);
+            auto mix = [&](int fg, int bg) { return (fg * a + bg * (255 - a)) / 255; };
+            SetPixel(dc, where.left + x, where.top + y,
+                     RGB(mix((p >> 16) & 255, GetRValue(behind)), mix((p >> 8) & 255, GetGValue(behind)),
+                         mix(p & 255, GetBValue(behind))));
         }
 }
 
 void paint_caption(HDC dc, const Window& w, const FrameLayout& f)
 {
     bool active = w.active_look;
-    fill(dc, f.caption, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    int caption_colour = active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION;
+    fill(dc, f.caption, caption_colour);
     fill(dc, {f.caption.left, f.caption.bottom, f.caption.right, f.caption.bottom + 1}, COLOR_3DFACE);
     int text_left = f.caption.left + 2;
     if (!f.icon.empty()) {
-        paint_icon(dc, w, f.icon);
+        paint_icon(dc, w, f.icon, GetSysColor(caption_colour));
         text_left = f.icon.right + 2;
     }
     int text_right = f.caption.right - 2;

@@ -2,6 +2,8 @@
 // contexts, the frame the layer draws, and presenting to the host.
 #include "test_windows.h"
 
+#include "win32api/resources.h"
+
 #include <filesystem>
 
 namespace {
@@ -199,6 +201,28 @@ TEST_F(Painting, TheFrameShowsTheCaptionInTheActiveColours)
     EXPECT_EQ(Pixels(a, false).at(100, 5), Px(GetSysColor(COLOR_INACTIVECAPTION)));
     std::filesystem::create_directories(TEST_OUTPUT_DIR);
     EXPECT_TRUE(win32::testing::SavePng(a, std::string(TEST_OUTPUT_DIR) + "/user_inactive_frame.png"));
+}
+
+TEST_F(Painting, TheClassIconShowsInTheCaptionAndOnTheHost)
+{
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = Proc;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.hIconSm = LoadIconA(nullptr, IDI_APPLICATION);
+    wc.lpszClassName = "Iconic";
+    ASSERT_NE(RegisterClassExA(&wc), 0);
+    HWND w = Top(WS_OVERLAPPED | WS_SYSMENU | WS_VISIBLE, 0, 0, 200, 100, nullptr, 0, nullptr, "Iconic");
+    PumpUntilIdle();
+    EXPECT_TRUE(host().window(win32::testing::HostWindow(w))->has_icon);
+    gfx::Surface whole = Pixels(w, false);
+    const gfx::Pixel caption = Px(GetSysColor(COLOR_ACTIVECAPTION));
+    int not_caption = 0;
+    for (int y = 4; y < 19; ++y)
+        for (int x = 4; x < 20; ++x) not_caption += whole.at(x, y) != caption;
+    EXPECT_GT(not_caption, 50);
+    std::filesystem::create_directories(TEST_OUTPUT_DIR);
+    EXPECT_TRUE(win32::testing::SavePng(w, std::string(TEST_OUTPUT_DIR) + "/user_caption_icon.png"));
 }
 
 } // namespace
