@@ -159,6 +159,40 @@ TEST_F(Messages, NestedLoopSurvivesAWindowDestroyingItself)
     EXPECT_EQ(GetActiveWindow(), a);           // the owner takes over from its destroyed popup
 }
 
+// How tests answer a modal loop: the action runs when the inner loop waits idle.
+TEST_F(Messages, AModalLoopIsAnsweredWhenItWaits)
+{
+    HWND main = Top(WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 200);
+    HWND dialog = nullptr;
+    bool loop_ended = false;
+    handler = [&](HWND h, UINT m, WPARAM w, LPARAM) -> std::optional<LRESULT> {
+        if (h == main && m == WM_COMMAND) {
+            EnableWindow(main, FALSE);
+            dialog = Top(WS_POPUP | WS_CAPTION | WS_VISIBLE, 20, 20, 100, 80, nullptr, 0, main);
+            MSG msg;
+            while (IsWindow(dialog) && GetMessageA(&msg, nullptr, 0, 0)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            loop_ended = true;
+            return 0;
+        }
+        if (h == dialog && m == WM_KEYDOWN && w == VK_ESCAPE) {
+            EnableWindow(main, TRUE);
+            DestroyWindow(dialog);
+            return 0;
+        }
+        return std::nullopt;
+    };
+    host().when_idle([] { win32::testing::PressKey(VK_ESCAPE); });
+    PostMessageA(main, WM_COMMAND, 1, 0);
+    PumpUntilIdle();
+    EXPECT_TRUE(loop_ended);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(GetFocus(), main);
+    EXPECT_EQ(host().idle_actions_left(), 0u);
+}
+
 TEST_F(Messages, CreationMessagesCarryTheParameterAndFailureUndoesTheWindow)
 {
     int param = 42;

@@ -114,6 +114,28 @@ TEST_F(Timers, TicksArriveInsideANestedLoop)
     EXPECT_FALSE(KillTimer(w, 1));
 }
 
+// Sleep and the calendar follow the host's clock, and what was drawn before a Sleep
+// is on the screen while the thread sleeps.
+TEST_F(Timers, SleepAndTheCalendarFollowTheHostAndShowWhatWasDrawn)
+{
+    host().set_unix_time(1'700'000'000);
+    HWND w = Top(WS_POPUP | WS_VISIBLE, 0, 0, 50, 50);
+    PumpUntilIdle();
+    HDC dc = GetDC(w);
+    RECT r{0, 0, 10, 10};
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(w, dc);
+    DWORD before = GetTickCount();
+    Sleep(2500);
+    EXPECT_EQ(GetTickCount() - before, 2500u);
+    EXPECT_EQ(host().window(win32::testing::HostWindow(w))->pixels.at(5, 5), 0u);
+
+    FILETIME ft;
+    GetSystemTimeAsFileTime(&ft);
+    std::uint64_t ticks = (std::uint64_t(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+    EXPECT_EQ(ticks / 10'000'000ULL - 11'644'473'600ULL, 1'700'000'002ULL);
+}
+
 std::vector<std::pair<UINT_PTR, DWORD>> callback_ticks;
 void CALLBACK OnTick(HWND, UINT, UINT_PTR id, DWORD time) { callback_ticks.emplace_back(id, time); }
 
