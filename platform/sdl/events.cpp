@@ -116,6 +116,19 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
         w->state = host::ShowState::Normal;
         out.type = host::EventType::Restored;
         return true;
+    case SDL_WINDOWEVENT_MOVED: {
+        // Borderless: the SDL window's corner is the outer corner.
+        gfx::Point to{e.data1, e.data2};
+        auto own = std::find(w->own_moves.begin(), w->own_moves.end(), to);
+        if (own != w->own_moves.end()) {
+            w->own_moves.erase(w->own_moves.begin(), own + 1);
+            return false;
+        }
+        w->own_moves.clear();
+        out.type = host::EventType::Moved;
+        out.pos = to;
+        return true;
+    }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (w->popup) return false; // a menu never holds the focus

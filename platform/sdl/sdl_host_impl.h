@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <vector>
 
 namespace sdlhost {
 
@@ -45,6 +46,9 @@ private:
         host::ShowState state = host::ShowState::Hidden;
         // The SDL window surface is new (first present, resize): copy everything once.
         bool copy_all = true;
+        // Positions the layer asked for that the window system has not confirmed
+        // yet: their confirmations are not moves by the user.
+        std::vector<gfx::Point> own_moves;
     };
 
     Window* find(host::WindowId id);

@@ -66,7 +66,13 @@ void SdlHost::move_window(host::WindowId id, const gfx::Rect& outer)
     int x = 0, y = 0, width = 0, height = 0;
     SDL_GetWindowPosition(w->sdl, &x, &y);
     SDL_GetWindowSize(w->sdl, &width, &height);
-    if (x != outer.left || y != outer.top) SDL_SetWindowPosition(w->sdl, outer.left, outer.top);
+    if (x != outer.left || y != outer.top) {
+        // SDL drops the confirmation of where it last put the window, so the list only
+        // empties at the next move reported; kept short.
+        if (w->own_moves.size() >= 8) w->own_moves.erase(w->own_moves.begin());
+        w->own_moves.push_back({outer.left, outer.top});
+        SDL_SetWindowPosition(w->sdl, outer.left, outer.top);
+    }
     int new_width = std::max(1, outer.width()), new_height = std::max(1, outer.height());
     if (width != new_width || height != new_height) {
         SDL_SetWindowSize(w->sdl, new_width, new_height);

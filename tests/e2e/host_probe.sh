@@ -94,6 +94,11 @@ move)
   e2e_expect "around the new place" "$(e2e_pixel 299 200)$(e2e_pixel 420 289)" 000000000000
   e2e_key f
   e2e_wait_rect 0 0 640 480 "$main_colour"
+  # Moved by someone else (a window manager): the program hears of it; its
+  # own moves are not reported back to it.
+  xdotool windowmove "$E2E_WINDOW" 200 150 || e2e_fail "xdotool windowmove"
+  e2e_wait_log '^Moved window=1 .* pos=200,150 '
+  e2e_expect "moves reported" "$(e2e_log_count '^Moved')" 1
   ;;
 dpi)
   # The stated Xft.dpi wins; else the X server's figure; 1000 pixels at 120

@@ -26,7 +26,11 @@ square_shown() {
   square="$1 $2"
 }
 square_at() { square_shown && [ "$square" = "$1" ]; }
-moved() { set -- $square0; echo "$(($1 + $3)) $(($2 + $4))"; } # moved DX DY from the start
+moved() { # "X Y" of the square moved DX DY from where it started
+  local dx=$1 dy=$2
+  set -- $square0
+  echo "$(($1 + dx)) $(($2 + dy))"
+}
 
 colour_shown() { [ "$(e2e_find "$1")" != none ]; }
 
@@ -54,7 +58,8 @@ appears)
   esac
   e2e_expect "outside the window" "$(e2e_pixel 99 80)$(e2e_pixel 100 79)$(e2e_pixel 500 379)$(e2e_pixel 499 380)" \
     000000000000000000000000
-  [ "$(e2e_pixel 100 80)" != 000000 ] && [ "$(e2e_pixel 499 379)" != 000000 ] || e2e_fail "no frame at the window's corners"
+  # The frame's outer edge is light at the top left (its bottom right is a black shadow).
+  [ "$(e2e_pixel 100 80)" != 000000 ] && [ "$(e2e_pixel 498 378)" != 000000 ] || e2e_fail "no frame at the window's corners"
   # The client area is teal (its top-left corner may blink), the square 20 pixels into it.
   set -- $(e2e_find $teal)
   client_x=$1 client_y=$2

@@ -27,7 +27,7 @@ cpu_ns() {
 
 wait_first_frame() {
   for _ in $(seq 400); do
-    grep -q '^sdlhost: first frame at' "$E2E_OUT/program.log" && return 0
+    grep -qE '^sdlhost: first frame at [0-9]{19}$' "$E2E_OUT/program.log" && return 0
     e2e_running || e2e_fail "the program ended: $(tail -n3 "$E2E_OUT/program.log")"
     sleep 0.025
   done

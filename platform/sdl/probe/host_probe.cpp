@@ -4,7 +4,8 @@
 //   host_probe window X Y W H       a window; keys: D opens an owned window that
 //                                   takes the focus (Escape there closes it),
 //                                   P shows a menu-like popup (H hides it),
-//                                   M moves and resizes the window, F fills the screen,
+//                                   M moves and resizes the window (in three steps),
+//                                   F fills the screen,
 //                                   Q quits
 //   host_probe timer X Y W H        the same, with a square that blinks every second
 #include "host/host.h"
@@ -34,6 +35,7 @@ const char* type_name(host::EventType t)
     case host::EventType::Close: return "Close";
     case host::EventType::Minimized: return "Minimized";
     case host::EventType::Restored: return "Restored";
+    case host::EventType::Moved: return "Moved";
     case host::EventType::FocusIn: return "FocusIn";
     case host::EventType::FocusOut: return "FocusOut";
     case host::EventType::Exposed: return "Exposed";
@@ -110,6 +112,10 @@ int window(host::Host& h, gfx::Rect outer, bool blink)
         } else if (e.key == 'M' || e.key == 'F') {
             outer = e.key == 'M' ? gfx::Rect::from_size(300, 200, 120, 90) : h.screen();
             auto start = std::chrono::steady_clock::now();
+            if (e.key == 'M') { // by way of two other places, as fast as it goes
+                h.move_window(main.id, gfx::Rect::from_size(50, 50, 200, 150));
+                h.move_window(main.id, gfx::Rect::from_size(60, 60, 200, 150));
+            }
             h.move_window(main.id, outer);
             auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
             std::printf("moved in %lld ms\n", static_cast<long long>(took.count()));

@@ -115,6 +115,38 @@ TEST_F(SdlHostTest, OnlyTheUsersMinimisingAndRestoringAreReported)
     EXPECT_EQ(got.window, id);
 }
 
+TEST_F(SdlHostTest, MovesByTheUserAreReportedTheLayersOwnAreNot)
+{
+    host::Event got;
+    auto moved = [&](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = id;
+        e.window.event = SDL_WINDOWEVENT_MOVED;
+        e.window.data1 = x;
+        e.window.data2 = y;
+        SDL_PushEvent(&e);
+    };
+    moved(50, 60);
+    ASSERT_TRUE(next(got));
+    EXPECT_EQ(got.type, host::EventType::Moved);
+    EXPECT_EQ(got.pos, (gfx::Point{50, 60}));
+
+    // Three moves in a row: the window system confirms the first two late.
+    h().move_window(id, gfx::Rect::from_size(1, 1, 40, 30));
+    h().move_window(id, gfx::Rect::from_size(2, 2, 40, 30));
+    h().move_window(id, gfx::Rect::from_size(3, 3, 40, 30));
+    while (h().poll_event(got)) {
+    }
+    moved(1, 1);
+    moved(2, 2);
+    EXPECT_FALSE(next(got));
+    moved(7, 8);
+    ASSERT_TRUE(next(got));
+    EXPECT_EQ(got.type, host::EventType::Moved);
+    EXPECT_EQ(got.pos, (gfx::Point{7, 8}));
+}
+
 TEST_F(SdlHostTest, CloseAndQuit)
 {
     host::Event got;
