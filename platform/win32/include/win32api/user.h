@@ -604,14 +604,30 @@ BOOL SystemParametersInfoA(UINT action, UINT uparam, LPVOID pvparam, UINT winini
 // ---- Kernel services that follow the host -----------------------------------------------
 
 #define INFINITE 0xFFFFFFFF
+#ifndef ERROR_SUCCESS
 #define ERROR_SUCCESS 0L
+#endif
+#ifndef ERROR_INVALID_HANDLE
 #define ERROR_INVALID_HANDLE 6L
+#endif
+#ifndef ERROR_INVALID_PARAMETER
 #define ERROR_INVALID_PARAMETER 87L
+#endif
+#ifndef ERROR_INVALID_INDEX
 #define ERROR_INVALID_INDEX 1413L
+#endif
+#ifndef ERROR_CLASS_ALREADY_EXISTS
 #define ERROR_CLASS_ALREADY_EXISTS 1410L
+#endif
+#ifndef ERROR_CLASS_DOES_NOT_EXIST
 #define ERROR_CLASS_DOES_NOT_EXIST 1411L
+#endif
+#ifndef ERROR_INVALID_WINDOW_HANDLE
 #define ERROR_INVALID_WINDOW_HANDLE 1400L
+#endif
+#ifndef ERROR_CANNOT_FIND_WND_CLASS
 #define ERROR_CANNOT_FIND_WND_CLASS 1407L
+#endif
 
 void Sleep(DWORD ms);
 DWORD GetTickCount(void);
