@@ -31,10 +31,10 @@ keys)
   ;;
 czech-text)
   start_window
-  e2e_type 'Žluťoučký kůň úpěl'
-  e2e_wait_log '^Text .* text=l ' 2
+  e2e_type 'Žluťoučký kůň úpěl ďábelské ódy'
+  e2e_wait_log '^Text .* text=y '
   got=$(grep '^Text' "$E2E_OUT/program.log" | sed -E 's/.* text=(.*) pos=.*/\1/' | tr -d '\n')
-  e2e_expect "typed text" "$got" 'Žluťoučký kůň úpěl'
+  e2e_expect "typed text" "$got" 'Žluťoučký kůň úpěl ďábelské ódy'
   ;;
 held-key)
   start_window

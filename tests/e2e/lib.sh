@@ -58,7 +58,7 @@ trap 'exit 1' INT TERM
 # e2e_xvfb WxHxDEPTH [DPI]: a private X server on a free display number.
 e2e_xvfb() {
   local screen=$1 dpi=${2:-96} fdfile="$E2E_OUT/display" n= tool
-  for tool in Xvfb xdotool xwd xrdb; do
+  for tool in Xvfb xdotool xwd xrdb xmodmap; do
     command -v "$tool" >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
   done
   rm -f "$fdfile"
@@ -127,7 +127,26 @@ e2e_log_count() { grep -cE -- "$1" "$E2E_OUT/program.log"; }
 e2e_key() { xdotool key --delay 30 "$@" || e2e_fail "xdotool key $*"; }
 e2e_keydown() { xdotool keydown "$1" || e2e_fail "xdotool keydown $1"; }
 e2e_keyup() { xdotool keyup "$1" || e2e_fail "xdotool keyup $1"; }
-e2e_type() { LC_ALL=C.UTF-8 xdotool type --delay 30 "$1" || e2e_fail "xdotool type $1"; }
+# e2e_type TEXT: types UTF-8 text. Characters the keyboard lacks are first given
+# keys of their own: xdotool would otherwise map each to a spare key just for
+# its press, and a program still busy when the mapping changes back reads the
+# key as nothing (lost letters under load).
+declare -A E2E_BOUND=()
+E2E_FREE_KEYCODE=255 # the media keys at the top, down to 211, are given away
+e2e_type() {
+  local text=$1 ch cp exprs=()
+  while IFS= read -r ch; do
+    [ -z "$ch" ] || [ -n "${E2E_BOUND[$ch]:-}" ] && continue
+    cp=$(LC_ALL=C.UTF-8 printf '%d' "'$ch")
+    [ "$cp" -lt 128 ] && continue
+    [ "$E2E_FREE_KEYCODE" -ge 211 ] || e2e_fail "e2e_type: no keys left for more characters"
+    exprs+=(-e "keycode $E2E_FREE_KEYCODE = $(printf 'U%04X' "$cp")")
+    E2E_BOUND[$ch]=$E2E_FREE_KEYCODE
+    E2E_FREE_KEYCODE=$((E2E_FREE_KEYCODE - 1))
+  done < <(LC_ALL=C.UTF-8 grep -o . <<<"$text")
+  [ ${#exprs[@]} -eq 0 ] || xmodmap "${exprs[@]}" || e2e_fail "xmodmap"
+  LC_ALL=C.UTF-8 xdotool type --delay 30 "$text" || e2e_fail "xdotool type $text"
+}
 e2e_move() { xdotool mousemove --sync "$1" "$2" || e2e_fail "xdotool mousemove $1 $2"; }
 e2e_click() { e2e_move "$1" "$2"; xdotool click "${3:-1}" || e2e_fail "xdotool click"; }
 # Gives the X focus to a window, as a window manager would on a click.
