@@ -1,0 +1,67 @@
+#include "forms/cp1250.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace forms::cp1250 {
+
+namespace {
+
+// The upper half; the lower half is ASCII.
+constexpr std::array<char32_t, 128> kUpper{
+        0x20AC, kUndefined,     0x201A, kUndefined,     0x201E,     0x2026,     0x2020,     0x2021, // 0x80
+    kUndefined,     0x2030,     0x0160,     0x2039,     0x015A,     0x0164,     0x017D,     0x0179, // 0x88
+    kUndefined,     0x2018,     0x2019,     0x201C,     0x201D,     0x2022,     0x2013,     0x2014, // 0x90
+    kUndefined,     0x2122,     0x0161,     0x203A,     0x015B,     0x0165,     0x017E,     0x017A, // 0x98
+        0x00A0,     0x02C7,     0x02D8,     0x0141,     0x00A4,     0x0104,     0x00A6,     0x00A7, // 0xA0
+        0x00A8,     0x00A9,     0x015E,     0x00AB,     0x00AC,     0x00AD,     0x00AE,     0x017B, // 0xA8
+        0x00B0,     0x00B1,     0x02DB,     0x0142,     0x00B4,     0x00B5,     0x00B6,     0x00B7, // 0xB0
+        0x00B8,     0x0105,     0x015F,     0x00BB,     0x013D,     0x02DD,     0x013E,     0x017C, // 0xB8
+        0x0154,     0x00C1,     0x00C2,     0x0102,     0x00C4,     0x0139,     0x0106,     0x00C7, // 0xC0
+        0x010C,     0x00C9,     0x0118,     0x00CB,     0x011A,     0x00CD,     0x00CE,     0x010E, // 0xC8
+        0x0110,     0x0143,     0x0147,     0x00D3,     0x00D4,     0x0150,     0x00D6,     0x00D7, // 0xD0
+        0x0158,     0x016E,     0x00DA,     0x0170,     0x00DC,     0x00DD,     0x0162,     0x00DF, // 0xD8
+        0x0155,     0x00E1,     0x00E2,     0x0103,     0x00E4,     0x013A,     0x0107,     0x00E7, // 0xE0
+        0x010D,     0x00E9,     0x0119,     0x00EB,     0x011B,     0x00ED,     0x00EE,     0x010F, // 0xE8
+        0x0111,     0x0144,     0x0148,     0x00F3,     0x00F4,     0x0151,     0x00F6,     0x00F7, // 0xF0
+        0x0159,     0x016F,     0x00FA,     0x0171,     0x00FC,     0x00FD,     0x0163,     0x02D9, // 0xF8
+};
+
+constexpr std::array<char32_t, 256> make_table()
+{
+    std::array<char32_t, 256> t{};
+    for (int i = 0; i < 128; ++i) t[std::size_t(i)] = char32_t(i);
+    for (int i = 0; i < 128; ++i) t[std::size_t(128 + i)] = kUpper[std::size_t(i)];
+    return t;
+}
+
+// The upper half by character, for binary search.
+struct Reverse {
+    std::array<std::pair<char32_t, int>, 128> entries{};
+    std::size_t count = 0;
+};
+
+constexpr Reverse make_reverse()
+{
+    Reverse r;
+    for (int i = 0; i < 128; ++i)
+        if (kUpper[std::size_t(i)] != kUndefined) r.entries[r.count++] = {kUpper[std::size_t(i)], 128 + i};
+    std::sort(r.entries.begin(), r.entries.begin() + std::ptrdiff_t(r.count));
+    return r;
+}
+
+constexpr Reverse kReverse = make_reverse();
+
+} // namespace
+
+const std::array<char32_t, 256> to_unicode = make_table();
+
+int from_unicode(char32_t c)
+{
+    if (c < 128) return int(c);
+    auto end = kReverse.entries.begin() + std::ptrdiff_t(kReverse.count);
+    auto it = std::lower_bound(kReverse.entries.begin(), end, std::pair<char32_t, int>{c, 0});
+    return (it != end && it->first == c) ? it->second : -1;
+}
+
+} // namespace forms::cp1250

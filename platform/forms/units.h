@@ -1,0 +1,18 @@
+#pragma once
+// Units. Forms are placed and sized in twips (1/1440 inch); controls are placed in their
+// form's own unit, pixels or twips. Twips per pixel follow the display's logical dots per
+// inch: 15 at 96, 12 at 120. Font sizes are in points (1/72 inch).
+namespace forms {
+
+enum class ScaleMode { Twips, Pixels };
+
+// The display's logical dots per inch.
+int Dpi();
+double TwipsPerPixel();
+// Rounded to the nearest pixel.
+int TwipsToPixels(double twips);
+double PixelsToTwips(int pixels);
+// The character height in pixels of a font of `points` points (18 pt = 24 px at 96 dpi).
+int PointsToPixels(double points);
+
+} // namespace forms
