@@ -5,6 +5,8 @@
 // controls inside them show through.
 #include "win32/controls/control.h"
 
+#include <algorithm>
+
 namespace win32::controls {
 
 namespace {
@@ -183,12 +185,18 @@ void Paint(HWND hwnd, Button* b)
 }
 
 // A caption of another length leaves pieces of the old one on the frame line: the
-// parent repaints the band, and the transparent group box draws over it again.
-void RefreshGroupCaption(HWND hwnd)
+// parent repaints the caption's band, and the transparent group box draws over it again.
+void RefreshGroupCaption(HWND hwnd, HFONT font)
 {
-    HWND parent = GetParent(hwnd);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, FontOr(font));
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    SelectObject(dc, old);
+    DeleteDC(dc);
     RECT r = ClientRectOf(hwnd);
-    POINT corners[2] = {{r.left, r.top}, {r.right, r.top + 40}};
+    POINT corners[2] = {{r.left, r.top}, {r.right, r.top + tm.tmHeight}};
+    HWND parent = GetParent(hwnd);
     MapWindowPoints(hwnd, parent, corners, 2);
     RECT band{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
     if (parent) InvalidateRect(parent, &band, TRUE);
@@ -243,7 +251,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     case WM_SETTEXT: {
         LRESULT r = DefWindowProcA(hwnd, msg, wparam, lparam);
         if (IsGroupBox(type))
-            RefreshGroupCaption(hwnd);
+            RefreshGroupCaption(hwnd, b->font);
         else
             Redraw(hwnd);
         return r;

@@ -139,6 +139,20 @@ TEST_F(Buttons, GroupBoxDrawsFrameAndCaptionButNeverItsInside)
     for (int x = 8; x < 60; ++x)
         for (int y = 0; y < 14; ++y) ink += (PixelAt(group, x, y) & 0xFF) < 0x40;
     EXPECT_GT(ink, 20);
+    // A shorter caption leaves the frame line whole where the longer one was.
+    SetWindowTextA(group, "A much longer caption");
+    PumpUntilIdle();
+    SetWindowTextA(group, "S");
+    PumpUntilIdle();
+    TEXTMETRICA tm{};
+    HDC screen = CreateCompatibleDC(nullptr);
+    SelectObject(screen, GetStockObject(DEFAULT_GUI_FONT));
+    GetTextMetricsA(screen, &tm);
+    DeleteDC(screen);
+    for (int x = 30; x < 110; ++x) {
+        EXPECT_EQ(PixelAt(group, x, tm.tmHeight / 2), gfx::rgb(128, 128, 128)) << x;
+        EXPECT_EQ(PixelAt(group, x, tm.tmHeight / 2 - 2), gfx::rgb(192, 192, 192)) << x;
+    }
     // Clicks pass through it to what lies below.
     EXPECT_EQ(SendMessageA(group, WM_NCHITTEST, 0, MAKELPARAM(70, 90)), HTTRANSPARENT);
 }
