@@ -4,3 +4,4 @@
 #include "forms/cp1250.h"
 #include "forms/form.h"
 #include "forms/runtime.h"
+#include "forms/tooltip.h"

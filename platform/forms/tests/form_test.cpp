@@ -145,6 +145,26 @@ TEST_F(Forms, AModalFormHiddenByTheProgramEndsTheWaitAndStaysLoaded)
     EXPECT_EQ(GetActiveWindow(), main.hwnd());
 }
 
+TEST_F(Forms, ADialogsPushButtonHasTheFocusAndEnterOrSpacePressesIt)
+{
+    FormDef def = DialogDef();
+    def.controls = {forms::CommandButtonDef{.name = "Command1", .place = {67, 60, 65, 25}, .caption = "Ok"}};
+    Form main{MainDef()}, dialog{def};
+    int presses = 0;
+    dialog.command_button("Command1").on_click([&] {
+        ++presses;
+        dialog.unload();
+    });
+    main.show();
+    host().when_idle([] { win32::testing::PressKey(VK_RETURN); });
+    dialog.show_modal();
+    EXPECT_EQ(presses, 1);
+    host().when_idle([] { win32::testing::PressKey(VK_SPACE); });
+    dialog.show_modal();
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(GetActiveWindow(), main.hwnd());
+}
+
 TEST_F(Forms, AFormWithoutControlBoxIgnoresCloseRequestsAndOneWithItUnloads)
 {
     FormDef closable = DialogDef();
