@@ -5,5 +5,6 @@
 #include "win32api/user.h"
 #include "win32api/controls.h"
 #include "win32api/menus.h"
+#include "win32api/dialogs.h"
 #include "win32api/registry.h"
 #include "win32api/resources.h"
