@@ -211,6 +211,44 @@ TEST_F(Forms, ADisabledBackdropNeverBecomesActive)
     EXPECT_TRUE(host().window(win32::testing::HostWindow(main.hwnd()))->spec.in_taskbar);
 }
 
+TEST_F(Forms, ControlArraysKeepTheIndicesOfTheDefinitionAndTellHandlersTheIndex)
+{
+    FormDef def = MainDef();
+    for (int i = 1; i <= 3; ++i)
+        def.controls.push_back(LabelDef{.name = "vycet", .index = i, .place = {150, 10 + 20 * i, 40, 17}});
+    for (int i = 0; i <= 1; ++i)
+        def.controls.push_back(LabelDef{.name = "body", .index = i, .place = {200, 10 + 20 * i, 40, 17}});
+    Form main{def};
+    auto list = main.array<forms::Label>("vycet");
+    EXPECT_EQ(list.lbound(), 1);
+    EXPECT_EQ(list.ubound(), 3);
+    EXPECT_EQ(main.array<forms::Label>("body").lbound(), 0);
+    EXPECT_EQ(&list(2), &main.label("vycet", 2));
+    list.on_click([&](int index) { log.push_back("vycet " + std::to_string(index)); });
+    main.show();
+    win32::testing::Click(main.hwnd(), 160, 10 + 20 * 3 + 5);
+    win32::testing::Click(main.hwnd(), 160, 10 + 20 * 1 + 5);
+    PumpUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string>{"vycet 3", "vycet 1"}));
+    EXPECT_DEATH(main.label("vycet", 4), "no such control 'vycet'\\(4\\)");
+}
+
+TEST_F(Forms, RunReturnsWhenTheLastFormIsUnloaded)
+{
+    Form main{MainDef()};
+    int ticks = 0;
+    main.timer("Timer1").on_timer([&] {
+        if (++ticks == 3) main.unload();
+    });
+    main.timer("Timer1").set_interval(100);
+    main.show();
+    main.set_window_state(forms::WindowState::Minimized);
+    EXPECT_TRUE(IsIconic(main.hwnd()));
+    EXPECT_EQ(forms::Run(), 0);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(host().now_ms(), 300);
+}
+
 TEST_F(Forms, ScreenIsMeasuredInTwipsFromTheDisplaysResolution)
 {
     struct Case {

@@ -168,6 +168,13 @@ TEST_F(Render, ChangesRepaintOnlyWhatTheyTouchAndHiddenControlsLeaveWhatIsBehind
     form.label("fill").set_width(20);
     PumpUntilIdle();
     EXPECT_EQ(Pixel(form, 62, 120), gfx::rgb(255, 255, 255));
+    form.label("fill").set_width(90);
+    form.label("progress").zorder(0); // the white frame now covers the fill
+    PumpUntilIdle();
+    EXPECT_EQ(Pixel(form, 62, 120), gfx::rgb(255, 255, 255));
+    form.label("progress").zorder(1);
+    PumpUntilIdle();
+    EXPECT_EQ(Pixel(form, 62, 120), gfx::rgb(0, 0, 255));
 }
 
 } // namespace
