@@ -3,6 +3,7 @@
 #include "forms/runtime.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace forms {
 
@@ -37,9 +38,12 @@ void SetEnding(bool value) { ending = value; }
 
 HWND HiddenOwner()
 {
+    static constexpr const char* kClass = "FormsRuntimeOwner";
     static HWND owner = nullptr;
-    if (owner && IsWindow(owner)) return owner;
-    static const char* kClass = "FormsRuntimeOwner";
+    // Handles are numbers that a fresh window system (tests) hands out again: check the class.
+    char name[32] = {};
+    if (owner && IsWindow(owner) && GetClassNameA(owner, name, sizeof name) > 0 && std::string_view(name) == kClass)
+        return owner;
     WNDCLASSEXA wc{};
     if (!GetClassInfoExA(nullptr, kClass, &wc)) {
         wc.cbSize = sizeof wc;
