@@ -96,7 +96,13 @@ void Form::create_window()
         w = r.right - r.left;
         h = r.bottom - r.top;
     }
-    HWND owner = def_.show_in_taskbar ? nullptr : HiddenOwner();
+    // Without a taskbar entry a form needs an owner: the active form (a dialog stays above
+    // the form it was opened from), or the runtime's hidden window.
+    HWND owner = nullptr;
+    if (!def_.show_in_taskbar) {
+        Form* active = FromWindow(GetActiveWindow());
+        owner = active && active != this ? active->hwnd_ : HiddenOwner();
+    }
     HWND made = CreateWindowExA(ex, class_name(def_).c_str(), caption_.c_str(), style, x, y, w, h, owner, menu_,
                                 nullptr, this);
     hwnd_ = made;
@@ -264,6 +270,20 @@ LRESULT Form::handle(UINT msg, WPARAM wparam, LPARAM lparam)
         break;
     case WM_DESTROY:
         if (ActiveForm() == this) SetActiveForm(nullptr);
+        return 0;
+    case WM_NCDESTROY:
+        // Destroyed with its owner rather than unloaded: it is unloaded all the same.
+        if (!closing_) {
+            closing_ = true;
+            for (auto& c : controls_) c->detach();
+            hwnd_ = nullptr;
+            menu_ = nullptr;
+            last_focus_ = nullptr;
+            pressed_ = nullptr;
+            blocks_ = 0;
+            closing_ = false;
+            reset();
+        }
         return 0;
     default: break;
     }

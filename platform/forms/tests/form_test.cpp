@@ -165,6 +165,17 @@ TEST_F(Forms, ADialogsPushButtonHasTheFocusAndEnterOrSpacePressesIt)
     EXPECT_EQ(GetActiveWindow(), main.hwnd());
 }
 
+TEST_F(Forms, AFormWithoutTaskbarEntryIsOwnedByTheActiveFormAndGoesWithIt)
+{
+    Form main{MainDef()}, dialog{DialogDef()};
+    main.show();
+    dialog.label("ok").set_caption("changed");
+    EXPECT_EQ(GetWindow(dialog.hwnd(), GW_OWNER), main.hwnd());
+    main.unload();
+    EXPECT_FALSE(dialog.loaded());
+    EXPECT_EQ(dialog.label("ok").caption(), "Ok");
+}
+
 TEST_F(Forms, AFormWithoutControlBoxIgnoresCloseRequestsAndOneWithItUnloads)
 {
     FormDef closable = DialogDef();
