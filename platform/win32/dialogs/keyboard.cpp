@@ -30,11 +30,18 @@ void press_default(HWND dialog, HWND focus, UINT focus_code)
     press(dialog, HIWORD(def) == DC_HASDEFID ? LOWORD(def) : IDOK);
 }
 
-// A key press the dialog manager acts on; false lets it through to its window.
+// A key press the dialog manager acts on; false lets it through to its window. The
+// window the key was meant for says which keys it wants; moving starts from where the
+// focus is now (keys typed ahead of a focus change).
 bool navigation_key(HWND dialog, const MSG& msg)
 {
-    HWND focus = msg.hwnd == dialog ? nullptr : msg.hwnd;
-    UINT code = focus ? UINT(SendMessageA(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg))) : 0;
+    HWND target = msg.hwnd == dialog ? nullptr : msg.hwnd;
+    UINT code = target ? UINT(SendMessageA(target, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg))) : 0;
+    HWND focus = FocusIn(dialog);
+    if (focus != target) {
+        target = focus;
+        code = focus ? UINT(SendMessageA(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg))) : 0;
+    }
     if (code & DLGC_WANTALLKEYS) return false;
     switch (msg.wParam) {
     case VK_TAB: {
@@ -86,6 +93,11 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg)
 {
     if (!msg || !IsWindow(dialog) || !msg->hwnd) return FALSE;
     if (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)) return FALSE;
+    if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) {
+        // Keys typed ahead of a focus change go where the focus is now.
+        HWND focus = GetFocus();
+        if (focus && focus != msg->hwnd && (focus == dialog || IsChild(dialog, focus))) msg->hwnd = focus;
+    }
     bool done = false;
     switch (msg->message) {
     case WM_KEYDOWN:

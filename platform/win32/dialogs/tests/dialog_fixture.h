@@ -133,6 +133,7 @@ protected:
     }
     void TearDown() override { handler = nullptr; }
 
+public:
     host::HeadlessHost& host() { return session_.host(); }
 
     // Runs `steps` one after another, each when the dialog's loop next waits.
@@ -143,6 +144,7 @@ protected:
         return DialogBoxParamA(nullptr, MAKEINTRESOURCEA(template_id), owner, LambdaProc, param);
     }
 
+protected:
     HWND owner = nullptr;
 
 private:
