@@ -258,14 +258,20 @@ LRESULT TextBox::handle(UINT msg, WPARAM wparam, LPARAM lparam)
     case WM_CHAR: {
         if (quiet) break;
         // Only characters of the code page reach the program, and only what it leaves
-        // reaches the box.
-        int code = cp1250::from_unicode(char32_t(wparam));
-        if (code < 0) return 0;
-        Raise(on_key_press_, code);
-        if (hwnd_ != self) return 0;
-        if (code <= 0 || code > 255 || cp1250::to_unicode[std::size_t(code)] == cp1250::kUndefined) return 0;
-        wparam = WPARAM(cp1250::to_unicode[std::size_t(code)]);
-        break;
+        // reaches the box. A held key's folded repeats are typed one by one.
+        int typed = cp1250::from_unicode(char32_t(wparam));
+        if (typed < 0) return 0;
+        int repeats = std::max(1, int(LOWORD(lparam)));
+        LPARAM once = (lparam & ~LPARAM(0xFFFF)) | 1;
+        for (int i = 0; i < repeats; ++i) {
+            int code = typed;
+            Raise(on_key_press_, code);
+            if (hwnd_ != self) return 0;
+            if (code <= 0 || code > 255 || cp1250::to_unicode[std::size_t(code)] == cp1250::kUndefined) continue;
+            CallWindowProcA(base, self, msg, WPARAM(cp1250::to_unicode[std::size_t(code)]), once);
+            if (hwnd_ != self) return 0;
+        }
+        return 0;
     }
     case WM_SETFOCUS: {
         LRESULT r = CallWindowProcA(base, self, msg, wparam, lparam);

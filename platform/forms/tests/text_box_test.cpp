@@ -79,6 +79,25 @@ TEST_F(TextBoxes, KeyPressSeesCodePage1250CodesThatItMayReplaceOrDiscard)
     EXPECT_EQ(changes, 4) << "the discarded digit and the letter without a code changed nothing";
 }
 
+TEST_F(TextBoxes, AHeldKeysRepeatsEachPassKeyPress)
+{
+    int presses = 0;
+    typed.on_key_press([&](int& key) {
+        if (++presses % 2 == 0) key = 0; // every other one discarded
+    });
+    form.show();
+    typed.set_focus();
+    host().key_down('K');
+    host().text("k");
+    host().key_down('K', 0, true);
+    host().key_down('K', 0, true);
+    host().key_down('K', 0, true);
+    host().key_up('K');
+    PumpUntilIdle();
+    EXPECT_EQ(presses, 4);
+    EXPECT_EQ(typed.text(), "kk");
+}
+
 TEST_F(TextBoxes, KeyDownTellsTheKeyCodeAndTheShiftCtrlAltMask)
 {
     std::vector<std::pair<int, int>> seen;
