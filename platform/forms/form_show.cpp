@@ -48,7 +48,11 @@ void Form::show_modal()
 
     HWND self = hwnd_;
     while (modal_ && hwnd_ == self && IsWindowVisible(self)) {
-        if (!PumpOne()) End(0);
+        MSG msg;
+        if (!GetMessageA(&msg, nullptr, 0, 0)) End(int(msg.wParam));
+        if (PreTranslate(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
     }
     end_modal();
 }

@@ -75,19 +75,6 @@ bool PreTranslate(const MSG& msg)
     return false;
 }
 
-bool PumpOne()
-{
-    MSG msg;
-    if (!GetMessageA(&msg, nullptr, 0, 0)) {
-        PostQuitMessage(int(msg.wParam)); // for the loops further out
-        return false;
-    }
-    if (PreTranslate(msg)) return true;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-    return true;
-}
-
 int Run()
 {
     auto any_loaded = [] {
@@ -97,7 +84,7 @@ int Run()
     };
     while (any_loaded()) {
         MSG msg;
-        if (!GetMessageA(&msg, nullptr, 0, 0)) return int(msg.wParam);
+        if (!GetMessageA(&msg, nullptr, 0, 0)) End(int(msg.wParam));
         if (PreTranslate(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);

@@ -4,19 +4,18 @@
 
 namespace forms {
 
-// Runs the events of every form until the last form is unloaded or the program is asked
-// to quit; returns the exit status.
+// Runs the events of every form until the last form is unloaded, then returns 0. A
+// request to quit (the host's: SIGTERM, the end of the session) ends the program as End
+// does, also inside a modal wait.
 int Run();
 
 // Ends the program at once: every form closes (no events run) and the process exits
 // with `status`.
 [[noreturn]] void End(int status = 0);
 
-// Runs one message of any loop of the runtime, with the keys the runtime handles itself
-// (menu shortcuts, Tab between controls, Enter on a push button). False on WM_QUIT.
-bool PumpOne();
-// The runtime's own handling of a message before it is dispatched; true when it has
-// been handled (the message loops of tests call it as the runtime's loops do).
+// The runtime's own handling of a message before it is dispatched: menu shortcuts, Tab
+// between the controls that take the focus, Enter on a push button. True when it has
+// been handled (message loops outside the runtime, such as tests', call it first).
 bool PreTranslate(const MSG& msg);
 
 // Every form object of the program, in order of creation.

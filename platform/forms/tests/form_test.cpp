@@ -307,4 +307,17 @@ TEST(FormsEnd, EndClosesEveryFormWithoutEventsAndExitsTheProcess)
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
+TEST(FormsEnd, AQuitRequestDuringAModalWaitEndsTheProgram)
+{
+    auto run = [] {
+        win32::testing::HeadlessSession session;
+        Form main{MainDef()}, dialog{DialogDef()};
+        main.show();
+        session.host().when_idle([] { PostQuitMessage(7); });
+        dialog.show_modal();
+        std::_Exit(1); // not reached
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(7), "");
+}
+
 } // namespace
