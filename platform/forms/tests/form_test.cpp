@@ -313,11 +313,16 @@ TEST(FormsEnd, AQuitRequestDuringAModalWaitEndsTheProgram)
         win32::testing::HeadlessSession session;
         Form main{MainDef()}, dialog{DialogDef()};
         main.show();
-        session.host().when_idle([] { PostQuitMessage(7); });
+        // The host is asked to end (SIGTERM) while the dialog waits.
+        session.host().when_idle([&] {
+            host::Event quit;
+            quit.type = host::EventType::Quit;
+            session.host().push(quit);
+        });
         dialog.show_modal();
         std::_Exit(1); // not reached
     };
-    EXPECT_EXIT(run(), ::testing::ExitedWithCode(7), "");
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
