@@ -27,7 +27,7 @@ void CommandButton::reset()
 void CommandButton::attach()
 {
     RECT r = bounds();
-    hwnd_ = CreateWindowExA(0, "button", caption_.c_str(), WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, r.left, r.top,
+    hwnd_ = CreateWindowExA(0, "button", caption_.c_str(), WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, r.left, r.top,
                             r.right - r.left, r.bottom - r.top, form().hwnd(), nullptr, nullptr, nullptr);
     if (!hwnd_) return;
     Font font = def_.font ? *def_.font : form().definition().font;

@@ -179,8 +179,6 @@ void Form::activated(HWND)
 
 void Form::deactivated(HWND next)
 {
-    HWND focus = GetFocus();
-    if (focus && focus != hwnd_ && Form::FromWindow(focus) == this) last_focus_ = focus;
     // Only a switch to another of the program's forms deactivates it, not a switch to
     // another program or to a message box.
     Form* other = Form::FromWindow(next);
@@ -246,6 +244,8 @@ LRESULT Form::handle(UINT msg, WPARAM wparam, LPARAM lparam)
         }
         for (auto& c : controls_) {
             if (c->hwnd() != child) continue;
+            // Where the focus returns when the form is activated again.
+            if (HIWORD(wparam) == EN_SETFOCUS || HIWORD(wparam) == BN_SETFOCUS) last_focus_ = child;
             if (auto* box = dynamic_cast<TextBox*>(c.get()); box && HIWORD(wparam) == EN_CHANGE)
                 box->text_changed();
             if (auto* button = dynamic_cast<CommandButton*>(c.get()); button && HIWORD(wparam) == BN_CLICKED)

@@ -103,6 +103,7 @@ TEST_F(Forms, ActivateRunsAgainWhenAModalFormOverItCloses)
     EXPECT_EQ(log, (std::vector<std::string>{"main.Activate", "dialog.Load", "main.Deactivate", "dialog.Activate",
                                              "dialog.Unload", "main.Activate", "returned"}));
     EXPECT_EQ(GetActiveWindow(), main.hwnd());
+    EXPECT_EQ(GetFocus(), main.hwnd()) << "no control takes the focus here";
     EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
 }
 
@@ -131,6 +132,20 @@ TEST_F(Forms, AModalWaitBlocksTheOwnerWhileTimersKeepTicking)
     main.timer("Timer1").set_interval(0);
     PumpFor(5000);
     EXPECT_EQ(ticks, 3) << "interval 0 stops the timer";
+}
+
+TEST_F(Forms, TheFocusReturnsToTheControlThatHadItWhenTheFormIsActiveAgain)
+{
+    FormDef def = MainDef();
+    def.controls.push_back(forms::TextBoxDef{.name = "first", .place = {10, 40, 80, 24}});
+    def.controls.push_back(forms::TextBoxDef{.name = "second", .place = {10, 70, 80, 24}});
+    Form main{def}, dialog{DialogDef()};
+    dialog.label("ok").on_click([&] { dialog.unload(); });
+    main.show();
+    main.text_box("second").set_focus();
+    host().when_idle([&] { win32::testing::Click(dialog.hwnd(), 20, 20); });
+    dialog.show_modal();
+    EXPECT_EQ(main.active_control(), &main.text_box("second"));
 }
 
 TEST_F(Forms, AModalFormHiddenByTheProgramEndsTheWaitAndStaysLoaded)
