@@ -83,6 +83,28 @@ TEST_F(Forms, PlacesAndSizesAreInTwipsAndTheClientAreaInTheFormsUnit)
     EXPECT_EQ(main.width(), 12000);
 }
 
+TEST_F(Forms, ATwipsFormPlacesItsControlsByTheDisplaysResolution)
+{
+    FormDef def{.name = "twips",
+                .border_style = forms::BorderStyle::None,
+                .control_box = false,
+                .back_color = forms::rgb(0, 0, 0),
+                .width = 6000,
+                .height = 6000,
+                .controls = {LabelDef{.name = "box", .place = {1500, 1500, 1500, 600}, .back_color = forms::rgb(255, 0, 0)}}};
+    for (auto [dpi, at] : {std::pair{96, 100}, {120, 125}}) {
+        host().set_dpi(dpi);
+        Form form{def};
+        form.show();
+        PumpUntilIdle();
+        EXPECT_EQ(form.scale_width(), 6000);
+        EXPECT_EQ(Pixel(form, at, at), gfx::rgb(255, 0, 0)) << dpi;
+        EXPECT_EQ(Pixel(form, at - 1, at), 0u) << dpi;
+        EXPECT_EQ(Pixel(form, at + at - 1, at), gfx::rgb(255, 0, 0)) << dpi;
+        EXPECT_EQ(Pixel(form, at + at, at), 0u) << dpi;
+    }
+}
+
 TEST_F(Forms, ActivateRunsAgainWhenAModalFormOverItCloses)
 {
     Form main{MainDef()}, dialog{DialogDef()};
