@@ -27,8 +27,9 @@ void CommandButton::reset()
 void CommandButton::attach()
 {
     RECT r = bounds();
-    hwnd_ = CreateWindowExA(0, "button", caption_.c_str(), WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, r.left, r.top,
-                            r.right - r.left, r.bottom - r.top, form().hwnd(), nullptr, nullptr, nullptr);
+    DWORD style = WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY; // BS_NOTIFY: its focus is told to the form
+    hwnd_ = CreateWindowExA(0, "button", caption_.c_str(), style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                            form().hwnd(), nullptr, nullptr, nullptr);
     if (!hwnd_) return;
     Font font = def_.font ? *def_.font : form().definition().font;
     SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(font)), FALSE);

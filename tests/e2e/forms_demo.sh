@@ -28,8 +28,8 @@ czech-typing)
   start_demo
   e2e_type 'žář1ůk'
   e2e_wait_log '^Change ŽÁŘŮK$'
-  e2e_expect "codes seen by KeyPress" "$(grep '^KeyPress' "$E2E_OUT/program.log" | tr '\n' ' ')" \
-    'KeyPress 158 -> 142 KeyPress 225 -> 193 KeyPress 248 -> 216 KeyPress 49 -> 0 KeyPress 249 -> 217 KeyPress 107 -> 75 '
+  seen=$(grep '^KeyPress' "$E2E_OUT/program.log" | sed 's/^KeyPress //' | tr '\n' ',')
+  e2e_expect "codes seen by KeyPress" "$seen" '158 -> 142,225 -> 193,248 -> 216,49 -> 0,249 -> 217,107 -> 75,'
   e2e_expect "changes" "$(e2e_log_count '^Change ')" 5
   ;;
 picture-button)

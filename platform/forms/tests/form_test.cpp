@@ -91,7 +91,8 @@ TEST_F(Forms, ATwipsFormPlacesItsControlsByTheDisplaysResolution)
                 .back_color = forms::rgb(0, 0, 0),
                 .width = 6000,
                 .height = 6000,
-                .controls = {LabelDef{.name = "box", .place = {1500, 1500, 1500, 600}, .back_color = forms::rgb(255, 0, 0)}}};
+                .controls = {LabelDef{
+                    .name = "box", .place = {1500, 1500, 1500, 600}, .back_color = forms::rgb(255, 0, 0)}}};
     for (auto [dpi, at] : {std::pair{96, 100}, {120, 125}}) {
         host().set_dpi(dpi);
         Form form{def};
