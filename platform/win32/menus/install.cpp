@@ -60,6 +60,11 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
     return (flags & TPM_RETURNCMD) ? BOOL(id) : TRUE;
 }
 
+BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT position, LPRECT rect)
+{
+    return win32::menus::ItemRectOnScreen(hwnd, menu, position, rect);
+}
+
 BOOL EndMenu(void)
 {
     win32::menus::CancelTracking();

@@ -628,6 +628,28 @@ void CancelTracking()
 
 BarState CurrentBarState(HWND owner, HMENU bar) { return g_tracker ? g_tracker->BarLookOf(owner, bar) : BarState{}; }
 
+bool ItemRectOnScreen(HWND owner, HMENU menu, UINT position, RECT* out)
+{
+    Menu* m = FindMenu(menu);
+    if (!m || !out || position >= m->items.size()) return false;
+    if (menu == GetMenu(owner)) {
+        int width = 0;
+        RECT bar = bar_on_screen(owner, &width);
+        if (bar.right <= bar.left) return false;
+        *out = Offset(LayoutBar(*m, width).items[position], bar.left, bar.top);
+        return true;
+    }
+    if (g_tracker)
+        for (const OpenLevel& lv : g_tracker->State().levels)
+            if (lv.menu == menu) {
+                RECT w{};
+                GetWindowRect(lv.window, &w);
+                *out = Offset(LayoutPopup(*m).items[position], w.left, w.top);
+                return true;
+            }
+    return false;
+}
+
 OpenState CurrentlyOpen() { return g_tracker ? g_tracker->State() : OpenState{}; }
 
 void MenuChanged()

@@ -38,6 +38,9 @@ struct OpenState {
 };
 OpenState CurrentlyOpen();
 
+// Item `position` of the bar of `owner` or of an open pop-up menu, on the screen.
+bool ItemRectOnScreen(HWND owner, HMENU menu, UINT position, RECT* out);
+
 // Open pop-ups show changes made to their menus while they are open.
 void MenuChanged();
 

@@ -114,6 +114,10 @@ UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT check);
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);
 
+// Where item `position` of `menu` is on the screen: `menu` is the menu bar of `hwnd` or
+// one of its pop-up menus open now.
+BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT position, LPRECT rect);
+
 // Opens `menu` at (x, y) (screen) for `owner` and returns when it closes: with
 // TPM_RETURNCMD the chosen id (0 for none), otherwise nonzero, the choice being posted.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* unused);
