@@ -51,8 +51,9 @@ keyboard-and-mouse)
   still_ticking
   e2e_key Right Right Right          # the scroll bar has the focus: 5 -> 8
   set -- $(rect_of control 202)
-  e2e_click $(($3 - 5)) $((($2 + $4) / 2))   # its right arrow: 9
-  e2e_click $(($3 - 5)) $((($2 + $4) / 2))   # 10
+  # Its right arrow, twice: 9, 10 (not twice at one point: a synced move there never ends).
+  e2e_click $(($3 - 5)) $((($2 + $4) / 2))
+  e2e_click $(($3 - 6)) $((($2 + $4) / 2))
   e2e_key Tab space                  # Sound off
   click_at "$(centre_of control 203)" # on again
   e2e_key space                      # and off
