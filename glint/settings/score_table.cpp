@@ -26,10 +26,12 @@ struct FieldText {
     }
 };
 
+// Copies as much of text as fits, always terminated; the rest of the field is zeroed.
 template <std::size_t N>
 void SetField(char (&field)[N], const char* text)
 {
-    std::snprintf(field, N, "%s", text);
+    std::memset(field, 0, N);
+    std::memcpy(field, text, std::min(std::strlen(text), N - 1));
 }
 
 } // namespace
@@ -50,7 +52,9 @@ int ScoreTextValue(const ScoreRecord& record)
 
 void SetScoreText(ScoreRecord& record, int value)
 {
-    std::snprintf(record.scoreText, sizeof record.scoreText, "%d", std::min(value, kLargestScoreText));
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", std::min(value, kLargestScoreText));
+    SetField(record.scoreText, text);
 }
 
 int MoveLiveRow(ScoreRecord* records, int rankRow, int score)

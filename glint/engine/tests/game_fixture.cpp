@@ -85,26 +85,29 @@ HWND Child(const char* cls, const char* text, DWORD style, DWORD exStyle, HWND p
 // A RIFF WAVE image: PCM, mono, 8 bits, 11,000 samples per second, 1,276 samples.
 std::vector<BYTE> MakeWave()
 {
-    constexpr std::uint32_t kSamples = 1276, kRate = 11000;
-    std::vector<BYTE> w;
-    auto text = [&](const char* s) { w.insert(w.end(), s, s + 4); };
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(BYTE(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { w.push_back(BYTE(v)); w.push_back(BYTE(v >> 8)); };
-    text("RIFF");
-    u32(4 + 8 + 16 + 8 + kSamples);
-    text("WAVE");
-    text("fmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kRate);
-    u32(kRate);
-    u16(1);
-    u16(8);
-    text("data");
-    u32(kSamples);
+    constexpr std::uint32_t kSamples = 1276, kRate = 11000, kHeader = 44;
+    std::vector<BYTE> w(kHeader + kSamples);
+    std::size_t at = 0;
+    auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            w[at++] = BYTE(value >> (8 * i));
+    };
+    auto tag = [&](const char (&name)[5]) { put(std::uint32_t(name[0] | name[1] << 8 | name[2] << 16 | name[3] << 24), 4); };
+    tag("RIFF");
+    put(kHeader - 8 + kSamples, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);     // PCM
+    put(1, 2);     // mono
+    put(kRate, 4);
+    put(kRate, 4); // bytes per second
+    put(1, 2);     // block size
+    put(8, 2);     // bits
+    tag("data");
+    put(kSamples, 4);
     for (std::uint32_t i = 0; i < kSamples; ++i)
-        w.push_back(BYTE(128 + ((i / 10) % 2 ? 40 : -40)));
+        w[at++] = BYTE((i / 10) % 2 ? 168 : 88); // a square wave around the 8-bit midpoint
     return w;
 }
 

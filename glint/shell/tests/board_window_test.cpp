@@ -1,0 +1,139 @@
+// The board window: the fall timer, the key table with repeat counts, the focus rule,
+// painting, and the end of the game object with the window.
+#include "engine/tests/game_fixture.h"
+
+#include "engine/messages.h"
+#include "engine/random.h"
+#include "presentation/colors.h"
+#include "shell/board_window.h"
+
+#include <gtest/gtest.h>
+
+using win32::testing::PressKey;
+using win32::testing::PumpFor;
+using win32::testing::PumpUntilIdle;
+
+namespace {
+
+class BoardWindow : public GameTest {
+protected:
+    void SetUp() override
+    {
+        windows.Start();
+        SeedRandom(3);
+        windows.NewGame();
+        PumpUntilIdle();
+        SetFocus(windows.board);
+    }
+    // The falling column somewhere in the middle of an empty well.
+    void Stand(int x, int row, std::vector<int> colours)
+    {
+        game->column = std::move(colours);
+        game->PaintColumnImage();
+        game->columnX = x;
+        game->columnRow = row;
+    }
+};
+
+} // namespace
+
+TEST_F(BoardWindow, EveryTickMovesTheColumnDownOneRow)
+{
+    PumpFor(999);
+    EXPECT_EQ(game->columnRow, 18);
+    PumpFor(1);
+    EXPECT_EQ(game->columnRow, 17);
+    PumpFor(5000);
+    EXPECT_EQ(game->columnRow, 12);
+}
+
+TEST_F(BoardWindow, ASpeedMessageRestartsTheTimerEvenWithTheSameInterval)
+{
+    PumpFor(600);
+    EXPECT_EQ(SendMessageA(windows.board, WM_SETSPEED, 1000, 0), 1);
+    PumpFor(999);
+    EXPECT_EQ(game->columnRow, 18);
+    PumpFor(1);
+    EXPECT_EQ(game->columnRow, 17);
+    SendMessageA(windows.board, WM_SETSPEED, 300, 0);
+    PumpFor(900);
+    EXPECT_EQ(game->columnRow, 14);
+}
+
+TEST_F(BoardWindow, KeysActWithTheirRepeatCountsExceptUpAndDown)
+{
+    Stand(5, 9, {1, 2, 3});
+    PressKey(VK_LEFT, 3);
+    PumpUntilIdle();
+    EXPECT_EQ(game->columnX, 2);
+    PressKey(VK_RIGHT, 2);
+    PumpUntilIdle();
+    EXPECT_EQ(game->columnX, 4);
+    PressKey(VK_UP, 2);
+    PumpUntilIdle();
+    EXPECT_EQ(game->column, (std::vector<int>{3, 1, 2}));
+    PressKey(VK_DOWN, 3);
+    PumpUntilIdle();
+    EXPECT_EQ(game->column, (std::vector<int>{1, 2, 3}));
+    PressKey(VK_RETURN, 2);
+    PumpUntilIdle();
+    EXPECT_EQ(game->column, (std::vector<int>{1, 2, 3}));
+    PressKey(VK_RETURN, 3);
+    PumpUntilIdle();
+    EXPECT_EQ(game->column, (std::vector<int>{3, 2, 1}));
+    PressKey(VK_SPACE, 2);
+    PumpUntilIdle();
+    EXPECT_EQ(game->columnsSpawned, 3);
+    PressKey('A');
+    PumpUntilIdle();
+    EXPECT_EQ(game->columnsSpawned, 3);
+}
+
+TEST_F(BoardWindow, KeysAndTicksDoNothingWhileNoGameRuns)
+{
+    Stand(3, 9, {1, 2, 3});
+    gameRunning = 0;
+    for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_RETURN, VK_SPACE})
+        PressKey(key);
+    PumpFor(3000);
+    EXPECT_EQ(game->columnX, 3);
+    EXPECT_EQ(game->columnRow, 9);
+    EXPECT_EQ(game->column, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(game->columnsSpawned, 1);
+    EXPECT_EQ(GetFocus(), windows.board); // ticks still give the board the focus
+}
+
+TEST_F(BoardWindow, TicksTakeTheFocusBackOnlyWhileNoModalDialogIsOpen)
+{
+    HWND other = CreateWindowExA(0, "GlintTestMain", "dialog", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetFocus(other);
+    EnableWindow(windows.main, FALSE); // what a modal dialog does to its owner
+    PumpFor(1000);
+    EXPECT_EQ(GetFocus(), other);
+    EXPECT_EQ(game->columnRow, 17); // the game goes on behind the dialog
+    EnableWindow(windows.main, TRUE);
+    SetFocus(other);
+    PumpFor(1000);
+    EXPECT_EQ(GetFocus(), windows.board);
+    DestroyWindow(other);
+}
+
+TEST_F(BoardWindow, PaintingDrawsTheBoardThroughTheHeldContext)
+{
+    game->board[game->CellIndex(0, 0)] = 4;
+    Stand(3, 5, {1, 2, 3});
+    InvalidateRect(windows.board, nullptr, TRUE);
+    UpdateWindow(windows.board);
+    EXPECT_EQ(CellPixel(0, 0), PixelOf(CurrentColors[4]));
+    EXPECT_EQ(CellPixel(3, 7), PixelOf(CurrentColors[3]));
+    EXPECT_EQ(CellPixel(1, 0), PixelOf(GetSysColor(COLOR_MENU)));
+}
+
+TEST_F(BoardWindow, DestroyingTheBoardWindowFreesTheGameAndQuits)
+{
+    DestroyWindow(windows.board);
+    EXPECT_EQ(game, nullptr);
+    EXPECT_EQ(PumpUntilIdle(), 0);
+    PumpFor(3000); // no timer is left to tick
+}
