@@ -35,7 +35,13 @@ public:
     void OpenBarItem(int index, bool select_first);
     void HighlightBar(int index);
     bool OpenPopupAt(HMENU menu, POINT at, UINT flags);
-    void Cancel() { CloseAll(); done_ = true; }
+    // Closes everything now (a dialog is about to show): pop-ups and the mouse capture.
+    void Cancel()
+    {
+        CloseAll();
+        done_ = true;
+        if (GetCapture() == owner_) ReleaseCapture();
+    }
     void Changed();
     void Paint(HWND popup, HDC dc);
     BarState BarLookOf(HWND owner, HMENU bar) const;
@@ -72,6 +78,7 @@ private:
     UINT chosen_ = 0;
     bool button_down_ = false;
     bool menu_key_down_ = false; // Alt or F10 went down inside the loop: its release closes
+    bool open_wanted_ = false;   // the bar item was opened (a greyed one shows no pop-up)
     bool owner_was_active_ = false;
 };
 
@@ -193,7 +200,7 @@ void Tracker::RedrawBar()
 BarState Tracker::BarLookOf(HWND owner, HMENU bar) const
 {
     if (owner != owner_ || bar != bar_ || bar_hot_ < 0) return {};
-    return {bar_hot_, levels_.empty() ? BarLook::Raised : BarLook::Sunken};
+    return {bar_hot_, levels_.empty() && !open_wanted_ ? BarLook::Raised : BarLook::Sunken};
 }
 
 RECT Tracker::BarItemOnScreen(int index) const
@@ -221,6 +228,7 @@ Hit Tracker::HitAt(POINT p) const
 void Tracker::HighlightBar(int index)
 {
     CloseAll();
+    open_wanted_ = false;
     bar_hot_ = index;
     RedrawBar();
 }
@@ -228,11 +236,12 @@ void Tracker::HighlightBar(int index)
 void Tracker::OpenBarItem(int index, bool select_first)
 {
     CloseAll();
+    open_wanted_ = true;
     bar_hot_ = index;
     Menu* m = BarMenu();
     if (m && index >= 0 && std::size_t(index) < m->items.size()) {
         const Item& it = m->items[std::size_t(index)];
-        if (it.has_popup() && FindMenu(it.popup)) {
+        if (it.has_popup() && !it.greyed() && FindMenu(it.popup)) {
             RECT item = BarItemOnScreen(index);
             SendMessageA(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(it.popup), MAKELPARAM(index, FALSE));
             if (OpenPopupAt(it.popup, POINT{item.left, item.bottom}, 0) && select_first) {
@@ -393,7 +402,7 @@ void Tracker::Key(const MSG& m)
     }
     if (!down) return;
     menu_key_down_ = false;
-    bool popup_mode = !levels_.empty();
+    bool popup_mode = !levels_.empty() || open_wanted_;
     switch (vk) {
     case VK_ESCAPE:
         if (levels_.size() > 1) CloseFrom(int(levels_.size()) - 1);
@@ -405,7 +414,7 @@ void Tracker::Key(const MSG& m)
         else if (bar_) MoveOnBar(-1, popup_mode);
         return;
     case VK_RIGHT:
-        if (popup_mode) {
+        if (!levels_.empty()) {
             Level& lv = levels_.back();
             Menu* pm = FindMenu(lv.menu);
             if (pm && lv.hot >= 0 && pm->items[std::size_t(lv.hot)].has_popup()) {
@@ -417,8 +426,8 @@ void Tracker::Key(const MSG& m)
         return;
     case VK_UP:
     case VK_DOWN:
-        if (popup_mode) MoveInLevel(vk == VK_DOWN ? 1 : -1);
-        else OpenBarItem(bar_hot_, true);
+        if (!levels_.empty()) MoveInLevel(vk == VK_DOWN ? 1 : -1);
+        else if (!popup_mode) OpenBarItem(bar_hot_, true);
         return;
     case VK_RETURN:
         if (!popup_mode) {
@@ -428,7 +437,7 @@ void Tracker::Key(const MSG& m)
             else OpenBarItem(bar_hot_, true);
             return;
         }
-        {
+        if (!levels_.empty()) {
             Level& lv = levels_.back();
             Menu* pm = FindMenu(lv.menu);
             if (!pm || lv.hot < 0) return;

@@ -314,3 +314,61 @@ TEST_F(MenuMouse, BarAndOpenPopupsLookClassic)
 }
 
 } // namespace
+
+namespace {
+
+using namespace menutest;
+using win32::testing::PressKey;
+using win32::testing::PumpUntilIdle;
+
+class PopupMenus : public MenuTest {};
+
+TEST_F(PopupMenus, TrackedAtAPointWithTheKeyboard)
+{
+    HMENU colors = GetSubMenu(GetSubMenu(bar, 1), 2);
+    struct Case {
+        std::vector<int> keys;
+        UINT flags;
+        BOOL result;
+        std::vector<UINT> posted;
+    } cases[] = {
+        {{VK_DOWN, VK_DOWN, VK_RETURN}, TPM_RETURNCMD, BOOL(kSolid), {}},
+        {{VK_ESCAPE}, TPM_RETURNCMD, 0, {}},
+        {{VK_UP, VK_RETURN}, 0, TRUE, {kVga}}, // without TPM_RETURNCMD the choice is posted
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        host().when_idle([&c] {
+            RECT r;
+            EXPECT_EQ(GetWindowRect(win32::menus::CurrentlyOpen().levels.at(0).window, &r), TRUE);
+            EXPECT_EQ(r.left, 300);
+            EXPECT_EQ(r.top, 200);
+            for (int k : c.keys) PressKey(k);
+        });
+        EXPECT_EQ(TrackPopupMenu(colors, c.flags, 300, 200, 0, main, nullptr), c.result);
+        PumpUntilIdle();
+        EXPECT_EQ(Commands(), c.posted);
+        EXPECT_EQ(OpenLevels(), 0u);
+    }
+}
+
+TEST_F(PopupMenus, AGreyedPopupInTheBarDoesNotOpen)
+{
+    EnableMenuItem(bar, 0, MF_BYPOSITION | MF_GRAYED);
+    PressKey('G', 1, host::kAlt);
+    host().when_idle([] {
+        auto open = win32::menus::CurrentlyOpen();
+        EXPECT_EQ(open.bar_hot, 0);
+        EXPECT_TRUE(open.levels.empty());
+        PressKey(VK_RIGHT); // the next one opens as usual
+    });
+    host().when_idle([] {
+        EXPECT_EQ(OpenLevels(), 1u);
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+    });
+    PumpUntilIdle();
+    EXPECT_TRUE(Commands().empty());
+}
+
+} // namespace
