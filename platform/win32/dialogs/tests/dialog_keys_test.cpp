@@ -258,3 +258,61 @@ TEST_F(DialogKeys, TheMessageResultAndDirectResultsOfTheDialogProcedure)
 }
 
 } // namespace
+
+namespace {
+
+using namespace dlgtest;
+
+class DialogItems : public DialogTest {};
+
+TEST_F(DialogItems, NumbersAndTextsReachControlsByTheirIds)
+{
+    handler = [](HWND d, UINT m, WPARAM, LPARAM) -> INT_PTR {
+        if (m != WM_INITDIALOG) return FALSE;
+        struct Case {
+            const char* text;
+            BOOL is_signed;
+            UINT value;
+            BOOL translated;
+        } cases[] = {
+            {"25", FALSE, 25, TRUE},          {" 12 ", FALSE, 12, TRUE},     {"-5", TRUE, UINT(-5), TRUE},
+            {"-5", FALSE, 0, FALSE},          {"12a", FALSE, 0, FALSE},      {"", FALSE, 0, FALSE},
+            {"4294967295", FALSE, 4294967295u, TRUE}, {"4294967296", FALSE, 0, FALSE},
+            {"2147483648", TRUE, 0, FALSE},   {"-2147483648", TRUE, 0x80000000u, TRUE},
+        };
+        for (const Case& c : cases) {
+            SetDlgItemTextA(d, 1037, c.text);
+            BOOL ok = -1;
+            EXPECT_EQ(GetDlgItemInt(d, 1037, &ok, c.is_signed), c.value) << c.text;
+            EXPECT_EQ(ok, c.translated) << c.text;
+        }
+        char text[16];
+        SetDlgItemInt(d, 1037, UINT(-5), TRUE);
+        EXPECT_EQ(GetDlgItemTextA(d, 1037, text, sizeof text), 2u);
+        EXPECT_STREQ(text, "-5");
+        SetDlgItemInt(d, 1037, UINT(-5), FALSE);
+        GetDlgItemTextA(d, 1037, text, sizeof text);
+        EXPECT_STREQ(text, "4294967291");
+        EXPECT_EQ(GetDlgItemTextA(d, 999, text, sizeof text), 0u);
+        EXPECT_STREQ(text, "") << "a missing item gives an empty text";
+        EXPECT_EQ(SendDlgItemMessageA(d, 1037, WM_GETTEXTLENGTH, 0, 0), 10);
+        EXPECT_EQ(GetDlgCtrlID(GetDlgItem(d, IDOK)), IDOK);
+        EndDialog(d, IDOK);
+        return TRUE;
+    };
+    EXPECT_EQ(Show(127), IDOK);
+
+    handler = [](HWND d, UINT m, WPARAM, LPARAM) -> INT_PTR {
+        if (m != WM_INITDIALOG) return FALSE;
+        CheckDlgButton(d, 1021, BST_CHECKED);
+        EXPECT_EQ(IsDlgButtonChecked(d, 1021), UINT(BST_CHECKED));
+        EXPECT_EQ(IsDlgButtonChecked(d, 1025), UINT(BST_UNCHECKED));
+        CheckDlgButton(d, 1021, BST_UNCHECKED);
+        EXPECT_EQ(IsDlgButtonChecked(d, 1021), UINT(BST_UNCHECKED));
+        EndDialog(d, IDOK);
+        return TRUE;
+    };
+    EXPECT_EQ(Show(107), IDOK);
+}
+
+} // namespace
