@@ -130,6 +130,30 @@ TEST_F(DialogKeys, TabAndShiftTabWalkTheTabStopsInTemplateOrder)
     EXPECT_EQ(backward, (std::vector<std::string>{"Height", "5", "4"}));
 }
 
+TEST_F(DialogKeys, ArrowKeysMoveWithinTheGroup)
+{
+    // WS_GROUP starts a group: "Critical mass" begins the one with the check boxes and
+    // the buttons; scroll bars keep their arrow keys.
+    handler = Closing();
+    std::vector<std::string> seen;
+    Then([] {
+        HWND d = ActiveDialog();
+        SendMessageA(d, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(d, 1021)), TRUE);
+        PressKey(VK_DOWN);
+    });
+    for (int vk : {VK_DOWN, VK_UP, VK_UP, VK_LEFT})
+        Then([&seen, vk] {
+            seen.push_back(name_of(GetFocus()));
+            PressKey(vk);
+        });
+    Then([&seen] {
+        seen.push_back(name_of(GetFocus()));
+        PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(Show(107), IDCANCEL);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1025", "1", "1025", "1021", "1027"}));
+}
+
 TEST_F(DialogKeys, TheDefaultLookFollowsTheFocusAndEnterPressesTheFocusedButton)
 {
     handler = Closing();
