@@ -36,13 +36,19 @@ void SetField(char (&field)[N], const char* text)
 
 } // namespace
 
-void ResetScores()
+void ResetRecords(ScoreRecord* records)
 {
-    for (ScoreRecord& record : ScoreTable) {
+    for (int row = 0; row < kScoreRows; ++row) {
+        ScoreRecord& record = records[row];
         std::memset(&record, 0, sizeof record);
         SetField(record.name, "empty");
         SetField(record.scoreText, "0");
     }
+}
+
+void ResetScores()
+{
+    ResetRecords(ScoreTable);
 }
 
 int ScoreTextValue(const ScoreRecord& record)
@@ -55,6 +61,28 @@ void SetScoreText(ScoreRecord& record, int value)
     char text[16];
     std::snprintf(text, sizeof text, "%d", std::min(value, kLargestScoreText));
     SetField(record.scoreText, text);
+}
+
+void SetNameText(ScoreRecord& record, const char* text)
+{
+    SetField(record.name, text);
+}
+
+void NormaliseRecord(ScoreRecord& record)
+{
+    record.name[sizeof record.name - 1] = '\0';
+
+    long long value = 0;
+    for (char digit : record.scoreText) {
+        if (digit < '0' || digit > '9')
+            break;
+        value = value * 10 + (digit - '0'); // at most 8 digits
+    }
+    const int capped = int(std::min<long long>(value, kLargestScoreText));
+    char canonical[16];
+    std::snprintf(canonical, sizeof canonical, "%d", capped);
+    if (std::memcmp(FieldText(record.scoreText).text, canonical, std::strlen(canonical) + 1) != 0)
+        SetScoreText(record, capped);
 }
 
 int MoveLiveRow(ScoreRecord* records, int rankRow, int score)

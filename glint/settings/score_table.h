@@ -16,11 +16,20 @@ inline constexpr char kLiveRowName[] = "YOU   ---->";
 extern ScoreRecord ScoreTable[kScoreRows];
 static_assert(sizeof(ScoreTable) == 320, "the stored layout of the table");
 
-// Every row becomes "empty" with "0".
+// Every row becomes "empty" with "0": of ScoreTable, or of a table of 10 rows.
 void ResetScores();
+void ResetRecords(ScoreRecord* records);
 
 // The decimal value of a score text, read only within its 8 bytes.
 int ScoreTextValue(const ScoreRecord& record);
+
+// Writes text as the name, cut to what fits the field with its terminator.
+void SetNameText(ScoreRecord& record, const char* text);
+
+// Makes a row read from the store well formed: a name cut to 23 characters where it
+// lacks its terminator, and the score text rewritten as the plain decimal number of
+// its leading digits (0 when there are none), capped as SetScoreText caps.
+void NormaliseRecord(ScoreRecord& record);
 
 // Writes value as the score text. A value that does not fit the field as decimal
 // text (7 digits at most) is stored as the largest that does, 9999999.

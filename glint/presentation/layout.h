@@ -1,0 +1,23 @@
+#pragma once
+// Sizing the blocks so that the whole window fits the screen's work area, and placing
+// the main window and its children.
+#include <windows.h>
+
+struct ChildPlace {
+    int x, y, width, height;
+};
+
+struct WindowLayout {
+    int cellSize;
+    int boardWidth, boardHeight;   // bw, bh: the well in pixels
+    int clientHeight;              // h
+    RECT mainWindow;               // left, top, right, bottom in screen coordinates
+    ChildPlace board, score, level, mode, next, list;
+};
+
+// The arithmetic: fw x fh is the main window's frame, W x H the work area.
+WindowLayout ComputeLayout(int frameWidth, int frameHeight, int workWidth, int workHeight, int width, int height);
+
+// Reads GameSettings, configures the game object with the cell size, then centres and
+// sizes the main window and places every child.
+void LayoutWindows();

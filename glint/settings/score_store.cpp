@@ -1,0 +1,103 @@
+#include "settings/score_store.h"
+
+#include "engine/game_state.h"
+#include "settings/game_mode.h"
+#include "settings/registry_keys.h"
+
+#include <windows.h>
+
+#include "win32api/store_lock.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kStoredPlaces = 9;
+
+void WriteTable(const char* key, const ScoreRecord* records)
+{
+    HKEY handle;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &handle,
+                        nullptr) != ERROR_SUCCESS)
+        return;
+    RegSetValueExA(handle, "", 0, REG_NONE, reinterpret_cast<const BYTE*>(records), sizeof(ScoreRecord) * kScoreRows);
+    RegCloseKey(handle);
+}
+
+std::string KeyOfGameInPlay()
+{
+    char mode[kGameModeBufferSize];
+    FormatGameMode(mode);
+    return ScoresKeyOf(mode);
+}
+
+} // namespace
+
+std::string ScoresKeyOf(const char* gameMode)
+{
+    return std::string(kScoresKey) + gameMode;
+}
+
+bool ReadStoredTable(const char* key, ScoreRecord* records)
+{
+    ScoreRecord stored[kScoreRows];
+    DWORD size = sizeof stored;
+    LSTATUS read = ERROR_FILE_NOT_FOUND;
+    HKEY handle;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &handle) == ERROR_SUCCESS) {
+        read = RegQueryValueExA(handle, "", nullptr, nullptr, reinterpret_cast<BYTE*>(stored), &size);
+        RegCloseKey(handle);
+    }
+
+    ResetRecords(records);
+    if (read != ERROR_SUCCESS)
+        return false;
+    std::memcpy(records, stored, size);
+    for (int row = 0; row < kScoreRows; ++row)
+        NormaliseRecord(records[row]);
+    return true;
+}
+
+int InsertResult(ScoreRecord* records, const ScoreRecord& result)
+{
+    const int score = ScoreTextValue(result);
+    int row = 0;
+    while (row < kStoredPlaces && ScoreTextValue(records[row]) >= score)
+        ++row;
+    if (row == kStoredPlaces)
+        return kStoredPlaces;
+    for (int k = kScoreRows - 1; k > row; --k)
+        records[k] = records[k - 1];
+    records[row] = result;
+    return row;
+}
+
+void LoadScores()
+{
+    ScoreRecord table[kScoreRows];
+    ReadStoredTable(KeyOfGameInPlay().c_str(), table);
+    std::memcpy(ScoreTable, table, sizeof table);
+    SetNameText(ScoreTable[9], kLiveRowName);
+    SetScoreText(ScoreTable[9], 0);
+}
+
+void SaveScores()
+{
+    const std::string key = KeyOfGameInPlay();
+    const ScoreRecord result = ScoreTable[game->rankRow];
+
+    win32::StoreLock lock(HKEY_LOCAL_MACHINE);
+    ScoreRecord table[kScoreRows];
+    ReadStoredTable(key.c_str(), table);
+    const int row = InsertResult(table, result);
+    if (row < kStoredPlaces)
+        WriteTable(key.c_str(), table);
+
+    std::memcpy(ScoreTable, table, sizeof table);
+    game->rankRow = row;
+}
+
+void ClearScores()
+{
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kScoresKey);
+}

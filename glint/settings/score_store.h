@@ -1,0 +1,32 @@
+#pragma once
+// The score tables of all game modes in the machine-wide registry, one value of 320
+// bytes per game mode.
+#include "settings/score_table.h"
+
+#include <string>
+
+// The key of a game mode's table: kScoresKey followed by the mode.
+std::string ScoresKeyOf(const char* gameMode);
+
+// Reads the table of the game mode in play into ScoreTable (free places where there is
+// none, or it cannot be read), then puts the live row into row 9.
+void LoadScores();
+
+// Stores the game's result, the row at the game's rankRow, in the table of the game
+// mode in play. Under the store's lock the stored table is read again and the result
+// placed into it, so that results another copy of the game stored meanwhile stay;
+// ScoreTable and rankRow then show the table as stored.
+void SaveScores();
+
+// Deletes the tables of every game mode.
+void ClearScores();
+
+// Reads a stored table into records (10 rows): false, with free places, when there is
+// none or its value is longer than a table. A shorter value gives the rows it covers;
+// every row comes out well formed (NormaliseRecord).
+bool ReadStoredTable(const char* key, ScoreRecord* records);
+
+// Puts result into the stored places (rows 0 to 8) below every row whose score is not
+// lower, moving the rest down one row (the last place goes to row 9). The row it took,
+// or 9 when it is not among the nine.
+int InsertResult(ScoreRecord* records, const ScoreRecord& result);

@@ -1,0 +1,77 @@
+#include "settings/settings_store.h"
+
+#include "settings/registry_keys.h"
+
+#include <windows.h>
+
+#include <bit>
+
+static_assert(std::endian::native == std::endian::little,
+              "the stored value is the record's bytes, seven little-endian integers");
+
+namespace {
+
+struct FieldRange {
+    std::int32_t GameSettingsRecord::*field;
+    std::int32_t low;
+    std::int32_t high;
+};
+
+// The ranges of the settings dialog's scroll bars and check boxes.
+constexpr FieldRange kRanges[] = {
+    {&GameSettingsRecord::width, 3, 20},
+    {&GameSettingsRecord::height, 5, 30},
+    {&GameSettingsRecord::colorCount, 3, 12},
+    {&GameSettingsRecord::criticalMass, 3, 6},
+    {&GameSettingsRecord::columnLength, 1, 4},
+    {&GameSettingsRecord::sound, 0, 1},
+    {&GameSettingsRecord::showNext, 0, 1},
+};
+
+void WriteSettings()
+{
+    HKEY key;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS)
+        return;
+    RegSetValueExA(key, kSettingsValue, 0, REG_NONE, reinterpret_cast<const BYTE*>(&GameSettings),
+                   sizeof GameSettings);
+    RegCloseKey(key);
+}
+
+} // namespace
+
+GameSettingsRecord WithinRanges(const GameSettingsRecord& settings)
+{
+    GameSettingsRecord checked = settings;
+    for (const FieldRange& range : kRanges) {
+        const std::int32_t value = checked.*range.field;
+        if (value < range.low || value > range.high)
+            checked.*range.field = kDefaultGameSettings.*range.field;
+    }
+    return checked;
+}
+
+void LoadSettings()
+{
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        // A shorter value replaces only the fields it covers.
+        GameSettingsRecord stored = GameSettings;
+        DWORD size = sizeof stored;
+        const LSTATUS read =
+            RegQueryValueExA(key, kSettingsValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&stored), &size);
+        RegCloseKey(key);
+        if (read == ERROR_SUCCESS) {
+            // Something else may have written it: a width of 0 could not even be laid out.
+            GameSettings = WithinRanges(stored);
+            return;
+        }
+    }
+    WriteSettings(); // none stored yet (or longer than ours): the values in force now
+}
+
+void SaveSettings()
+{
+    WriteSettings();
+}

@@ -1,0 +1,57 @@
+#include "settings/small_dialogs.h"
+
+#include "settings/menu_commands.h"
+
+namespace {
+
+void TakeKeyboard(HWND dialog)
+{
+    SetActiveWindow(dialog);
+    SetFocus(dialog);
+}
+
+bool Dismisses(UINT message)
+{
+    return message == WM_KEYDOWN || message == WM_LBUTTONDOWN || message == WM_CLOSE;
+}
+
+} // namespace
+
+INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM, LPARAM)
+{
+    if (message == WM_INITDIALOG) {
+        TakeKeyboard(dialog);
+        return TRUE;
+    }
+    if (Dismisses(message)) {
+        EndDialog(dialog, IDOK);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+INT_PTR CALLBACK PauseDlgProc(HWND dialog, UINT message, WPARAM, LPARAM)
+{
+    if (message == WM_INITDIALOG) {
+        PauseGame(1);
+        TakeKeyboard(dialog);
+        return TRUE;
+    }
+    if (Dismisses(message)) {
+        PauseGame(0);
+        EndDialog(dialog, IDOK);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+INT_PTR CALLBACK ControlsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message != WM_COMMAND)
+        return FALSE;
+    const int id = LOWORD(wParam);
+    if (id == IDOK || id == IDCANCEL)
+        EndDialog(dialog, id);
+    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
+    return TRUE;
+}

@@ -1,0 +1,145 @@
+#include "shell/tests/program_fixture.h"
+
+#include "engine/messages.h"
+#include "settings/game_over.h"
+#include "settings/registry_keys.h"
+#include "settings/score_table.h"
+#include "shell/board_window.h"
+#include "shell/program.h"
+
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path MakeTempFolder(const char* pattern)
+{
+    std::string path = (fs::temp_directory_path() / pattern).string();
+    const char* made = mkdtemp(path.data());
+    return made ? fs::path(made) : fs::path();
+}
+
+} // namespace
+
+ProgramTest::ProgramTest()
+    : userRoot(MakeTempFolder("glint-hkcu-XXXXXX")), machineRoot(MakeTempFolder("glint-hklm-XXXXXX"))
+{
+    setenv("WIN32_REGISTRY_HKCU", userRoot.c_str(), 1);
+    setenv("WIN32_REGISTRY_HKLM", machineRoot.c_str(), 1);
+}
+
+ProgramTest::~ProgramTest()
+{
+    win32::testing::DestroyAllWindows(); // frees the game object while the roots still exist
+    std::error_code ignored;
+    fs::remove_all(userRoot, ignored);
+    fs::remove_all(machineRoot, ignored);
+}
+
+bool ProgramTest::Start()
+{
+    GameSettings = kDefaultGameSettings;
+    playerName[0] = '\0';
+    gameRunning = 0;
+    game = nullptr; // the previous session's board window took it down
+    const bool started = StartUp(GetModuleHandleA(nullptr)) == 0;
+    win32::testing::PumpUntilIdle();
+    return started;
+}
+
+std::vector<BYTE> ProgramTest::StoredValue(HKEY root, const std::string& key, const char* name)
+{
+    HKEY handle;
+    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
+        return {};
+    DWORD size = 0, type = 0;
+    std::vector<BYTE> bytes;
+    if (RegQueryValueExA(handle, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
+        bytes.resize(size);
+        RegQueryValueExA(handle, name, nullptr, &type, bytes.data(), &size);
+        EXPECT_EQ(type, DWORD(REG_NONE)) << key << " " << name;
+    }
+    RegCloseKey(handle);
+    return bytes;
+}
+
+void ProgramTest::StoreValue(HKEY root, const std::string& key, const char* name, const void* bytes,
+                             std::size_t size)
+{
+    HKEY handle;
+    ASSERT_EQ(RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(handle, name, 0, REG_NONE, static_cast<const BYTE*>(bytes), DWORD(size)),
+              ERROR_SUCCESS);
+    RegCloseKey(handle);
+}
+
+std::vector<BYTE> ProgramTest::StoredSettings()
+{
+    return StoredValue(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue);
+}
+
+void ProgramTest::StoreSettings(const GameSettingsRecord& settings)
+{
+    StoreValue(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue, &settings, sizeof settings);
+}
+
+std::vector<BYTE> ProgramTest::StoredTable(const std::string& mode)
+{
+    return StoredValue(HKEY_LOCAL_MACHINE, kScoresKey + mode, "");
+}
+
+std::string ProgramTest::ListText(int row, int subItem)
+{
+    char text[256] = {};
+    LVITEMA item{};
+    item.iSubItem = subItem;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(game->hwndScoreList, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
+    return text;
+}
+
+UINT ProgramTest::MenuState(int command)
+{
+    return GetMenuState(GetMenu(hwndMain), UINT(command), MF_BYCOMMAND);
+}
+
+void ProgramTest::Command(int id)
+{
+    SendMessageA(hwndMain, WM_COMMAND, WPARAM(id), 0);
+}
+
+void ProgramTest::PostFromIdle(UINT message, WPARAM wParam)
+{
+    PostMessageA(hwndMain, message, wParam, 0);
+    host().mouse_move(win32::testing::HostWindow(hwndMain), {1, 1});
+}
+
+HWND ProgramTest::TopWindow(const char* caption)
+{
+    HWND found = FindWindowA(nullptr, caption);
+    return found && IsWindowVisible(found) ? found : nullptr;
+}
+
+void ProgramTest::EndGameWithScore(int score)
+{
+    game->score = score;
+    if (score > 0) {
+        const int old = game->rankRow;
+        UpdateRank();
+        RefreshScoreRows(game->rankRow, old);
+    }
+    SendMessageA(hwndMain, WM_GAMEOVER, 0, 0);
+}
+
+gfx::Pixel ProgramTest::ColumnPixel()
+{
+    const int c = game->cellSize;
+    return win32::testing::PixelAt(game->hwndBoard, game->columnX * c + c / 2,
+                                   (game->height - game->columnRow - 1) * c + c / 2);
+}

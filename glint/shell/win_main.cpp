@@ -1,0 +1,112 @@
+// The entry point: shared resources, settings, the window classes, the main window
+// with its children, the game object, the layout, the score table, the first game,
+// and the message loop.
+#include "shell/program.h"
+
+#include "engine/game_state.h"
+#include "presentation/child_windows.h"
+#include "presentation/colors.h"
+#include "presentation/layout.h"
+#include "resources/resource_ids.h"
+#include "resources/resources.h"
+#include "settings/menu_commands.h"
+#include "settings/score_list.h"
+#include "settings/score_store.h"
+#include "settings/settings_store.h"
+#include "shell/board_window.h"
+#include "shell/main_window.h"
+
+HINSTANCE hInst = nullptr;
+HACCEL hAccel = nullptr;
+HWND hwndMain = nullptr;
+HGLOBAL waveResource = nullptr;
+const BYTE* waveData = nullptr;
+
+namespace {
+
+HBRUSH MenuColourBrush()
+{
+    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1));
+}
+
+} // namespace
+
+ATOM RegisterWindowClass(UINT style, WNDPROC proc, int classExtra, int windowExtra, HINSTANCE instance,
+                         HICON icon, HCURSOR cursor, HBRUSH background, LPCSTR menu, LPCSTR className,
+                         HICON smallIcon)
+{
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = style;
+    wc.lpfnWndProc = proc;
+    wc.cbClsExtra = classExtra;
+    wc.cbWndExtra = windowExtra;
+    wc.hInstance = instance;
+    wc.hIcon = icon;
+    wc.hCursor = cursor;
+    wc.hbrBackground = background;
+    wc.lpszMenuName = menu;
+    wc.lpszClassName = className;
+    wc.hIconSm = smallIcon;
+    return RegisterClassExA(&wc);
+}
+
+int StartUp(HINSTANCE instance)
+{
+    RegisterGameResources();
+
+    hInst = instance;
+    hAccel = LoadAcceleratorsA(hInst, MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    FillColorTable(ColorStyle::Dithered, nullptr); // every start, whatever was chosen before
+
+    HRSRC wave = FindResourceA(hInst, MAKEINTRESOURCEA(IDR_WAVE), kWaveType);
+    waveResource = LoadResource(hInst, wave);
+    waveData = static_cast<const BYTE*>(LockResource(waveResource));
+
+    LoadSettings();
+
+    HICON icon = LoadIconA(hInst, MAKEINTRESOURCEA(IDI_GAME));
+    if (!RegisterWindowClass(CS_HREDRAW | CS_VREDRAW, MainWndProc, 0, 0, hInst, icon, LoadCursorA(nullptr, IDC_ARROW),
+                             MenuColourBrush(), MAKEINTRESOURCEA(IDR_MAINMENU), "GST", icon))
+        return -1;
+    if (!RegisterWindowClass(0, BoardWndProc, 0, 0, hInst, LoadIconA(nullptr, IDI_APPLICATION),
+                             LoadCursorA(nullptr, IDC_ARROW), MenuColourBrush(), nullptr, "Game", nullptr))
+        return -1;
+
+    // Created just beyond the screen's bottom-right corner; the layout brings it into view.
+    hwndMain = CreateWindowExA(0, "GST", "Prism Stacks 1.2", WS_VISIBLE | WS_SYSMENU | WS_MINIMIZEBOX,
+                               GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                               GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN), nullptr, nullptr,
+                               hInst, nullptr);
+
+    game = new GameState(hwndMain, hwndBoard, hwndScore, hwndLevel, hwndMode, hwndNext, hwndScoreList, waveData,
+                         CurrentColors, ScoreTable);
+    LayoutWindows();
+
+    LoadScores();
+    InitScoreColumns();
+    FillScoreList();
+    TickSoundAndNext(hwndMain);
+    StartNewGame();
+    return 0;
+}
+
+int RunMessageLoop()
+{
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0)) {
+        if (!TranslateAcceleratorA(hwndMain, hAccel, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    return int(msg.wParam);
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    const int started = StartUp(instance);
+    if (started != 0)
+        return started;
+    return RunMessageLoop();
+}
