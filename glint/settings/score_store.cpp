@@ -58,9 +58,8 @@ bool ReadStoredTable(const char* key, ScoreRecord* records)
     return true;
 }
 
-int InsertResult(ScoreRecord* records, const ScoreRecord& result)
+int InsertResult(ScoreRecord* records, const ScoreRecord& result, int score)
 {
-    const int score = ScoreTextValue(result);
     int row = 0;
     while (row < kStoredPlaces && ScoreTextValue(records[row]) >= score)
         ++row;
@@ -89,7 +88,7 @@ void SaveScores()
     win32::StoreLock lock(HKEY_LOCAL_MACHINE);
     ScoreRecord table[kScoreRows];
     ReadStoredTable(key.c_str(), table);
-    const int row = InsertResult(table, result);
+    const int row = InsertResult(table, result, game->score);
     if (row < kStoredPlaces)
         WriteTable(key.c_str(), table);
 

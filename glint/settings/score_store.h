@@ -26,7 +26,8 @@ void ClearScores();
 // every row comes out well formed (NormaliseRecord).
 bool ReadStoredTable(const char* key, ScoreRecord* records);
 
-// Puts result into the stored places (rows 0 to 8) below every row whose score is not
-// lower, moving the rest down one row (the last place goes to row 9). The row it took,
-// or 9 when it is not among the nine.
-int InsertResult(ScoreRecord* records, const ScoreRecord& result);
+// Puts result, with the score it stands for, into the stored places (rows 0 to 8) below
+// every row whose score is not lower, moving the rest down one row (the last place goes
+// to row 9). The row it took, or 9 when it is not among the nine. The score, not the
+// result's text, decides: a text capped at 9999999 stands for more.
+int InsertResult(ScoreRecord* records, const ScoreRecord& result, int score);

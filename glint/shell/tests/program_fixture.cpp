@@ -114,6 +114,17 @@ void ProgramTest::Command(int id)
     SendMessageA(hwndMain, WM_COMMAND, WPARAM(id), 0);
 }
 
+void ProgramTest::PressKeyLater(host::Millis delay, int vk)
+{
+    host::Event down;
+    down.type = host::EventType::KeyDown;
+    down.key = host::KeyCode(vk);
+    host::Event up = down;
+    up.type = host::EventType::KeyUp;
+    host().push_at(host().now_ms() + delay, down);
+    host().push_at(host().now_ms() + delay, up);
+}
+
 void ProgramTest::PostFromIdle(UINT message, WPARAM wParam)
 {
     PostMessageA(hwndMain, message, wParam, 0);

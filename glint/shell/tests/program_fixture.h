@@ -37,6 +37,9 @@ protected:
     // MF_CHECKED, MF_GRAYED, ... of a menu command.
     static UINT MenuState(int command);
 
+    // A key pressed and released `delay` milliseconds of virtual time from now.
+    void PressKeyLater(host::Millis delay, int vk);
+
     // Runs a menu command as the menu would; the idle actions answer its dialogs.
     static void Command(int id);
     // Posts a message to the main window from an idle action. The host then also gets an

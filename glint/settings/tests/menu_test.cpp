@@ -1,0 +1,157 @@
+// The menu commands: toggles, colour styles, New Game, and the three small dialogs
+// with the game going on or standing behind them.
+#include "shell/tests/program_fixture.h"
+
+#include "presentation/colors.h"
+#include "resources/resource_ids.h"
+#include "settings/menu_commands.h"
+#include "shell/board_window.h"
+#include "shell/program.h"
+
+#include <algorithm>
+#include <iterator>
+
+using win32::testing::Click;
+using win32::testing::PixelAt;
+using win32::testing::PressKey;
+using win32::testing::PumpFor;
+
+namespace {
+
+class MenuCommands : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start());
+        PumpFor(3000); // the column is in view
+        ASSERT_LT(game->columnRow, game->height);
+    }
+
+    static bool Ticked(int id) { return (MenuState(id) & MF_CHECKED) != 0; }
+
+    // The middle of the top preview box of the Next panel.
+    static gfx::Pixel TopPreview() { return PixelAt(game->hwndNext, 32, 42); }
+    static gfx::Pixel TopPreviewColour() { return PixelOfColor(CurrentColors[game->nextColumn.back()]); }
+};
+
+} // namespace
+
+TEST_F(MenuCommands, SoundAndShowNextToggleTheGameAndTheirTicks)
+{
+    Command(IDM_SOUND);
+    EXPECT_EQ(game->sound, 0);
+    EXPECT_FALSE(Ticked(IDM_SOUND));
+    EXPECT_EQ(GameSettings.sound, 1) << "only the game in play";
+    Command(IDM_SOUND);
+    EXPECT_EQ(game->sound, 1);
+    EXPECT_TRUE(Ticked(IDM_SOUND));
+
+    EXPECT_EQ(TopPreview(), TopPreviewColour());
+    Command(IDM_SHOWNEXT);
+    EXPECT_EQ(game->showNext, 0);
+    EXPECT_FALSE(Ticked(IDM_SHOWNEXT));
+    EXPECT_EQ(TopPreview(), PixelOfColor(GetSysColor(COLOR_MENU)));
+    Command(IDM_SHOWNEXT);
+    EXPECT_TRUE(Ticked(IDM_SHOWNEXT));
+    EXPECT_EQ(TopPreview(), TopPreviewColour());
+}
+
+TEST_F(MenuCommands, AColourStyleTicksItselfAndRepaintsThePreviewAtOnce)
+{
+    Command(IDM_VGA);
+    EXPECT_TRUE(std::equal(std::begin(VgaColors), std::end(VgaColors), CurrentColors));
+    EXPECT_TRUE(Ticked(IDM_VGA));
+    EXPECT_FALSE(Ticked(IDM_DITHERED));
+    EXPECT_FALSE(Ticked(IDM_SOLID));
+    EXPECT_EQ(TopPreview(), PixelOfColor(VgaColors[game->nextColumn.back()]));
+
+    Command(IDM_SOLID);
+    EXPECT_TRUE(Ticked(IDM_SOLID));
+    EXPECT_FALSE(Ticked(IDM_VGA));
+    EXPECT_EQ(TopPreview(), PixelOfColor(DitheredColors[game->nextColumn.back()])) << "a display of true colours";
+}
+
+TEST_F(MenuCommands, NewGameAbandonsTheGameAndEnablesPauseAgain)
+{
+    host().when_idle([] { PressKey(VK_RETURN); });
+    EndGameWithScore(0);
+    ASSERT_NE(MenuState(IDM_PAUSE) & MF_GRAYED, 0u);
+    Command(IDM_NEWGAME);
+    EXPECT_EQ(MenuState(IDM_PAUSE) & MF_GRAYED, 0u);
+    EXPECT_EQ(gameRunning, 1);
+    EXPECT_EQ(game->columnsSpawned, 1);
+    EXPECT_EQ(game->columnRow, game->height);
+    EXPECT_TRUE(std::all_of(game->board.begin(), game->board.end(), [](int cell) { return cell == 0; }));
+}
+
+TEST_F(MenuCommands, ThePauseBoxStopsPlayWithBlackTilesUntilAKey)
+{
+    const int row = game->columnRow;
+    host().when_idle([&] {
+        EXPECT_NE(TopWindow("Prism Stacks"), nullptr);
+        EXPECT_EQ(ColumnPixel(), PixelOfColor(RGB(0, 0, 0)));
+        PressKeyLater(2500, VK_LEFT); // two or three ticks later
+    });
+    const int x = game->columnX;
+    Command(IDM_PAUSE);
+    EXPECT_EQ(game->columnRow, row) << "the ticks did nothing";
+    EXPECT_EQ(game->columnX, x) << "the key only closed the box";
+    EXPECT_EQ(gameRunning, 1);
+    EXPECT_EQ(ColumnPixel(), PixelOfColor(CurrentColors[game->column[0]]));
+    PumpFor(1000);
+    EXPECT_EQ(game->columnRow, row - 1) << "one tick a second again";
+}
+
+TEST_F(MenuCommands, AClickOrTheCloseBoxEndsThePauseToo)
+{
+    host().when_idle([] {
+        HWND box = TopWindow("Prism Stacks");
+        Click(box, 10, 10);
+    });
+    Command(IDM_PAUSE);
+    EXPECT_EQ(gameRunning, 1);
+    host().when_idle([] { PostMessageA(TopWindow("Prism Stacks"), WM_CLOSE, 0, 0); });
+    Command(IDM_PAUSE);
+    EXPECT_EQ(gameRunning, 1);
+    EXPECT_EQ(game->hidden, 0);
+}
+
+TEST_F(MenuCommands, PlayGoesOnBehindAboutWhichAKeyClosesWithoutReachingTheGame)
+{
+    const int row = game->columnRow, x = game->columnX;
+    host().when_idle([&] {
+        EXPECT_NE(TopWindow("About"), nullptr);
+        PressKeyLater(2500, VK_RIGHT);
+    });
+    Command(IDM_ABOUT);
+    EXPECT_EQ(TopWindow("About"), nullptr);
+    EXPECT_LE(game->columnRow, row - 2) << "ticks behind the box";
+    EXPECT_EQ(game->columnX, x);
+}
+
+TEST_F(MenuCommands, ControlKeysClosesOnlyWithOkEnterEscOrTheCloseBox)
+{
+    const int x = game->columnX, spawned = game->columnsSpawned;
+    bool stillOpen = false;
+    host().when_idle([] {
+        PressKey(VK_LEFT);
+        PressKey(VK_SPACE); // pushes the focused OK button
+    });
+    Command(IDM_CONTROLS);
+    EXPECT_EQ(TopWindow("Control keys"), nullptr);
+    EXPECT_EQ(game->columnX, x);
+    EXPECT_EQ(game->columnsSpawned, spawned);
+
+    host().when_idle([&] {
+        PressKey(VK_UP);
+        PressKey(VK_PAUSE);
+    });
+    host().when_idle([&] {
+        stillOpen = TopWindow("Control keys") != nullptr;
+        PressKey(VK_ESCAPE);
+    });
+    Command(IDM_CONTROLS);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(TopWindow("Control keys"), nullptr);
+    EXPECT_EQ(TopWindow("Prism Stacks"), nullptr) << "no pause box from inside the dialog";
+}
