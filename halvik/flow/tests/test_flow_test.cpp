@@ -198,6 +198,8 @@ TEST_F(TestFlow, AskingForTheResultsNoGoesOnAndYesFinishes)
     PumpUntilIdle();
     EXPECT_EQ(state().currentItem, 16);
     EXPECT_FALSE(dialogs().upozorneni.loaded());
+    EXPECT_TRUE(program->cerna.visible()) << "the backdrop stays behind, through every dialog";
+    EXPECT_EQ(program->cerna.window_state(), forms::WindowState::Normal);
 }
 
 TEST_F(TestFlow, QuitAnsweredNoChangesNothingInAnyPhase)
