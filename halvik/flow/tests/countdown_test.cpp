@@ -63,7 +63,8 @@ TEST_F(Countdown, TheTimeIsUpAtThe1201stTick)
         EXPECT_EQ(clock(), "0:00");
         EXPECT_EQ(stopl().timer("Timer1").interval(), 0);
         EXPECT_FALSE(finished()) << "finished once the notice is closed";
-        PressKey(VK_RETURN);
+        // Its title bar's close button closes it like its "Ok".
+        host().window_event(host::EventType::Close, win32::testing::HostWindow(dialogs().upozorneni.hwnd()));
     });
     PumpFor(1000);
     EXPECT_EQ(host().now_ms(), start + 1201 * 1000 + 500);
