@@ -8,6 +8,9 @@ bg=c0c0c0     # the menu colour: the empty well
 black=000000  # the hidden blocks of a paused game
 screen=1024x768x24
 
+# The well's cells are read with one ImageMagick run per screenshot.
+[ -x /usr/bin/convert ] || e2e_skip "ImageMagick is not installed (./run test installs it)"
+
 home=$E2E_OUT/home
 rm -rf "$home"
 mkdir -p "$home/user" "$home/machine"

@@ -155,3 +155,22 @@ TEST_F(MenuCommands, ControlKeysClosesOnlyWithOkEnterEscOrTheCloseBox)
     EXPECT_EQ(TopWindow("Control keys"), nullptr);
     EXPECT_EQ(TopWindow("Prism Stacks"), nullptr) << "no pause box from inside the dialog";
 }
+
+TEST_F(MenuCommands, AGameEndingBehindADialogLeavesTheKeysWithTheDialog)
+{
+    bool boxShown = false, dialogKeptKeys = false;
+    host().when_idle([this] { PostFromIdle(WM_USER + 1, 0); }); // the well is full
+    host().when_idle([&] {
+        boxShown = TopWindow("Prism Stacks") != nullptr;
+        PressKey(VK_RETURN);
+    });
+    host().when_idle([&] {
+        dialogKeptKeys = TopWindow("Control keys") != nullptr;
+        PressKey(VK_ESCAPE);
+    });
+    Command(IDM_CONTROLS);
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(dialogKeptKeys);
+    EXPECT_EQ(TopWindow("Control keys"), nullptr) << "Escape reached the dialog";
+    EXPECT_EQ(gameRunning, 0);
+}
