@@ -64,10 +64,11 @@ bool SameRect(const RECT& a, const RECT& b)
 
 } // namespace
 
-TEST_F(SettingsDialog, OpensWithTheSettingsAndTheMenusToggles)
+TEST_F(SettingsDialog, OpensWithTheSettingsAndTheMenusTogglesWhilePlayGoesOn)
 {
     Command(IDM_SOUND); // off in the game only
-    host().when_idle([&] {
+    const int row = game->columnRow;
+    host().when_idle([this] {
         const std::pair<int, int> barsAndLabels[] = {{IDC_HEIGHT_BAR, IDC_HEIGHT_LABEL},
                                                      {IDC_WIDTH_BAR, IDC_WIDTH_LABEL},
                                                      {IDC_WEIGHT_BAR, IDC_WEIGHT_LABEL},
@@ -80,10 +81,11 @@ TEST_F(SettingsDialog, OpensWithTheSettingsAndTheMenusToggles)
         }
         EXPECT_EQ(IsDlgButtonChecked(Dialog(), IDC_SOUND), UINT(BST_UNCHECKED));
         EXPECT_EQ(IsDlgButtonChecked(Dialog(), IDC_SHOWNEXT), UINT(BST_CHECKED));
-        PressKey(VK_ESCAPE);
+        PressKeyLater(2500, VK_ESCAPE);
     });
     Command(IDM_PARAMETERS);
     EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_LE(game->columnRow, row - 2) << "the column fell behind the dialog";
 }
 
 TEST_F(SettingsDialog, BarsStepWithinTheirRangesAndLabelsFollow)
