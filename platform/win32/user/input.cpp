@@ -1,12 +1,13 @@
 // Host events become messages: keys go to the focus window, characters ride on the
 // key press that made them until TranslateMessage posts them, mouse events go to the
-// window under the pointer (or the capture), and the system's window events become
-// system commands.
+// window under the pointer (or the capture) as it is when they are retrieved, and the
+// system's window events become system commands.
 #include "win32/user/focus.h"
 #include "win32/user/messages.h"
 
 #include "gfx/utf8.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace win32::user {
@@ -183,6 +184,33 @@ void mouse(const host::Event& e)
         apply_key(s.async_keys, vk, (s.mouse_buttons & flag) != 0);
     }
 
+    MouseInput in{e.type, e.window, screen, e.button, s.mouse_buttons, Host().now_ms()};
+    if (e.type == host::EventType::MouseMove && !s.queue.empty()) {
+        Queued& back = s.queue.back();
+        if (back.mouse && back.mouse->type == host::EventType::MouseMove && back.modifiers == e.modifiers) {
+            back.mouse = in; // only where the pointer is now matters
+            back.msg.pt = s.cursor;
+            return;
+        }
+    }
+    Queued q;
+    q.msg = MakeMsg(nullptr, 0, 0, 0);
+    q.modifiers = e.modifiers;
+    q.input = true;
+    q.mouse = in;
+    Post(std::move(q));
+}
+
+// Fills in the message of queued mouse input; false when no window takes it.
+bool route_mouse(Queued& q)
+{
+    State& s = S();
+    const MouseInput in = *q.mouse;
+    q.mouse.reset();
+    Window* top = top_of_host(in.window);
+    if (!top) return false;
+    bool down = in.type == host::EventType::MouseDown;
+
     Hit hit;
     if (Window* cap = Find(s.capture)) {
         hit = {cap->handle, HTCLIENT};
@@ -191,14 +219,14 @@ void mouse(const host::Event& e)
             // A window disabled by its modal dialog takes no input; a click brings the dialog forward.
             if (down)
                 if (HWND popup = EnabledPopupOf(top->handle)) Activate(popup, WA_CLICKACTIVE);
-            return;
+            return false;
         }
-        hit = hit_test(top, screen);
+        hit = hit_test(top, in.screen);
     }
     Window* w = Find(hit.hwnd);
-    if (!w || !EnabledChain(w) || hit.code == HTNOWHERE || hit.code == HTERROR) return;
+    if (!w || !EnabledChain(w) || hit.code == HTNOWHERE || hit.code == HTERROR) return false;
 
-    UINT message = e.type == host::EventType::MouseMove ? WM_MOUSEMOVE : button_message(e.type, e.button);
+    UINT message = in.type == host::EventType::MouseMove ? WM_MOUSEMOVE : button_message(in.type, in.button);
     if (down) {
         Window* wtop = TopLevelOf(w);
         if (s.active != wtop->handle && !(wtop->ex_style & WS_EX_NOACTIVATE)) {
@@ -206,9 +234,9 @@ void mouse(const host::Event& e)
             auto how = SendMessageA(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top_handle),
                                     MAKELPARAM(hit.code, message));
             if (how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT) Activate(top_handle, WA_CLICKACTIVE);
-            if (how == MA_ACTIVATEANDEAT || how == MA_NOACTIVATEANDEAT) return;
+            if (how == MA_ACTIVATEANDEAT || how == MA_NOACTIVATEANDEAT) return false;
             w = Find(target);
-            if (!w) return;
+            if (!w) return false;
         }
     }
 
@@ -216,37 +244,31 @@ void mouse(const host::Event& e)
     LPARAM lp;
     if (hit.code == HTCLIENT) {
         gfx::Point c = ScreenClientOrigin(w);
-        int x = screen.x - c.x, y = screen.y - c.y;
+        int x = in.screen.x - c.x, y = in.screen.y - c.y;
         if (down && (w->cls->style & CS_DBLCLKS)) {
             Click& last = s.last_click;
-            host::Millis now = Host().now_ms();
-            if (last.hwnd == w->handle && last.message == message && now - last.time <= GetDoubleClickTime() &&
-                std::abs(last.pt.x - screen.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-                std::abs(last.pt.y - screen.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2) {
+            if (last.hwnd == w->handle && last.message == message && in.time - last.time <= GetDoubleClickTime() &&
+                std::abs(last.pt.x - in.screen.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                std::abs(last.pt.y - in.screen.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2) {
                 message += 2; // ...DBLCLK follows ...UP
                 last = Click{};
             } else {
-                last = Click{w->handle, message, now, POINT{screen.x, screen.y}};
+                last = Click{w->handle, message, in.time, POINT{in.screen.x, in.screen.y}};
             }
         }
-        wp = s.mouse_buttons | ((e.modifiers & host::kShift) ? MK_SHIFT : 0) |
-             ((e.modifiers & host::kCtrl) ? MK_CONTROL : 0);
+        wp = in.buttons | ((q.modifiers & host::kShift) ? MK_SHIFT : 0) |
+             ((q.modifiers & host::kCtrl) ? MK_CONTROL : 0);
         lp = MAKELPARAM(short(x), short(y));
     } else {
         message = nonclient_message(message);
         wp = WPARAM(hit.code);
-        lp = MAKELPARAM(short(screen.x), short(screen.y));
+        lp = MAKELPARAM(short(in.screen.x), short(in.screen.y));
     }
-    if (e.type == host::EventType::MouseMove && !s.queue.empty()) {
-        Queued& back = s.queue.back();
-        if (back.input && back.msg.hwnd == w->handle && back.msg.message == message) {
-            back.msg.wParam = wp;
-            back.msg.lParam = lp;
-            back.msg.pt = s.cursor;
-            return;
-        }
-    }
-    post_input(w->handle, message, wp, lp, e.modifiers);
+    q.msg.hwnd = w->handle;
+    q.msg.message = message;
+    q.msg.wParam = wp;
+    q.msg.lParam = lp;
+    return true;
 }
 
 void focus_in(Window* top)
@@ -304,6 +326,18 @@ void ConvertHostEvent(const host::Event& e)
         break;
     case host::EventType::Quit: PostQuitMessage(0); break;
     }
+}
+
+std::optional<std::size_t> RouteMouseAt(std::size_t index)
+{
+    auto& queue = S().queue;
+    Queued q = std::move(queue[index]);
+    queue.erase(queue.begin() + std::ptrdiff_t(index));
+    // Routing may call window procedures (hit tests, activation), which may queue more.
+    if (!route_mouse(q)) return std::nullopt;
+    index = std::min(index, queue.size());
+    queue.insert(queue.begin() + std::ptrdiff_t(index), std::move(q));
+    return index;
 }
 
 void NoteRetrieved(const Queued& q)

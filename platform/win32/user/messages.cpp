@@ -23,6 +23,15 @@ bool matches(const MSG& m, HWND filter, UINT min, UINT max)
     return in_range(m.message, min, max);
 }
 
+// Whether a filter lets any mouse message through (only then is mouse input routed).
+bool takes_mouse_messages(UINT min, UINT max)
+{
+    if (min == 0 && max == 0) return true;
+    auto overlaps = [&](UINT first, UINT last) { return min <= last && max >= first; };
+    UINT nonclient_last = WM_NCMOUSEMOVE + (WM_MOUSELAST - WM_MOUSEFIRST);
+    return overlaps(WM_MOUSEFIRST, WM_MOUSELAST) || overlaps(WM_NCMOUSEMOVE, nonclient_last);
+}
+
 } // namespace
 
 MSG MakeMsg(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
@@ -65,7 +74,18 @@ bool FetchMessage(MSG* out, HWND filter, UINT min, UINT max, bool remove)
 {
     DrainHostEvents();
     State& s = S();
-    for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
+    bool takes_mouse = takes_mouse_messages(min, max);
+    for (std::size_t i = 0; i < s.queue.size(); ++i) {
+        if (s.queue[i].mouse) {
+            if (!takes_mouse) continue;
+            auto routed = RouteMouseAt(i);
+            if (!routed) {
+                --i; // dropped: the next message moved up into its place
+                continue;
+            }
+            i = *routed;
+        }
+        auto it = s.queue.begin() + std::ptrdiff_t(i);
         if (!matches(it->msg, filter, min, max)) continue;
         *out = it->msg;
         if (remove) {

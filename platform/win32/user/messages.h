@@ -30,6 +30,9 @@ bool TimerProcAlive(HWND hwnd, UINT_PTR id, TIMERPROC proc);
 
 // Key state as of the last message retrieved (input.cpp).
 void NoteRetrieved(const Queued& q);
+// Decides where the queued mouse input at `index` goes, now that what came before it
+// has been handled: its new index, or nothing when no window takes it (it is dropped).
+std::optional<std::size_t> RouteMouseAt(std::size_t index);
 
 // Drops every queued message for the window.
 void PurgeMessages(HWND hwnd);

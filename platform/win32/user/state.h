@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace win32::user {
@@ -15,12 +16,25 @@ constexpr std::uintptr_t kFirstHandle = 0x10002;
 constexpr std::uintptr_t kDesktopHandle = 0x10000;
 inline HWND DesktopHandle() { return reinterpret_cast<HWND>(kDesktopHandle); }
 
+// Mouse input as the host reported it. Which window gets it, and as which message,
+// is decided when it is retrieved: a capture taken or released while handling the
+// messages before it (a click's press and release arrive together) applies to it.
+struct MouseInput {
+    host::EventType type{}; // MouseDown, MouseUp or MouseMove
+    host::WindowId window = 0;
+    gfx::Point screen;
+    int button = 0;
+    unsigned buttons = 0; // MK_LBUTTON | MK_RBUTTON | MK_MBUTTON held after the event
+    host::Millis time = 0;
+};
+
 // A message waiting in the queue, with what the layer knows about it beyond MSG.
 struct Queued {
     MSG msg{};
     std::string text;       // key-down: the characters the keyboard layout made for it
     unsigned modifiers = 0; // input messages: host::Modifier bits at the time of the event
     bool input = false;
+    std::optional<MouseInput> mouse; // mouse input not routed yet: msg holds only time and point
 };
 
 struct Timer {

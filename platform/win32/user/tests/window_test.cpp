@@ -182,6 +182,38 @@ TEST_F(Windows, MouseGoesToTheWindowUnderThePointerOrTheCapture)
     EXPECT_EQ(cursor.y, 155);
 }
 
+// Input that arrives together (a busy program) goes where the handling of what came
+// before it sends it: a capture taken by a press and released by the release applies.
+TEST_F(Windows, MouseInputIsRoutedWhenItsTurnComesAfterTheMessagesBeforeIt)
+{
+    HWND top = Top(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    HWND button = Child(top, 1, 10, 10, 40, 20);
+    HWND other = Child(top, 2, 100, 10, 40, 20);
+    handler = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (h == button && m == WM_LBUTTONDOWN) SetCapture(button);
+        if (h == button && m == WM_LBUTTONUP) ReleaseCapture();
+        return std::nullopt;
+    };
+    PumpUntilIdle();
+    log.clear();
+
+    win32::testing::MouseDown(top, 20, 20);
+    win32::testing::MouseMove(top, 60, 150, 1); // dragged off while held
+    win32::testing::MouseUp(top, 60, 150);
+    Click(top, 110, 15);
+    PumpUntilIdle();
+
+    ASSERT_EQ(Of(button, WM_MOUSEMOVE).size(), 1u);
+    EXPECT_EQ(Of(button, WM_MOUSEMOVE)[0].lp, MAKELPARAM(50, 140));
+    ASSERT_EQ(Of(button, WM_LBUTTONUP).size(), 1u);
+    EXPECT_EQ(Of(button, WM_LBUTTONUP)[0].lp, MAKELPARAM(50, 140));
+    EXPECT_EQ(Of(button, WM_LBUTTONDOWN).size(), 1u);
+    ASSERT_EQ(Of(other, WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(Of(other, WM_LBUTTONDOWN)[0].lp, MAKELPARAM(10, 5));
+    EXPECT_EQ(Of(other, WM_LBUTTONUP).size(), 1u);
+    EXPECT_TRUE(Of(top, WM_LBUTTONUP).empty());
+}
+
 TEST_F(Windows, ClickingAnInactiveWindowActivatesItAndTheHostsFocusFollows)
 {
     HWND a = Top(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
