@@ -152,10 +152,17 @@ e2e_click() { e2e_move "$1" "$2"; xdotool click "${3:-1}" || e2e_fail "xdotool c
 # Gives the X focus to a window, as a window manager would on a click.
 e2e_focus() { xdotool windowfocus --sync "$1" || e2e_fail "xdotool windowfocus $1"; }
 
-# e2e_shot: a fresh screenshot of the whole screen into $E2E_SHOT.
+# e2e_shot: a fresh screenshot of the whole screen into $E2E_SHOT. xwd reads the
+# windows one by one and fails when one of them closes meanwhile (a tooltip or a
+# menu going away): that shot is taken again.
 e2e_shot() {
+  local try
   E2E_SHOT="$E2E_OUT/shot.xwd"
-  xwd -root -silent >"$E2E_SHOT" || e2e_fail "xwd failed"
+  for try in 1 2 3 4 5; do
+    xwd -root -silent >"$E2E_SHOT" 2>"$E2E_OUT/xwd.log" && return 0
+    sleep 0.05
+  done
+  e2e_fail "xwd failed: $(tail -n3 "$E2E_OUT/xwd.log")"
 }
 
 # Pixels of the last screenshot (rrggbb, lower case).
