@@ -104,6 +104,9 @@ void text(const host::Event& e, bool folded_before)
 {
     State& s = S();
     if (e.text.empty()) return;
+    // The host types the letter of Alt+letter too: that is a system key (a menu's
+    // mnemonic through WM_SYSCHAR), not a character. Ctrl+Alt still types.
+    if ((s.async_keys[VK_MENU] & 0x80) && !(s.async_keys[VK_CONTROL] & 0x80)) return;
     if (!s.queue.empty()) {
         Queued& back = s.queue.back();
         bool key = back.input && back.msg.message == WM_KEYDOWN;

@@ -3,6 +3,8 @@
 
 #include "win32/user/hooks.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace testwin;
@@ -130,6 +132,37 @@ TEST_F(Keyboard, CharactersRideOnTheirKeyPressOrComeAlone)
     EXPECT_EQ(LOWORD(downs[0].lp), 3);
     EXPECT_EQ(chars[0].wp, WPARAM(' '));
     EXPECT_EQ(LOWORD(chars[0].lp), 3);
+}
+
+TEST_F(Keyboard, TheLetterTypedWithAltIsAMnemonicNotACharacter)
+{
+    host().key_down(VK_MENU, host::kAlt);
+    host().key_down('F', host::kAlt);
+    host().text("f"); // what the host reports along with Alt+F
+    host().key_up('F', host::kAlt);
+    host().key_up(VK_MENU, 0);
+    unsigned ctrl_alt = host::kCtrl | host::kAlt; // types characters (a layout's third level)
+    host().key_down(VK_CONTROL, host::kCtrl);
+    host().key_down(VK_MENU, ctrl_alt);
+    host().key_down('V', ctrl_alt);
+    host().text("@");
+    host().key_up('V', ctrl_alt);
+    host().key_up(VK_MENU, host::kCtrl);
+    host().key_up(VK_CONTROL, 0);
+    host().key_down('G');
+    host().text("g");
+    host().key_up('G');
+    PumpUntilIdle();
+
+    auto syschars = Of(w, WM_SYSCHAR);
+    ASSERT_EQ(syschars.size(), 1u);
+    EXPECT_EQ(syschars[0].wp, WPARAM('f'));
+    std::vector<WPARAM> chars;
+    for (const Entry& e : Of(w, WM_CHAR)) chars.push_back(e.wp);
+    EXPECT_EQ(std::count(chars.begin(), chars.end(), WPARAM('f')), 0);
+    EXPECT_EQ(std::count(chars.begin(), chars.end(), WPARAM('@')), 1);
+    ASSERT_FALSE(chars.empty());
+    EXPECT_EQ(chars.back(), WPARAM('g'));
 }
 
 TEST_F(Keyboard, FocusMessagesNameTheOtherWindowAndKeysFollowTheFocus)
