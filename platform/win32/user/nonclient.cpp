@@ -157,7 +157,8 @@ bool IsCaptionPoint(host::WindowId id, gfx::Point window_point)
 {
     for (HWND h : S().toplevels) {
         Window* w = Find(h);
-        if (w && w->host_id == id) return HitTestFrame(*w, window_point) == HTCAPTION;
+        // A disabled window (behind its modal dialog) is not moved by the window manager either.
+        if (w && w->host_id == id) return EnabledChain(w) && HitTestFrame(*w, window_point) == HTCAPTION;
     }
     return false;
 }

@@ -87,6 +87,13 @@ TEST_F(Windows, DraggedByTheUserTheWindowKnowsItsNewPlace)
     HWND child = Child(main, 1, 5, 5, 20, 20);
     PumpUntilIdle();
     log.clear();
+    // The host lets the user drag the caption, not the client area, and not while the
+    // window is disabled (behind a modal dialog).
+    EXPECT_TRUE(host().is_caption(HostWindow(main), {100, 10}));
+    EXPECT_FALSE(host().is_caption(HostWindow(main), {100, 50}));
+    EnableWindow(main, FALSE);
+    EXPECT_FALSE(host().is_caption(HostWindow(main), {100, 10}));
+    EnableWindow(main, TRUE);
     host().window_moved(HostWindow(main), {200, 150});
     PumpUntilIdle();
     RECT r;
