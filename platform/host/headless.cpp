@@ -214,7 +214,9 @@ bool HeadlessHost::wait_event(Event& out, Millis deadline)
             auto action = std::move(idle_.front());
             idle_.pop_front();
             action();
-            continue;
+            // One action per wait, even one that injects nothing: the loop handles
+            // (and paints) what it did before the next one runs.
+            return pop_ready(out);
         }
         Millis next_event = events_.empty() ? kNoDeadline : events_.front().due;
         bool event_first = next_event != kNoDeadline && (deadline == kNoDeadline || next_event <= deadline);

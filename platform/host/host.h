@@ -96,7 +96,8 @@ public:
     virtual void set_caption_test(std::function<bool(WindowId, gfx::Point)> is_caption) = 0;
 
     // Events and time. wait_event blocks until an event or the deadline (absolute,
-    // on now_ms's clock; kNoDeadline waits for an event). Returns false at the deadline.
+    // on now_ms's clock; kNoDeadline waits for an event). Returns false at the deadline,
+    // or earlier when something else woke it (the headless host's idle actions).
     virtual bool wait_event(Event& out, Millis deadline) = 0;
     virtual bool poll_event(Event& out) = 0;
     virtual Millis now_ms() = 0;          // monotonic

@@ -79,8 +79,11 @@ TEST(HeadlessEvents, IdleActionsRunOnePerWaitAndAStallIsReported)
     ASSERT_TRUE(h.wait_event(e, host::kNoDeadline));
     EXPECT_EQ(e.key, 27);
     EXPECT_EQ(ran, 1);
-    EXPECT_FALSE(h.wait_event(e, 50)); // second action injects nothing: the deadline passes
+    EXPECT_FALSE(h.wait_event(e, 50)); // second action injects nothing: the wait ends at once
     EXPECT_EQ(ran, 2);
+    EXPECT_EQ(h.now_ms(), 0);
+    EXPECT_FALSE(h.wait_event(e, 50)); // nothing left to do: the deadline passes
+    EXPECT_EQ(h.now_ms(), 50);
     EXPECT_THROW(h.wait_event(e, host::kNoDeadline), Stalled);
 
     h.set_time_limit(1000);

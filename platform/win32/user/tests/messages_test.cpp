@@ -193,6 +193,36 @@ TEST_F(Messages, AModalLoopIsAnsweredWhenItWaits)
     EXPECT_EQ(host().idle_actions_left(), 0u);
 }
 
+// Idle actions that inject nothing still let the loop run between them: what the
+// first one changed is painted and on the screen when the second looks.
+TEST_F(Messages, TheLoopPaintsBetweenIdleActions)
+{
+    HWND w = Top(WS_POPUP | WS_VISIBLE, 0, 0, 50, 50);
+    int brush = WHITE_BRUSH;
+    handler = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (h != w || m != WM_PAINT) return std::nullopt;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        RECT r{0, 0, 50, 50};
+        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(brush)));
+        EndPaint(h, &ps);
+        return 0;
+    };
+    PumpUntilIdle();
+    gfx::Pixel shown = 0x123456;
+    host().when_idle([&] {
+        brush = BLACK_BRUSH;
+        InvalidateRect(w, nullptr, FALSE);
+    });
+    host().when_idle([&] {
+        shown = host().window(win32::testing::HostWindow(w))->pixels.at(5, 5);
+        PostQuitMessage(0);
+    });
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0)) DispatchMessageA(&msg);
+    EXPECT_EQ(shown, 0u);
+}
+
 TEST_F(Messages, CreationMessagesCarryTheParameterAndFailureUndoesTheWindow)
 {
     int param = 42;
