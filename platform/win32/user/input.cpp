@@ -176,6 +176,7 @@ void mouse(const host::Event& e)
     if (!top) return;
     gfx::Point screen{top->rect.left + e.pos.x, top->rect.top + e.pos.y};
     s.cursor = POINT{screen.x, screen.y};
+    s.pointer_in = e.window;
     bool down = e.type == host::EventType::MouseDown, up = e.type == host::EventType::MouseUp;
     if (down) s.mouse_buttons |= button_flag(e.button);
     if (up) s.mouse_buttons &= ~button_flag(e.button);
@@ -204,6 +205,33 @@ void mouse(const host::Event& e)
     Post(std::move(q));
 }
 
+// The pointer left a host window: queued behind the mouse input before it.
+void mouse_left(const host::Event& e)
+{
+    State& s = S();
+    if (s.pointer_in == e.window) s.pointer_in = 0;
+    if (!top_of_host(e.window)) return;
+    Queued q;
+    q.msg = MakeMsg(nullptr, 0, 0, 0);
+    q.input = true;
+    q.mouse = MouseInput{host::EventType::MouseLeave, e.window, {}, 0, s.mouse_buttons, Host().now_ms()};
+    Post(std::move(q));
+}
+
+// A window tracking the pointer's leaving, when the pointer is now over something else
+// (`over`: the window whose client area has it, nullptr for none): it hears so once.
+std::optional<Queued> leave_message(HWND over)
+{
+    State& s = S();
+    HWND tracked = s.leave_tracked;
+    if (!tracked || tracked == over) return std::nullopt;
+    s.leave_tracked = nullptr;
+    if (!Find(tracked)) return std::nullopt;
+    Queued q;
+    q.msg = MakeMsg(tracked, WM_MOUSELEAVE, 0, 0);
+    return q;
+}
+
 // Fills in the message of queued mouse input; false when no window takes it.
 bool route_mouse(Queued& q)
 {
@@ -212,6 +240,16 @@ bool route_mouse(Queued& q)
     q.mouse.reset();
     Window* top = top_of_host(in.window);
     if (!top) return false;
+    if (in.type == host::EventType::MouseLeave) {
+        // The pointer left the host window: a window in it tracking that hears so,
+        // unless the capture holds the pointer.
+        Window* tracked = Find(s.leave_tracked);
+        if (!tracked || s.capture || TopLevelOf(tracked) != top) return false;
+        auto leave = leave_message(nullptr);
+        if (!leave) return false;
+        q.msg = leave->msg;
+        return true;
+    }
     bool down = in.type == host::EventType::MouseDown;
 
     Hit hit;
@@ -306,7 +344,7 @@ void ConvertHostEvent(const host::Event& e)
     case host::EventType::MouseDown:
     case host::EventType::MouseUp:
     case host::EventType::MouseMove: mouse(e); break;
-    case host::EventType::MouseLeave: break;
+    case host::EventType::MouseLeave: mouse_left(e); break;
     case host::EventType::Close:
         if (w && EnabledChain(w)) PostMessageA(w->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
@@ -336,9 +374,22 @@ std::optional<std::size_t> RouteMouseAt(std::size_t index)
     auto& queue = S().queue;
     Queued q = std::move(queue[index]);
     queue.erase(queue.begin() + std::ptrdiff_t(index));
+    bool leaving = q.mouse->type == host::EventType::MouseLeave;
     // Routing may call window procedures (hit tests, activation), which may queue more.
-    if (!route_mouse(q)) return std::nullopt;
+    bool routed = route_mouse(q);
+    std::optional<Queued> leave;
+    if (!leaving) {
+        bool client = q.msg.message >= WM_MOUSEFIRST && q.msg.message <= WM_MOUSELAST;
+        leave = leave_message(routed && client ? q.msg.hwnd : nullptr);
+    }
     index = std::min(index, queue.size());
+    if (leave) {
+        // The window the pointer left hears it before the one it went to.
+        queue.insert(queue.begin() + std::ptrdiff_t(index), std::move(*leave));
+        if (routed) queue.insert(queue.begin() + std::ptrdiff_t(index) + 1, std::move(q));
+        return index;
+    }
+    if (!routed) return std::nullopt;
     queue.insert(queue.begin() + std::ptrdiff_t(index), std::move(q));
     return index;
 }
@@ -394,6 +445,28 @@ BOOL ReleaseCapture(void)
 }
 
 HWND GetCapture(void) { return S().capture; }
+
+BOOL TrackMouseEvent(LPTRACKMOUSEEVENT tme)
+{
+    State& s = S();
+    if (!tme || tme->cbSize < sizeof(TRACKMOUSEEVENT) || !Find(tme->hwndTrack)) {
+        s.last_error = ERROR_INVALID_PARAMETER;
+        return FALSE;
+    }
+    if (!(tme->dwFlags & TME_LEAVE)) return TRUE; // hovering is not reported
+    if (tme->dwFlags & TME_CANCEL) {
+        if (s.leave_tracked == tme->hwndTrack) s.leave_tracked = nullptr;
+        return TRUE;
+    }
+    // Asked while the pointer is elsewhere already: the window hears so at once.
+    if (!s.pointer_in || WindowFromPoint(s.cursor) != tme->hwndTrack) {
+        if (s.leave_tracked == tme->hwndTrack) s.leave_tracked = nullptr;
+        PostMessageA(tme->hwndTrack, WM_MOUSELEAVE, 0, 0);
+        return TRUE;
+    }
+    s.leave_tracked = tme->hwndTrack;
+    return TRUE;
+}
 
 BOOL GetCursorPos(LPPOINT pt)
 {

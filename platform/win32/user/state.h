@@ -20,7 +20,7 @@ inline HWND DesktopHandle() { return reinterpret_cast<HWND>(kDesktopHandle); }
 // is decided when it is retrieved: a capture taken or released while handling the
 // messages before it (a click's press and release arrive together) applies to it.
 struct MouseInput {
-    host::EventType type{}; // MouseDown, MouseUp or MouseMove
+    host::EventType type{}; // MouseDown, MouseUp, MouseMove or MouseLeave
     host::WindowId window = 0;
     gfx::Point screen;
     int button = 0;
@@ -74,6 +74,8 @@ struct State {
     std::array<BYTE, 256> async_keys{}; // as of the last host event
     unsigned mouse_buttons = 0;   // MK_LBUTTON | MK_RBUTTON | MK_MBUTTON
     POINT cursor{};
+    host::WindowId pointer_in = 0; // the host window the pointer is over (0: none of ours)
+    HWND leave_tracked = nullptr;  // TrackMouseEvent(TME_LEAVE): told when the pointer leaves it
     Click last_click;
     bool alt_alone = false; // Alt went down and nothing else since: its release opens the menu bar
 

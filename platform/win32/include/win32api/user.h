@@ -353,6 +353,15 @@ typedef struct _FILETIME {
     DWORD dwHighDateTime;
 } FILETIME, *LPFILETIME;
 
+#define TME_LEAVE 0x00000002
+#define TME_CANCEL 0x80000000
+typedef struct tagTRACKMOUSEEVENT {
+    DWORD cbSize;
+    DWORD dwFlags;
+    HWND hwndTrack;
+    DWORD dwHoverTime;
+} TRACKMOUSEEVENT, *LPTRACKMOUSEEVENT;
+
 // ---- Classes and windows ----------------------------------------------------------------
 
 ATOM RegisterClassExA(const WNDCLASSEXA* wc);
@@ -456,6 +465,8 @@ SHORT GetAsyncKeyState(int vk);
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture(void);
 HWND GetCapture(void);
+// TME_LEAVE: WM_MOUSELEAVE is posted once when the pointer leaves the window's client area.
+BOOL TrackMouseEvent(LPTRACKMOUSEEVENT tme);
 BOOL GetCursorPos(LPPOINT pt);
 HWND WindowFromPoint(POINT pt);
 HWND ChildWindowFromPoint(HWND parent, POINT pt);

@@ -221,6 +221,69 @@ TEST_F(Windows, MouseInputIsRoutedWhenItsTurnComesAfterTheMessagesBeforeIt)
     EXPECT_TRUE(Of(top, WM_LBUTTONUP).empty());
 }
 
+// TrackMouseEvent(TME_LEAVE): the window hears once that the pointer went to another
+// window, or out of all of them (the host says so), or was elsewhere already.
+TEST_F(Windows, ATrackingWindowHearsOnceThatThePointerLeftIt)
+{
+    HWND top = Top(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    HWND a = Child(top, 1, 10, 10, 40, 40);
+    HWND b = Child(top, 2, 100, 10, 40, 40);
+    handler = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (h == a && m == WM_MOUSEMOVE) {
+            TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, a, 0};
+            EXPECT_TRUE(TrackMouseEvent(&tme));
+        }
+        return std::nullopt;
+    };
+    auto leaves = [&](HWND h) { return Of(h, WM_MOUSELEAVE).size(); };
+    PumpUntilIdle();
+    log.clear();
+
+    win32::testing::MouseMove(top, 20, 20);
+    PumpUntilIdle();
+    win32::testing::MouseMove(top, 110, 20);
+    PumpUntilIdle();
+    ASSERT_EQ(leaves(a), 1u);
+    std::vector<UINT> order;
+    for (const Entry& e : log)
+        if ((e.hwnd == a && e.msg == WM_MOUSELEAVE) || (e.hwnd == b && e.msg == WM_MOUSEMOVE)) order.push_back(e.msg);
+    EXPECT_EQ(order, (std::vector<UINT>{WM_MOUSELEAVE, WM_MOUSEMOVE}));
+
+    win32::testing::MouseMove(top, 20, 20);
+    PumpUntilIdle();
+    host().window_event(host::EventType::MouseLeave, HostWindow(top));
+    host().window_event(host::EventType::MouseLeave, HostWindow(top));
+    PumpUntilIdle();
+    EXPECT_EQ(leaves(a), 2u);
+    EXPECT_EQ(leaves(b), 0u);
+
+    TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, a, 0}; // the pointer is out of every window
+    EXPECT_TRUE(TrackMouseEvent(&tme));
+    PumpUntilIdle();
+    EXPECT_EQ(leaves(a), 3u);
+
+    // Cancelled, or held by the capture: nothing.
+    win32::testing::MouseMove(top, 20, 20);
+    PumpUntilIdle();
+    tme.dwFlags = TME_LEAVE | TME_CANCEL;
+    EXPECT_TRUE(TrackMouseEvent(&tme));
+    win32::testing::MouseMove(top, 110, 20);
+    PumpUntilIdle();
+    win32::testing::MouseMove(top, 20, 20);
+    PumpUntilIdle();
+    EXPECT_EQ(leaves(a), 3u);
+    handler = nullptr; // tracking since the last move
+    SetCapture(a);
+    win32::testing::MouseMove(top, 110, 20, 1);
+    host().window_event(host::EventType::MouseLeave, HostWindow(top));
+    PumpUntilIdle();
+    EXPECT_EQ(leaves(a), 3u);
+    ReleaseCapture();
+    win32::testing::MouseMove(top, 110, 20);
+    PumpUntilIdle();
+    EXPECT_EQ(leaves(a), 4u);
+}
+
 TEST_F(Windows, ClickingAnInactiveWindowActivatesItAndTheHostsFocusFollows)
 {
     HWND a = Top(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
