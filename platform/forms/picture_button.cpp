@@ -177,6 +177,9 @@ LRESULT PictureButton::handle(UINT msg, WPARAM wparam, LPARAM lparam)
         if (!hovering_) {
             hovering_ = true;
             SetTimer(self, kHoverTimer, kHoverPoll, nullptr);
+            // The pointer may leave every window at once, with no move elsewhere to tell.
+            TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, self, 0};
+            TrackMouseEvent(&tme);
         }
         if (!tip_done_) hover_since_ = GetTickCount(); // the delay counts from when it rests
         return 0;
@@ -189,6 +192,9 @@ LRESULT PictureButton::handle(UINT msg, WPARAM wparam, LPARAM lparam)
         if (clicked && enabled_ && !form().quiet()) Raise(on_click_);
         return 0;
     }
+    case WM_MOUSELEAVE:
+        if (!tracking_) leave();
+        return 0;
     case WM_CAPTURECHANGED:
         if (tracking_) {
             tracking_ = false;

@@ -120,4 +120,21 @@ TEST_F(PictureButtons, TheTooltipShowsAfterThePointerRestsAndGoesWhenItLeavesOrC
     EXPECT_EQ(forms::TooltipWindow(), nullptr) << "a click hides it until the pointer comes again";
 }
 
+// The pointer may leave every window at once (to the desktop): no move elsewhere tells,
+// the host does.
+TEST_F(PictureButtons, TheTooltipGoesWhenThePointerLeavesEveryWindow)
+{
+    form.show();
+    win32::testing::MouseMove(hwnd(), 60, 50);
+    PumpFor(600);
+    ASSERT_NE(forms::TooltipWindow(), nullptr);
+    host().window_event(host::EventType::MouseLeave, win32::testing::HostWindow(hwnd()));
+    PumpFor(300);
+    EXPECT_EQ(forms::TooltipWindow(), nullptr);
+
+    win32::testing::MouseMove(hwnd(), 61, 50); // back, and resting again
+    PumpFor(600);
+    EXPECT_NE(forms::TooltipWindow(), nullptr);
+}
+
 } // namespace
