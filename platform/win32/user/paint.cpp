@@ -1,5 +1,6 @@
 #include "win32/user/paint.h"
 
+#include "win32/gdi/screen.h"
 #include "win32/gdi/target.h"
 #include "win32/user/hooks.h"
 #include "win32/user/nonclient.h"
@@ -80,6 +81,16 @@ public:
     gfx::Point origin() override { return {}; }
     gfx::Region clip() override { return {}; }
 };
+
+// GetDeviceCaps's screen is the host's. Told to GDI as this file (which makes every
+// window and screen context) is loaded.
+ScreenFacts host_screen()
+{
+    if (!host::installed()) return {};
+    host::Host& h = Host();
+    return {h.dpi(), h.screen().width(), h.screen().height()};
+}
+[[maybe_unused]] const bool screen_query_set = (SetScreenQuery(&host_screen), true);
 
 void paint_now(HWND hwnd)
 {

@@ -34,6 +34,29 @@ TEST_F(Layout, ScreenMetricsComeFromTheHost)
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);
 }
 
+// The screen context (and any other) reports the host's resolution and screen size.
+TEST_F(Layout, DeviceCapsReportTheHostsScreen)
+{
+    HWND w = Top(WS_POPUP | WS_VISIBLE, 0, 0, 50, 50);
+    for (int dpi : {96, 120}) {
+        host().set_dpi(dpi);
+        HDC screen = GetDC(nullptr);
+        EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSX), dpi);
+        EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), dpi);
+        EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 1024);
+        EXPECT_EQ(GetDeviceCaps(screen, VERTRES), 768);
+        EXPECT_EQ(GetDeviceCaps(screen, BITSPIXEL), 32);
+        HDC memory = CreateCompatibleDC(screen);
+        HDC window = GetDC(w);
+        EXPECT_EQ(GetDeviceCaps(memory, LOGPIXELSY), dpi);
+        EXPECT_EQ(GetDeviceCaps(window, LOGPIXELSY), dpi);
+        ReleaseDC(w, window);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 0) << "a released context";
+    }
+}
+
 // The game's main window as its start-up makes it and its layout then places it.
 TEST_F(Layout, TheGameWindowHasASixByFortyThreeFrame)
 {
