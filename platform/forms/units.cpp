@@ -1,15 +1,16 @@
 #include "forms/units.h"
 
-#include "host/host.h"
+#include <windows.h>
 
 #include <cmath>
 
 namespace forms {
 
-// The Win32-shaped API has no call for the logical resolution yet; the host knows it.
 int Dpi()
 {
-    int dpi = host::installed() ? host::current().dpi() : 96;
+    HDC screen = GetDC(nullptr);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
     return dpi > 0 ? dpi : 96;
 }
 
