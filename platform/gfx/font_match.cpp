@@ -6,14 +6,6 @@
 #include <cctype>
 #include <utility>
 
-// fontconfig 2.14 loses a few bytes while it parses its configuration files; that is not
-// ours to fix, and the leak checker of sanitizer builds must not fail every program that
-// draws text because of it. Lives here so that it comes with every user of fontconfig.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 namespace gfx {
 
 namespace {
