@@ -52,6 +52,9 @@ bool install(std::string_view program)
     // Only the drivers that show windows; SDL would otherwise fall back to an
     // invisible one, or try Wayland and print its complaints on an X desktop.
     if (!env_set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, env_set("DISPLAY") ? "x11" : "wayland");
+    // Before SDL_Init: SDL keeps the handler it finds and puts it back when it closes,
+    // which is when the errors of its wake-up connection are read.
+    if (env_set("DISPLAY")) x11::tolerate_lost_wakeups();
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const char* display = std::getenv("DISPLAY");
@@ -67,7 +70,6 @@ bool install(std::string_view program)
         no_display(program, why);
         return false;
     }
-    if (driver && std::strcmp(driver, "x11") == 0) x11::tolerate_lost_wakeups();
     SDL_StartTextInput(); // characters come as text events, whatever the keyboard layout
     host::install(std::make_unique<SdlHost>());
     return true;

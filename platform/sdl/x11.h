@@ -22,6 +22,8 @@ bool unmap(SDL_Window* window);
 // sent through a second X connection. When that window has just been destroyed
 // (a menu or dialog closing) the message fails with BadWindow, and Xlib's
 // default handler would end the process. This keeps that one error harmless.
+// Nothing reads that connection until SDL closes it at the end, after putting
+// back the handler it found at SDL_Init: so this is called before SDL_Init.
 void tolerate_lost_wakeups();
 
 // Whether something can move windows dragged by their caption: a window
