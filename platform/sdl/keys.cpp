@@ -98,6 +98,9 @@ unsigned modifier_bits(Uint16 sdl_mod)
     if (sdl_mod & KMOD_SHIFT) bits |= host::kShift;
     if (sdl_mod & KMOD_CTRL) bits |= host::kCtrl;
     if (sdl_mod & KMOD_ALT) bits |= host::kAlt;
+    // AltGr types characters; like the platform, report it as Ctrl+Alt so the
+    // layer keeps its text instead of taking it for an Alt+letter mnemonic.
+    if (sdl_mod & KMOD_MODE) bits |= host::kCtrl | host::kAlt;
     return bits;
 }
 

@@ -70,6 +70,7 @@ TEST(SdlKeys, ModifierBits)
     EXPECT_EQ(sdlhost::modifier_bits(0), 0u);
     EXPECT_EQ(sdlhost::modifier_bits(KMOD_RSHIFT), unsigned(host::kShift));
     EXPECT_EQ(sdlhost::modifier_bits(KMOD_LCTRL | KMOD_RALT), unsigned(host::kCtrl | host::kAlt));
+    EXPECT_EQ(sdlhost::modifier_bits(KMOD_MODE), unsigned(host::kCtrl | host::kAlt)); // AltGr
     EXPECT_EQ(sdlhost::modifier_bits(KMOD_NUM | KMOD_CAPS), 0u);
 }
 
