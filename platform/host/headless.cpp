@@ -126,32 +126,36 @@ void HeadlessHost::text(std::string_view utf8)
     push(std::move(e));
 }
 
-void HeadlessHost::mouse_move(WindowId window, gfx::Point pos, unsigned buttons)
+namespace {
+
+Event MouseEvent(EventType type, WindowId window, gfx::Point pos)
 {
     Event e;
-    e.type = EventType::MouseMove;
+    e.type = type;
     e.window = window;
     e.pos = pos;
+    return e;
+}
+
+} // namespace
+
+void HeadlessHost::mouse_move(WindowId window, gfx::Point pos, unsigned buttons)
+{
+    Event e = MouseEvent(EventType::MouseMove, window, pos);
     e.buttons = buttons;
     push(std::move(e));
 }
 
 void HeadlessHost::mouse_down(WindowId window, gfx::Point pos, int button)
 {
-    Event e;
-    e.type = EventType::MouseDown;
-    e.window = window;
-    e.pos = pos;
+    Event e = MouseEvent(EventType::MouseDown, window, pos);
     e.button = button;
     push(std::move(e));
 }
 
 void HeadlessHost::mouse_up(WindowId window, gfx::Point pos, int button)
 {
-    Event e;
-    e.type = EventType::MouseUp;
-    e.window = window;
-    e.pos = pos;
+    Event e = MouseEvent(EventType::MouseUp, window, pos);
     e.button = button;
     push(std::move(e));
 }

@@ -3,65 +3,53 @@
 
 using namespace win32::gdi;
 
-int SetBkMode(HDC hdc, int mode)
+namespace {
+
+// Every setter returns the value it replaces, or `failure` for a bad context.
+template <class T>
+T Exchange(HDC hdc, T DC::*field, T value, T failure)
 {
     DC* dc = LookupDC(hdc);
-    if (!dc || (mode != OPAQUE && mode != TRANSPARENT)) return 0;
-    int old = dc->bk_mode;
-    dc->bk_mode = mode;
+    if (!dc) return failure;
+    T old = dc->*field;
+    dc->*field = value;
     return old;
 }
 
-int GetBkMode(HDC hdc)
+template <class T>
+T Read(HDC hdc, T DC::*field, T failure)
 {
     DC* dc = LookupDC(hdc);
-    return dc ? dc->bk_mode : 0;
+    return dc ? dc->*field : failure;
 }
+
+} // namespace
+
+int SetBkMode(HDC hdc, int mode)
+{
+    if (mode != OPAQUE && mode != TRANSPARENT) return 0;
+    return Exchange(hdc, &DC::bk_mode, mode, 0);
+}
+
+int GetBkMode(HDC hdc) { return Read(hdc, &DC::bk_mode, 0); }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color)
 {
-    DC* dc = LookupDC(hdc);
-    if (!dc) return CLR_INVALID;
-    COLORREF old = dc->bk_color;
-    dc->bk_color = color & 0x00FFFFFF;
-    return old;
+    return Exchange(hdc, &DC::bk_color, color & 0x00FFFFFF, COLORREF(CLR_INVALID));
 }
 
-COLORREF GetBkColor(HDC hdc)
-{
-    DC* dc = LookupDC(hdc);
-    return dc ? dc->bk_color : CLR_INVALID;
-}
+COLORREF GetBkColor(HDC hdc) { return Read(hdc, &DC::bk_color, COLORREF(CLR_INVALID)); }
 
 COLORREF SetTextColor(HDC hdc, COLORREF color)
 {
-    DC* dc = LookupDC(hdc);
-    if (!dc) return CLR_INVALID;
-    COLORREF old = dc->text_color;
-    dc->text_color = color & 0x00FFFFFF;
-    return old;
+    return Exchange(hdc, &DC::text_color, color & 0x00FFFFFF, COLORREF(CLR_INVALID));
 }
 
-COLORREF GetTextColor(HDC hdc)
-{
-    DC* dc = LookupDC(hdc);
-    return dc ? dc->text_color : CLR_INVALID;
-}
+COLORREF GetTextColor(HDC hdc) { return Read(hdc, &DC::text_color, COLORREF(CLR_INVALID)); }
 
-UINT SetTextAlign(HDC hdc, UINT align)
-{
-    DC* dc = LookupDC(hdc);
-    if (!dc) return GDI_ERROR;
-    UINT old = dc->text_align;
-    dc->text_align = align;
-    return old;
-}
+UINT SetTextAlign(HDC hdc, UINT align) { return Exchange(hdc, &DC::text_align, align, UINT(GDI_ERROR)); }
 
-UINT GetTextAlign(HDC hdc)
-{
-    DC* dc = LookupDC(hdc);
-    return dc ? dc->text_align : GDI_ERROR;
-}
+UINT GetTextAlign(HDC hdc) { return Read(hdc, &DC::text_align, UINT(GDI_ERROR)); }
 
 // Every colour is shown as it is on a true-colour display.
 COLORREF GetNearestColor(HDC hdc, COLORREF color)
