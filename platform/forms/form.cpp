@@ -4,6 +4,7 @@
 
 #include "forms/registry.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -107,7 +108,13 @@ Control* Form::active_control()
 
 int Form::to_pixels(int units) const
 {
-    return def_.scale_mode == ScaleMode::Pixels ? units : TwipsToPixels(units);
+    return TwipsToPixels(def_.scale_mode == ScaleMode::Pixels ? double(units) * kTwipsPerFormPixel : double(units));
+}
+
+int Form::from_pixels(int pixels) const
+{
+    double twips = PixelsToTwips(pixels);
+    return int(std::lround(def_.scale_mode == ScaleMode::Pixels ? twips / kTwipsPerFormPixel : twips));
 }
 
 void Form::invalidate(const RECT& pixels)
@@ -207,7 +214,7 @@ int Form::scale_width()
     load();
     RECT r{};
     if (hwnd_) GetClientRect(hwnd_, &r);
-    return def_.scale_mode == ScaleMode::Pixels ? r.right : twips(r.right);
+    return from_pixels(r.right);
 }
 
 int Form::scale_height()
@@ -215,7 +222,7 @@ int Form::scale_height()
     load();
     RECT r{};
     if (hwnd_) GetClientRect(hwnd_, &r);
-    return def_.scale_mode == ScaleMode::Pixels ? r.bottom : twips(r.bottom);
+    return from_pixels(r.bottom);
 }
 
 bool Form::visible()

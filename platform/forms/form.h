@@ -71,6 +71,8 @@ public:
     int scale_width();
     int scale_height();
     bool visible();
+    // Whether the user can move it by its caption (fixed by the definition).
+    bool movable() const { return def_.movable; }
     bool enabled();
     void set_enabled(bool enabled);
     WindowState window_state();
@@ -113,8 +115,9 @@ public:
     void on_unload(Handler handler) { on_unload_ = std::move(handler); }
 
     // ---- The runtime's side -----------------------------------------------------------------
-    // Client pixels of a value in the form's unit.
+    // Client pixels of a value in the form's unit, and back.
     int to_pixels(int units) const;
+    int from_pixels(int pixels) const;
     void invalidate(const RECT& pixels);
     void restack(Control& control, int position);
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
