@@ -5,6 +5,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -24,10 +26,19 @@ FT_Library library()
     // Lives for the process, like the fonts cached on it.
     static FT_Library lib = [] {
         FT_Library l = nullptr;
-        return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+        if (FT_Init_FreeType(&l) != 0) return FT_Library(nullptr);
+        // The faces' own hinting in full, across as well as down: each glyph's advance is
+        // then the whole number of pixels the face's designers fitted it to at that size,
+        // as the programs' layouts expect (unhinted advances run up to 5% wider).
+        FT_UInt full_hinting = TT_INTERPRETER_VERSION_35;
+        FT_Property_Set(l, "truetype", "interpreter-version", &full_hinting);
+        return l;
     }();
     return lib;
 }
+
+// Hinted by the face's own instructions (a face without any is not hinted), no kerning.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_NORMAL | FT_LOAD_NO_AUTOHINT | FT_LOAD_NO_BITMAP;
 
 // round(a * b / c) for non-negative results.
 int scale(long long a, long long b, long long c)
@@ -60,6 +71,7 @@ inline Pixel blend(Pixel dst, Pixel src, unsigned a)
 struct Font::Impl {
     FT_Face face = nullptr;
     FT_Pos embolden = 0; // synthetic bold strength, 26.6 pixels; 0 for none
+    int width_percent = 100;
     std::vector<Glyph> direct = std::vector<Glyph>(kDirectGlyphs);
     std::unordered_map<char32_t, Glyph> others;
 
@@ -80,7 +92,7 @@ struct Font::Impl {
         g.loaded = true;
         if (c < 0x20 || c == 0x7F) return;
         FT_UInt index = FT_Get_Char_Index(face, c);
-        if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return;
+        if (FT_Load_Glyph(face, index, kLoadFlags) != 0) return;
         FT_GlyphSlot slot = face->glyph;
         FT_Pos advance = slot->advance.x;
         if (embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -114,6 +126,7 @@ std::shared_ptr<Font> Font::get(const FontRequest& request)
     std::optional<FaceFile> file = match_face(request);
     auto impl = std::make_unique<Impl>();
     if (file && library() && FT_New_Face(library(), file->path.c_str(), file->index, &impl->face) == 0) {
+        impl->width_percent = file->width_percent;
         font.reset(new Font(std::move(impl), request));
         font->family_ = file->family;
         const int weight = request.weight <= 0 ? 400 : request.weight;
@@ -145,7 +158,8 @@ Font::Font(std::unique_ptr<Impl> impl, const FontRequest& request) : impl_(std::
     if (request.height < 0) ppem = request.height < -kLargest ? kLargest : -request.height;
     if (request.height > 0) ppem = scale(std::min(request.height, 4 * kLargest), upem, std::max(1L, asc + desc));
     ppem = std::clamp(ppem, 1, kLargest);
-    int x_ppem = ppem;
+    // An average width the program asks for wins over the face's own proportions.
+    int x_ppem = std::max(1, scale(ppem, impl_->width_percent, 100));
     if (request.width > 0 && os2 && os2->xAvgCharWidth > 0) {
         const int natural = std::max(1, scale(os2->xAvgCharWidth, ppem, upem));
         x_ppem = std::clamp(scale(ppem, request.width, natural), 1, 1000);

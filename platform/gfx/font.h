@@ -1,6 +1,7 @@
 #pragma once
-// A sized font face, rendered with FreeType: grayscale antialiased glyphs blended over
-// the destination, on whole-pixel positions (so the same text always gives the same pixels).
+// A sized font face, rendered with FreeType: glyphs fitted to the pixel grid by the face's
+// own hinting, each advancing a whole number of pixels (no kerning), drawn as grayscale
+// antialiased coverage over the destination (so the same text always gives the same pixels).
 // Faces and glyphs are cached; fonts are shared by every equal request.
 #include "gfx/font_request.h"
 #include "gfx/region.h"

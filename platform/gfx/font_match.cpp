@@ -85,8 +85,9 @@ FaceWish face_wish(const FontRequest& request)
         }
     }
     if (name == "ms sans serif" || name == "ms shell dlg" || name == "ms shell dlg 2" ||
-        name == "microsoft sans serif" || name == "arial")
-        return {kSans, weight, true};
+        name == "microsoft sans serif")
+        return {kSans, weight, true, 90};
+    if (name == "arial") return {kSans, weight, true};
     if (name == "system") return {kSans, std::max(weight, 700), true};
     if (name == "times new roman") return {kSerif, weight, true};
     if (name == "courier new") return {kMono, weight, true};
@@ -97,6 +98,7 @@ std::optional<FaceFile> match_face(const FontRequest& request)
 {
     const FaceWish wish = face_wish(request);
     std::optional<Found> found = query(wish.family, wish.weight, request.italic);
+    if (found) found->face.width_percent = wish.width_percent;
     if (found && found->family_matches) return found->face;
     // An unknown name gets the sans of the dialog faces rather than fontconfig's wider default.
     if (!wish.mapped) {

@@ -1,7 +1,8 @@
 #pragma once
 // Choosing an installed face for a request, through fontconfig. The classic dialog and
-// system face names are mapped to metric-compatible faces here, because fontconfig
-// would hand out a wider default sans for them.
+// system face names are mapped to metric-compatible faces here (the dialog face also
+// narrowed to its own proportions), because fontconfig would hand out a wider default
+// sans for them.
 #include "gfx/font_request.h"
 
 #include <optional>
@@ -15,6 +16,7 @@ struct FaceFile {
     std::string family; // as the face names itself
     int weight = 400;   // 100..900
     bool italic = false;
+    int width_percent = 100; // drawn at this share of its own width (FaceWish)
 };
 
 // The family we ask fontconfig for, and the weight (the system face is bold).
@@ -22,6 +24,10 @@ struct FaceWish {
     std::string family;
     int weight = 400;
     bool mapped = false; // one of our own mappings rather than the program's name
+    // The classic dialog face sets narrower than the Arial metrics of its substitute:
+    // its letters average about 90% of their width at the same size, and the dialogs
+    // laid out for it need that to hold their texts.
+    int width_percent = 100;
 };
 FaceWish face_wish(const FontRequest& request);
 

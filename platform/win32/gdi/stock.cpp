@@ -57,9 +57,10 @@ Object* make_stock(int which)
     case WHITE_PEN: return make_pen(PS_SOLID, RGB(255, 255, 255));
     case BLACK_PEN: return make_pen(PS_SOLID, RGB(0, 0, 0));
     case NULL_PEN: return make_pen(PS_NULL, 0);
-    // The system font: a bold sans of 16-pixel cells.
+    // The system font: a bold sans with 13-pixel characters (the system face's 16-pixel
+    // cells hold 3 of leading above them).
     case SYSTEM_FONT:
-    case DEVICE_DEFAULT_FONT: return make_font(16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, "System");
+    case DEVICE_DEFAULT_FONT: return make_font(-13, FW_BOLD, VARIABLE_PITCH | FF_SWISS, "System");
     case DEFAULT_GUI_FONT: return make_font(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "MS Shell Dlg");
     case ANSI_VAR_FONT: return make_font(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
     case OEM_FIXED_FONT:
