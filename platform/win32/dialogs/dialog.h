@@ -11,13 +11,13 @@ namespace win32::dialogs {
 // The class of dialog windows, registered on first use.
 LPCSTR DialogClass();
 
-// Base units of a font: x = x_num / x_den pixels (the letters' average width, kept
-// exact), y pixels (the font's height).
+// Base units of a font, in whole pixels: a dialog unit is x / 4 pixels across and
+// y / 8 pixels down.
 struct BaseUnits {
-    int x_num = 8;
-    int x_den = 1;
+    int x = 8;
     int y = 16;
 };
+// The base units of a dialog in `font` (nullptr: the system font), in units.cpp.
 BaseUnits MeasureBaseUnits(HFONT font);
 int UnitsToPixelsX(int units, const BaseUnits& b);
 int UnitsToPixelsY(int units, const BaseUnits& b);

@@ -213,16 +213,18 @@ TEST_F(SettingsDialog, DrivenByKeysAndClicks)
     EXPECT_EQ(scrolls, expected);
 }
 
-TEST_F(SettingsDialog, DialogUnitsFollowTheTemplateFontsBaseUnits)
+TEST_F(SettingsDialog, DialogUnitsAreTheWholeBaseUnitsTheTemplatesFacesWereDesignedWith)
 {
+    // MS Sans Serif 8 has 6 x 13 and the system font 8 x 16, whatever face draws them.
     struct Case {
         int id;
         int cx, cy;                 // the template's size in dialog units
+        int width, height;          // in pixels
         const char* longest_label;  // a label that must fit its box on one line
         int label_du;               // that box's width in dialog units
     } cases[] = {
-        {107, 222, 116, "Critical mass", 40},
-        {128, 115, 100, "Swap marginal colors", 75},
+        {107, 222, 116, 333, 189, "Critical mass", 40},
+        {128, 115, 100, 230, 200, "Swap marginal colors", 75},
     };
     for (const Case& c : cases) {
         handler = [&c](HWND d, UINT m, WPARAM, LPARAM) -> INT_PTR {
@@ -230,19 +232,16 @@ TEST_F(SettingsDialog, DialogUnitsFollowTheTemplateFontsBaseUnits)
             HFONT font = reinterpret_cast<HFONT>(SendMessageA(d, WM_GETFONT, 0, 0));
             HDC dc = CreateCompatibleDC(nullptr);
             SelectObject(dc, font);
-            SIZE letters, label;
-            GetTextExtentPoint32A(dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+            SIZE label;
             GetTextExtentPoint32A(dc, c.longest_label, int(std::strlen(c.longest_label)), &label);
-            TEXTMETRICA tm;
-            GetTextMetricsA(dc, &tm);
             DeleteDC(dc);
             RECT client, units{0, 0, c.cx, c.cy};
             GetClientRect(d, &client);
             MapDialogRect(d, &units);
             EXPECT_EQ(client.right, units.right);
             EXPECT_EQ(client.bottom, units.bottom);
-            EXPECT_NEAR(client.right, c.cx * letters.cx / (4.0 * 52), 0.5) << c.id;
-            EXPECT_NEAR(client.bottom, c.cy * tm.tmHeight / 8.0, 0.5) << c.id;
+            EXPECT_EQ(client.right, c.width) << c.id;
+            EXPECT_EQ(client.bottom, c.height) << c.id;
             EXPECT_LE(label.cx, win32::dialogs::UnitsToPixelsX(c.label_du, win32::dialogs::DialogOf(d)->units))
                 << c.longest_label << " fits its box";
             EndDialog(d, c.id);
@@ -250,12 +249,10 @@ TEST_F(SettingsDialog, DialogUnitsFollowTheTemplateFontsBaseUnits)
         };
         EXPECT_EQ(Show(c.id), c.id);
     }
-    // The system font's base units, as GetDialogBaseUnits gives them: a bold sans about 8 x 16.
+    // The system font's base units, as GetDialogBaseUnits gives them.
     LONG base = GetDialogBaseUnits();
-    EXPECT_GE(LOWORD(base), 7);
-    EXPECT_LE(LOWORD(base), 10);
-    EXPECT_GE(HIWORD(base), 15);
-    EXPECT_LE(HIWORD(base), 17);
+    EXPECT_EQ(LOWORD(base), 8);
+    EXPECT_EQ(HIWORD(base), 16);
 }
 
 TEST_F(SettingsDialog, ControlKeysDialogInTheSystemFont)
