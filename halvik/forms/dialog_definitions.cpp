@@ -75,7 +75,12 @@ FormDef ZadejvekDefinition()
     return def;
 }
 
-FormDef OvereniDefinition() { return YesNo("overeni", "Opravdu již chcete zobrazit vaše výsledky?"); }
+FormDef OvereniDefinition()
+{
+    FormDef def = YesNo("overeni", "Opravdu již chcete zobrazit vaše výsledky?");
+    def.movable = false;
+    return def;
+}
 
 FormDef OpravduskoncitDefinition() { return YesNo("opravduskoncit", "Opravdu chcete skončit?"); }
 

@@ -161,6 +161,7 @@ struct FormDef {
     bool control_box = true;            // system menu and close button (only with a title bar)
     bool min_button = false;
     bool max_button = false;
+    bool movable = true;                // false: its caption cannot be dragged
     bool show_in_taskbar = true;
     Color back_color = Color::button_face();
     Picture picture{};                  // drawn unscaled from the client area's top left

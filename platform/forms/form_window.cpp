@@ -193,6 +193,12 @@ LRESULT Form::handle(UINT msg, WPARAM wparam, LPARAM lparam)
     HWND self = hwnd_;
     switch (msg) {
     case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST: {
+        // A form that cannot be moved has no caption to drag: the title bar answers as
+        // its border does.
+        LRESULT hit = DefWindowProcA(self, msg, wparam, lparam);
+        return hit == HTCAPTION && !def_.movable ? HTBORDER : hit;
+    }
     case WM_PAINT:
         if (self) paint();
         return 0;

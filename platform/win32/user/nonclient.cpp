@@ -157,8 +157,14 @@ bool IsCaptionPoint(host::WindowId id, gfx::Point window_point)
 {
     for (HWND h : S().toplevels) {
         Window* w = Find(h);
+        if (!w || w->host_id != id) continue;
         // A disabled window (behind its modal dialog) is not moved by the window manager either.
-        if (w && w->host_id == id) return EnabledChain(w) && HitTestFrame(*w, window_point) == HTCAPTION;
+        if (!EnabledChain(w)) return false;
+        // The window says where its caption is: one that cannot be moved answers otherwise.
+        gfx::Point o = ScreenWindowOrigin(w);
+        LRESULT hit = SendMessageA(h, WM_NCHITTEST, 0,
+                                   MAKELPARAM(short(o.x + window_point.x), short(o.y + window_point.y)));
+        return hit == HTCAPTION;
     }
     return false;
 }
