@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace win32::user {
 
@@ -312,10 +313,28 @@ bool route_mouse(Queued& q)
     return true;
 }
 
+// The system's keyboard focus goes back to a window of ours that may hold it: the active
+// one, else the frontmost that can be activated.
+void focus_back()
+{
+    State& s = S();
+    Window* active = Find(s.active);
+    if (active && CanActivate(active) && !active->minimized) {
+        if (active->host_id) Host().focus_window(active->host_id);
+        return;
+    }
+    for (HWND h : s.toplevels) {
+        Window* w = Find(h);
+        if (CanActivate(w) && !w->minimized && Activate(h, WA_ACTIVE)) return;
+    }
+}
+
 void focus_in(Window* top)
 {
     if (!top) return;
     if (!EnabledChain(top)) {
+        // A disabled window never holds the keyboard (the window manager gave it the focus
+        // on a click): its modal dialog takes it, or the window that had it.
         if (HWND popup = EnabledPopupOf(top->handle)) {
             Window* p = Find(popup);
             if (S().active == popup) {
@@ -323,6 +342,8 @@ void focus_in(Window* top)
             } else {
                 Activate(popup, WA_ACTIVE);
             }
+        } else {
+            focus_back();
         }
         return;
     }
@@ -358,15 +379,25 @@ void ConvertHostEvent(const host::Event& e)
         if (w && (e.pos.x != w->rect.left || e.pos.y != w->rect.top))
             SetWindowPos(w->handle, nullptr, e.pos.x, e.pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
-    case host::EventType::FocusIn: focus_in(w); break;
+    case host::EventType::FocusIn:
+        s.focus_left = nullptr; // the focus moved between our windows: no deactivation of its own
+        focus_in(w);
+        break;
     case host::EventType::FocusOut:
-        if (w && s.active == w->handle) Deactivate();
+        if (w && s.active == w->handle) s.focus_left = w->handle;
         break;
     case host::EventType::Exposed:
         if (w) w->surface.damage_all();
         break;
     case host::EventType::Quit: PostQuitMessage(0); break;
     }
+}
+
+void SettleFocusLoss()
+{
+    State& s = S();
+    HWND left = std::exchange(s.focus_left, nullptr);
+    if (left && s.active == left) Deactivate();
 }
 
 std::optional<std::size_t> RouteMouseAt(std::size_t index)

@@ -60,6 +60,7 @@ void DrainHostEvents()
     if (!host::installed()) return;
     host::Event e;
     while (Host().poll_event(e)) ConvertHostEvent(e);
+    SettleFocusLoss();
 }
 
 void WaitForInput(host::Millis deadline)

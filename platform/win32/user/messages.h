@@ -15,6 +15,9 @@ MSG MakeMsg(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 void ConvertHostEvent(const host::Event& e);
 // Takes every event the host has ready.
 void DrainHostEvents();
+// The system's focus left our active window and came to none of ours among the events
+// read: the window is deactivated now (input.cpp).
+void SettleFocusLoss();
 // Blocks until the host has an event (converted) or `deadline` passes; the next
 // timer's deadline is taken into account.
 void WaitForInput(host::Millis deadline);

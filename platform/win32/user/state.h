@@ -62,6 +62,9 @@ struct State {
     HWND focus = nullptr;
     HWND active = nullptr;
     HWND capture = nullptr;
+    // The active window lost the system's keyboard focus; it is deactivated once the
+    // host's events at hand are read, unless the focus came to one of ours meanwhile.
+    HWND focus_left = nullptr;
 
     std::deque<Queued> queue;
     bool quit_posted = false;
