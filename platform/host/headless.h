@@ -55,6 +55,11 @@ public:
 
     bool play_sound(const PcmSound& sound) override;
 
+    // The clipboard is the host's own, in memory: a test puts text there as another
+    // program would, and reads what was copied.
+    std::string clipboard_text() override { return clipboard_; }
+    void set_clipboard_text(std::string_view text) override { clipboard_ = std::string(text); }
+
     // ---- Set by the test ----------------------------------------------------------------
     void set_screen(const gfx::Rect& r) { screen_ = r; }      // the work area is not changed
     void set_work_area(const gfx::Rect& r) { work_area_ = r; }
@@ -108,6 +113,7 @@ private:
     gfx::Rect work_area_{0, 0, 1024, 768};
     int dpi_ = 96;
     bool sound_available_ = true;
+    std::string clipboard_;
 
     std::deque<Timed> events_; // ordered by due time, then by push order
     std::deque<std::function<void()>> idle_;

@@ -112,6 +112,11 @@ public:
     // Sound: plays synchronously, returns once it has been heard; false at once
     // when nothing can be played.
     virtual bool play_sound(const PcmSound& sound) = 0;
+
+    // The desktop's clipboard, shared with other programs: UTF-8 text, "" when it holds
+    // no text.
+    virtual std::string clipboard_text() = 0;
+    virtual void set_clipboard_text(std::string_view text) = 0;
 };
 
 // The one host of the process.

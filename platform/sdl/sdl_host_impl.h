@@ -38,6 +38,9 @@ public:
 
     bool play_sound(const host::PcmSound& sound) override;
 
+    std::string clipboard_text() override;
+    void set_clipboard_text(std::string_view text) override;
+
 private:
     struct Window {
         SDL_Window* sdl = nullptr;
@@ -51,7 +54,12 @@ private:
         std::vector<gfx::Point> own_moves;
     };
 
+    static constexpr Uint32 kButtons = SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK;
+
     Window* find(host::WindowId id);
+    // Destroys an SDL window, or hides it until no mouse button is held (windows.cpp).
+    void retire(SDL_Window* sdl);
+    void destroy_retired();
     // False when the SDL event means nothing to the layer.
     bool translate(const SDL_Event& e, host::Event& out);
     bool translate_window_event(const SDL_WindowEvent& e, host::Event& out);
@@ -59,6 +67,7 @@ private:
     static SDL_HitTestResult hit_test(SDL_Window* window, const SDL_Point* point, void* self);
 
     std::map<host::WindowId, Window> windows_;
+    std::vector<SDL_Window*> retired_; // hidden, destroyed once the buttons are up
     std::function<bool(host::WindowId, gfx::Point)> is_caption_;
     int dpi_ = 0;
     SoundPlayer sound_;

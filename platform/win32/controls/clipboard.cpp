@@ -1,9 +1,12 @@
 #include "win32/controls/clipboard.h"
 
+#include "host/host.h"
+
 namespace win32::controls {
 
 namespace {
 
+// Without a host (no window has been made yet) the text stays in the process.
 std::string& Slot()
 {
     static std::string text;
@@ -12,7 +15,14 @@ std::string& Slot()
 
 } // namespace
 
-void SetClipboardText(std::string text) { Slot() = std::move(text); }
-const std::string& ClipboardText() { return Slot(); }
+void SetClipboardText(std::string text)
+{
+    if (host::installed())
+        host::current().set_clipboard_text(text);
+    else
+        Slot() = std::move(text);
+}
+
+std::string ClipboardText() { return host::installed() ? host::current().clipboard_text() : Slot(); }
 
 } // namespace win32::controls

@@ -1,6 +1,6 @@
 // The "edit" class, single line: typing (WM_CHAR code points; the text is UTF-8 outside,
 // code points inside), the editing keys, selection by mouse and Shift, a blinking caret
-// while focused, the in-process clipboard, and the parent's notifications.
+// while focused, the desktop's clipboard, and the parent's notifications.
 //
 // EN_UPDATE then EN_CHANGE follow every change of the text: typed, pasted, EM_REPLACESEL,
 // and every WM_SETTEXT even when the text stays the same (as on the platform). Keys that
@@ -92,8 +92,9 @@ void Cut(HWND hwnd, Edit* e)
 
 void Paste(HWND hwnd, Edit* e)
 {
-    if (ReadOnly(hwnd) || ClipboardText().empty()) return;
-    Insert(hwnd, e, gfx::decode_utf8(ClipboardText()));
+    if (ReadOnly(hwnd)) return;
+    std::string text = ClipboardText();
+    if (!text.empty()) Insert(hwnd, e, gfx::decode_utf8(text));
 }
 
 void Clear(HWND hwnd, Edit* e)

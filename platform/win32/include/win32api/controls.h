@@ -165,7 +165,7 @@
 #define EM_GETPASSWORDCHAR 0x00D2
 #define EM_GETLIMITTEXT 0x00D5
 
-// Clipboard messages (an in-process clipboard).
+// Clipboard messages (the desktop's clipboard).
 #define WM_CUT 0x0300
 #define WM_COPY 0x0301
 #define WM_PASTE 0x0302
