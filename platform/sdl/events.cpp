@@ -74,6 +74,7 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
         return !out.text.empty();
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        if (e.type == SDL_MOUSEBUTTONUP) destroy_retired();
         if (e.button.button < SDL_BUTTON_LEFT || e.button.button > SDL_BUTTON_RIGHT) return false;
         out.type = e.type == SDL_MOUSEBUTTONDOWN ? host::EventType::MouseDown : host::EventType::MouseUp;
         out.window = e.button.windowID;

@@ -11,6 +11,8 @@ SdlHost::~SdlHost()
 {
     for (auto& [id, w] : windows_) SDL_DestroyWindow(w.sdl);
     windows_.clear();
+    for (SDL_Window* sdl : retired_) SDL_DestroyWindow(sdl);
+    retired_.clear();
     sound_.shutdown();
     SDL_Quit(); // install() started SDL for this host
 }
@@ -51,11 +53,33 @@ void SdlHost::destroy_window(host::WindowId id)
     if (!w) return;
     bool had_focus = SDL_GetKeyboardFocus() == w->sdl;
     host::WindowId owner = w->owner;
-    SDL_DestroyWindow(w->sdl);
+    retire(w->sdl);
     windows_.erase(id);
     // The X focus becomes None when the focused window goes: keys would be lost
     // until the user clicked somewhere. The owner takes it, as a dialog's owner does.
     if (had_focus && owner) focus_window(owner);
+}
+
+void SdlHost::retire(SDL_Window* sdl)
+{
+    // A window closed by a button press (a dialog that ends on a click) may still get the
+    // button's release from the X server. Once the window is gone SDL drops that release,
+    // keeps the button down in its own state and then takes the next press for a repeat
+    // and drops it too: the next click would be lost. So the window is only hidden while
+    // a button is held, and goes once SDL has seen every button come up.
+    if (!(SDL_GetMouseState(nullptr, nullptr) & kButtons)) {
+        SDL_DestroyWindow(sdl);
+        return;
+    }
+    SDL_HideWindow(sdl);
+    retired_.push_back(sdl);
+}
+
+void SdlHost::destroy_retired()
+{
+    if (retired_.empty() || (SDL_GetMouseState(nullptr, nullptr) & kButtons)) return;
+    for (SDL_Window* sdl : retired_) SDL_DestroyWindow(sdl);
+    retired_.clear();
 }
 
 void SdlHost::move_window(host::WindowId id, const gfx::Rect& outer)
