@@ -93,7 +93,7 @@ struct CommandButtonDef {
     bool enabled = true;
 };
 
-// A button drawn from pictures, one per state, each from the button's top left corner.
+// A button drawn from pictures, one per state, each unscaled and centred on the button.
 // It never takes the keyboard focus: it answers the mouse only.
 struct PictureButtonDef {
     std::string name{};

@@ -110,7 +110,8 @@ void PictureButton::paint()
     RECT r;
     GetClientRect(hwnd_, &r);
     if (picture->width < r.right || picture->height < r.bottom) FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-    DrawPicture(dc, *picture, 0, 0);
+    // Centred: a button that grew with the resolution shows its face evenly around it.
+    DrawPicture(dc, *picture, (r.right - picture->width) / 2, (r.bottom - picture->height) / 2);
     EndPaint(hwnd_, &ps);
 }
 
