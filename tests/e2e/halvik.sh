@@ -89,6 +89,65 @@ whole-test)
   done
   e2e_expect "yellow between the bar and the scale" "$(yellowish $((cx + 120)) $((cy + 234)) 393 5)" 0
   ;;
+backdrop-click)
+  # Under a window manager a click on the black backdrop leaves the form in front and
+  # active: the next letters go to the age box.
+  e2e_xvfb 1024x768x24
+  e2e_wm
+  e2e_start "$program"
+  e2e_wait_until "backdrop and form" eval '[ "$(program_windows | tr "\n" " ")" = "1024x768+0+0 800x600+112+84 " ]'
+  cx=113 cy=104
+  wait_client_pixel 34 26 $grey
+  e2e_click 40 40                                      # the backdrop, left of the form
+  e2e_click 1000 740                                   # and below it on the right
+  wait_client_pixel 34 26 $grey                        # the form in front
+  e2e_type 25
+  e2e_key Return
+  wait_client_pixel 372 258 $white                     # item 1: the age was taken
+  e2e_expect "the form in front of the backdrop" "$(pixel_at 34 26) $(e2e_pixel 40 40)" "$grey 000000"
+  ;;
+question-fixed)
+  # The results question cannot be moved: dragging its caption leaves it where it was.
+  e2e_xvfb 1024x768x24
+  e2e_wm
+  e2e_start "$program"
+  e2e_wait_until "backdrop and form" eval '[ "$(program_windows | tr "\n" " ")" = "1024x768+0+0 800x600+112+84 " ]'
+  cx=113 cy=104
+  e2e_type 25
+  e2e_key Return
+  wait_client_pixel 372 258 $white
+  click_client $((656 + 36)) $((459 + 12))             # VÝSLEDKY
+  e2e_wait_window 'Dr\. Kvelo'
+  dialog=$E2E_WINDOW
+  before=$(xdotool getwindowgeometry "$dialog" | tr -s ' ' | tr '\n' ' ')
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  e2e_drag $((X + 120)) $((Y + 8)) $((X + 320)) $((Y + 158))
+  # Its "Ne" (184, 72 in the 359 x 115 client area) still where it was: the question
+  # closes and the test goes on.
+  sleep 0.3
+  e2e_expect "the question's place" "$(xdotool getwindowgeometry "$dialog" | tr -s ' ' | tr '\n' ' ')" "$before"
+  border=$(((WIDTH - 359) / 2))
+  e2e_click $((X + border + 184 + 32)) $((Y + HEIGHT - 115 - border + 72 + 12))
+  e2e_wait_gone 'Dr\. Kvelo'
+  wait_client_pixel 372 258 $white
+  ;;
+clipboard)
+  # Text another program put on the clipboard pastes into an answer box, held to what
+  # typing could put there; what the box copies, other programs read.
+  e2e_xvfb 1024x768x24
+  command -v xclip >/dev/null || e2e_skip "xclip is not installed (./run test installs it)"
+  e2e_start "$program"
+  e2e_wait_until "backdrop and form" eval '[ "$(program_windows | tr "\n" " ")" = "1024x768+0+0 800x600+112+84 " ]'
+  cx=113 cy=104
+  e2e_type 25
+  e2e_key Return
+  wait_client_pixel 372 258 $white                     # item 1; its answer box has the focus
+  printf 'z1á' | LC_ALL=C.UTF-8 xclip -selection clipboard -i
+  e2e_key shift+Insert
+  e2e_wait_pixel $((cx + 652)) $((cy + 268)) $red      # item 1 answered: red in the list
+  e2e_key Home shift+End ctrl+c
+  e2e_wait_until "the copy on the clipboard" eval '[ "$(xclip -selection clipboard -o 2>/dev/null)" = "ZÁ" ]'
+  ;;
 narrow-screen)
   # 799 pixels at 96 dots per inch is less than 12000 twips: only the error dialog.
   e2e_xvfb 799x600x24

@@ -19,6 +19,7 @@ set -uo pipefail
 E2E_OUT=${E2E_OUT:-$(mktemp -d /tmp/e2e.XXXXXX)}
 E2E_TIMEOUT=${E2E_TIMEOUT:-15}   # seconds for any one wait (sanitized builds start slowly)
 E2E_XVFB_PID=
+E2E_WM_PID=
 E2E_PID=
 E2E_SHOT=
 E2E_WINDOW=
@@ -45,6 +46,10 @@ e2e_cleanup() {
     kill -TERM "$E2E_PID" 2>/dev/null
     for _ in $(seq 40); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.05; done
     kill -KILL "$E2E_PID" 2>/dev/null
+  fi
+  if [ -n "$E2E_WM_PID" ]; then
+    kill -TERM "$E2E_WM_PID" 2>/dev/null
+    wait "$E2E_WM_PID" 2>/dev/null
   fi
   if [ -n "$E2E_XVFB_PID" ]; then
     kill -TERM "$E2E_XVFB_PID" 2>/dev/null
@@ -76,6 +81,20 @@ e2e_xvfb() {
   [ -n "$n" ] || e2e_fail "Xvfb gave no display number"
   export DISPLAY=":$n"
   unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+}
+
+# e2e_wm: a window manager (openbox, with its default settings) on the server; returns
+# once it manages windows.
+e2e_wm() {
+  command -v openbox >/dev/null || e2e_skip "openbox is not installed (./run test installs it)"
+  openbox --sm-disable >"$E2E_OUT/openbox.log" 2>&1 &
+  E2E_WM_PID=$!
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    xdotool get_num_desktops >/dev/null 2>&1 && return 0
+    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "openbox did not start: $(tail -n3 "$E2E_OUT/openbox.log")"
+    sleep 0.05
+  done
+  e2e_fail "openbox did not take the screen within ${E2E_TIMEOUT}s"
 }
 
 # e2e_start PROGRAM [ARGS...]: starts the program under test in the background.
@@ -148,6 +167,16 @@ e2e_type() {
   LC_ALL=C.UTF-8 xdotool type --delay 30 "$text" || e2e_fail "xdotool type $text"
 }
 e2e_move() { xdotool mousemove --sync "$1" "$2" || e2e_fail "xdotool mousemove $1 $2"; }
+# e2e_drag X1 Y1 X2 Y2: the left button held from one point to the other, in steps.
+e2e_drag() {
+  e2e_move "$1" "$2"
+  xdotool mousedown 1 || e2e_fail "xdotool mousedown"
+  local i
+  for i in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --sync $(($1 + ($3 - $1) * i / 8)) $(($2 + ($4 - $2) * i / 8)); sleep 0.03
+  done
+  xdotool mouseup 1 || e2e_fail "xdotool mouseup"
+}
 e2e_click() { e2e_move "$1" "$2"; xdotool click "${3:-1}" || e2e_fail "xdotool click"; }
 # Gives the X focus to a window, as a window manager would on a click.
 e2e_focus() { xdotool windowfocus --sync "$1" || e2e_fail "xdotool windowfocus $1"; }
