@@ -197,6 +197,44 @@ settings)
   e2e_wait_until "the new game's first block" read_column
   e2e_expect "stored settings unchanged by OK" "$(stored_settings)" "6 18 6 3 3 1 1"
   ;;
+dialog-drag)
+  # Under a window manager a dialog's caption still moves it.
+  e2e_xvfb $screen
+  e2e_wm
+  e2e_start "$glint"
+  e2e_wait_window 'Prism Stacks 1\.2'
+  e2e_key alt+o g
+  e2e_wait_window 'Game Settings'
+  dialog=$E2E_WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  e2e_drag $((X + 60)) $((Y + 9)) $((X + 160)) $((Y + 59))
+  e2e_wait_until "the dialog moved by 100, 50" eval \
+    '[ "$(xdotool getwindowgeometry "$dialog" | grep -o "Position: [0-9,]*")" = "Position: $((X + 100)),$((Y + 50))" ]'
+  e2e_key Escape
+  e2e_wait_gone 'Game Settings'
+  ;;
+lost-click)
+  # A click that closes the pause box, then at once a click on the menu bar: the menu
+  # opens every time (a press that closes a window must not take the next one with it).
+  e2e_xvfb $screen
+  e2e_start "$glint"
+  e2e_wait_window 'Prism Stacks 1\.2'
+  main_window=$E2E_WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$main_window")"
+  bar_x=$((X + frame_left + 15)) bar_y=$((Y + frame_top - 9)) # "Game" on the menu bar
+  for ((round = 1; round <= 20; round++)); do
+    e2e_key Pause
+    e2e_wait_window 'Prism Stacks'
+    eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"
+    xdotool mousemove --sync $((X + 40)) $((Y + 40)) click 1 mousemove $bar_x $bar_y click 1
+    # The drop-down is a window of its own.
+    e2e_wait_until "round $round: the menu open" eval \
+      '[ "$(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null | wc -l)" -ge 2 ]'
+    e2e_key Escape Escape
+    e2e_wait_until "round $round: the menu closed" eval \
+      '[ "$(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null | wc -l)" -eq 1 ]'
+  done
+  ;;
 name)
   # A good game on a small well asks for a name; the table shows it after New Game and
   # after a restart. A game without points ends in a box instead: then play again.
