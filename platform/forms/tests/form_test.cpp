@@ -106,6 +106,25 @@ TEST_F(Forms, ATwipsFormPlacesItsControlsByTheDisplaysResolution)
     }
 }
 
+// Dragging the caption moves a form only when it is movable: the window manager is told
+// where the caption is, and a form that cannot be moved has none to drag.
+TEST_F(Forms, OnlyAMovableFormOffersItsCaptionForDragging)
+{
+    for (bool movable : {true, false}) {
+        FormDef def = DialogDef();
+        def.movable = movable;
+        Form dialog{def};
+        dialog.show();
+        PumpUntilIdle();
+        RECT outer{};
+        GetWindowRect(dialog.hwnd(), &outer);
+        host::WindowId id = win32::testing::HostWindow(dialog.hwnd());
+        EXPECT_EQ(host().is_caption(id, {(outer.right - outer.left) / 2, 8}), movable) << movable;
+        EXPECT_FALSE(host().is_caption(id, {(outer.right - outer.left) / 2, 40})) << "the client area";
+        EXPECT_EQ(dialog.movable(), movable);
+    }
+}
+
 TEST_F(Forms, ActivateRunsAgainWhenAModalFormOverItCloses)
 {
     Form main{MainDef()}, dialog{DialogDef()};

@@ -174,6 +174,8 @@ TEST_F(Edits, FocusNotificationsAndDialogCode)
     EXPECT_EQ(SendMessageA(e, WM_GETDLGCODE, 0, 0), DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS);
 }
 
+// The clipboard is the desktop's (the host's): other programs read what a box copies and
+// give what a box pastes.
 TEST_F(Edits, MouseDragSelectsAndClipboardCarriesTextBetweenBoxes)
 {
     HWND e = Box(ES_AUTOHSCROLL, "copy me");
@@ -185,6 +187,8 @@ TEST_F(Edits, MouseDragSelectsAndClipboardCarriesTextBetweenBoxes)
     PumpUntilIdle();
     EXPECT_EQ(Selection(e), (std::pair<DWORD, DWORD>{0, 7}));
     PressKey('C', 1, host::kCtrl);
+    PumpUntilIdle();
+    EXPECT_EQ(session.host().clipboard_text(), "copy me");
     HWND other = Make("edit", "<>", WS_BORDER | ES_AUTOHSCROLL, 10, 40, 100, 22, 1038);
     SetFocus(other);
     SendMessageA(other, EM_SETSEL, 1, 1);
@@ -195,6 +199,11 @@ TEST_F(Edits, MouseDragSelectsAndClipboardCarriesTextBetweenBoxes)
     PressKey('X', 1, host::kCtrl); // cuts the whole text, still selected
     PumpUntilIdle();
     EXPECT_EQ(Text(e), "");
+
+    session.host().set_clipboard_text("žluť"); // another program copied it
+    PressKey(VK_INSERT, 1, host::kShift);
+    PumpUntilIdle();
+    EXPECT_EQ(Text(e), "žluť");
 }
 
 TEST_F(Edits, CaretBlinksOnlyWhileFocused)

@@ -315,6 +315,29 @@ TEST_F(Windows, ClickingAnInactiveWindowActivatesItAndTheHostsFocusFollows)
     EXPECT_EQ(GetFocus(), b);
 }
 
+// A window manager gives the system's focus to a disabled window on a click (a backdrop
+// behind the program's window): the window that had it takes it back, and the program
+// sees no change of activation or focus at all.
+TEST_F(Windows, ADisabledWindowGivenTheSystemsFocusHandsItBack)
+{
+    HWND backdrop = Top(WS_POPUP | WS_VISIBLE | WS_DISABLED, 0, 0, 400, 300);
+    HWND main = Top(WS_POPUP | WS_VISIBLE, 50, 50, 100, 100);
+    HWND box = Child(main, 7, 10, 10, 20, 20);
+    SetFocus(box);
+    ASSERT_EQ(GetActiveWindow(), main);
+    log.clear();
+    host().focus_window(HostWindow(backdrop));
+    host().window_event(host::EventType::FocusOut, HostWindow(main));
+    host().window_event(host::EventType::FocusIn, HostWindow(backdrop));
+    PumpUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetFocus(), box);
+    EXPECT_EQ(host().focused(), HostWindow(main));
+    EXPECT_TRUE(Of(main, WM_ACTIVATE).empty());
+    EXPECT_TRUE(Of(box, WM_KILLFOCUS).empty());
+    EXPECT_TRUE(Of(backdrop, WM_ACTIVATE).empty());
+}
+
 LRESULT CALLBACK Subclass(HWND h, UINT m, WPARAM w, LPARAM l)
 {
     if (m == WM_USER) return 77;
