@@ -105,6 +105,12 @@ backdrop-click)
   e2e_key Return
   wait_client_pixel 372 258 $white                     # item 1: the age was taken
   e2e_expect "the form in front of the backdrop" "$(pixel_at 34 26) $(e2e_pixel 40 40)" "$grey 000000"
+  # With the results question open the form stays in front too, under the question.
+  click_client $((656 + 36)) $((459 + 12))             # VÝSLEDKY
+  e2e_wait_window 'Dr\. Kvelo'
+  e2e_click 40 40
+  wait_client_pixel 34 26 $grey
+  e2e_wait_window 'Dr\. Kvelo'
   ;;
 question-fixed)
   # The results question cannot be moved: dragging its caption leaves it where it was.

@@ -320,7 +320,12 @@ void focus_back()
     State& s = S();
     Window* active = Find(s.active);
     if (active && CanActivate(active) && !active->minimized) {
-        if (active->host_id) Host().focus_window(active->host_id);
+        // Its owners come back in front first: a dialog over its form, both above the
+        // window the system raised.
+        std::vector<host::WindowId> chain;
+        for (Window* w = active; w; w = Find(w->owner))
+            if (w->host_id && w->visible_flag() && !w->minimized) chain.push_back(w->host_id);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) Host().focus_window(*it);
         return;
     }
     for (HWND h : s.toplevels) {
