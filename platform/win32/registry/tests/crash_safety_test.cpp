@@ -84,6 +84,7 @@ std::string Check(const Value& v)
 int Leftovers(const fs::path& root)
 {
     int count = 0;
+    if (!fs::exists(root)) return 0; // killed before its first save
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         if (it->path().filename().string()[0] != '.') continue;
         ++count;
