@@ -53,6 +53,7 @@ int CreateTemporary(const Folder& dir, std::string& name)
 LSTATUS FindKeyFolder(const Folder& dir, std::string_view name, std::string& found)
 {
     std::string wanted = EncodeKeyName(name);
+    if (wanted.size() > kMaxFileName) return ERROR_FILE_NOT_FOUND; // no folder can have it
     Folder exact;
     LSTATUS s = OpenChild(dir, wanted, exact);
     if (s == ERROR_SUCCESS) {
