@@ -1,3 +1,4 @@
+// Planting damage below the fuzzed roots without ever following a link.
 #include "store_plants.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Reading a stored value by its leading bytes, telling absent from unreadable.
 #include "settings/stored_value.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The store's folders by descriptor: opening without links, making, syncing, listing.
 #include "win32/registry/folder.h"
 #include "win32api/registry.h"
 

@@ -46,14 +46,11 @@ void SyncFolder(const Folder& dir);
 
 enum class EntryKind { Folder, File, Other };
 
-// Calls f(name, kind) for every entry of dir, hidden ones included; links are Other.
-// False when dir cannot be listed.
-template <class F>
-bool ForEachEntry(const Folder& dir, F f);
-
 // The non-template part of ForEachEntry.
 bool ListEntries(const Folder& dir, void (*each)(void*, std::string_view, EntryKind), void* context);
 
+// Calls f(name, kind) for every entry of dir, hidden ones included; links are Other.
+// False when dir cannot be listed.
 template <class F>
 bool ForEachEntry(const Folder& dir, F f)
 {

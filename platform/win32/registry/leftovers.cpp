@@ -1,3 +1,4 @@
+// Temporary names that never repeat, and removing what killed writers left behind.
 #include "win32/registry/leftovers.h"
 #include "win32api/registry.h"
 
