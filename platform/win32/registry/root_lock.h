@@ -2,7 +2,10 @@
 // The lock of one root folder: an exclusive flock on "<root>/.lock" between processes,
 // a recursive mutex between the threads of this process. Re-entrant: nested holders in
 // one thread share the outermost flock, which is taken on a fresh descriptor each time
-// so that a forked child never shares it with its parent.
+// so that a forked child never shares it with its parent. A set-group-id program holds
+// the games group while it holds the lock of the machine-wide store (games_store.h).
+#include "win32/registry/games_store.h"
+
 #include <filesystem>
 
 namespace win32::registry {
@@ -21,6 +24,7 @@ public:
     bool held() const;
 
 private:
+    GroupScope group_; // first in, last out: the lock itself needs the group
     LockState* state_;
 };
 
