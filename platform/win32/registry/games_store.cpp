@@ -54,6 +54,8 @@ bool OneFolderName(std::string_view name)
 
 std::string MachineFolderName() { return Store().name.empty() ? kFolderName : Store().name; }
 
+bool ProgramNamedStore() { return !Store().name.empty(); }
+
 std::filesystem::path GamesFolder() { return Store().games_folder; }
 
 bool RunsSetGroupId() { return Store().set_group_id; }

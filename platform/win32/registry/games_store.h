@@ -11,6 +11,9 @@ namespace win32::registry {
 // once it called UseGamesStore, else kFolderName.
 std::string MachineFolderName();
 
+// Whether the program named its store (UseGamesStore).
+bool ProgramNamedStore();
+
 // The games folder: kMachineGamesFolder unless a test moved it.
 std::filesystem::path GamesFolder();
 

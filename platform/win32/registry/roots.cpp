@@ -41,13 +41,14 @@ bool WritableFolder(const fs::path& dir)
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
-// The shared scores folder of the Debian convention, when this user may write there.
+// The shared scores folder of the Debian convention, when this user may write there. A
+// program's own folder is its package's to make; the common one is made on first write.
 std::optional<fs::path> MachineFolder(const fs::path& games_folder)
 {
     fs::path dir = games_folder / MachineFolderName();
     if (WritableFolder(dir)) return dir;
     struct stat st{};
-    if (::stat(dir.c_str(), &st) != 0 && WritableFolder(games_folder)) return dir; // created on first write
+    if (!ProgramNamedStore() && ::stat(dir.c_str(), &st) != 0 && WritableFolder(games_folder)) return dir;
     return std::nullopt;
 }
 

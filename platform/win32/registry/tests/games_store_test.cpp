@@ -174,7 +174,8 @@ TEST_F(GamesStore, WhatTheGroupMakesIsSharedWithTheGroupAlone)
 TEST_F(GamesStore, WithoutTheGroupNothingChanges)
 {
     // An ordinary start: the variables move the store as before, and the program's folder
-    // under the games folder takes the place of the shared registry folder.
+    // under the games folder takes the place of the shared registry folder; it is used
+    // when it is there, never made.
     FakeGroupIds ids(kUser, kUser);
     ASSERT_TRUE(win32::UseGamesStore("glint"));
     EXPECT_EQ(RootFolder(Root::LocalMachine), tmp / "moved");
@@ -182,6 +183,8 @@ TEST_F(GamesStore, WithoutTheGroupNothingChanges)
     EXPECT_EQ(RootFolder(Root::LocalMachine), store);
     EXPECT_EQ(Write(HKEY_LOCAL_MACHINE, kKey, "shared"), ERROR_SUCCESS);
     EXPECT_EQ(ids.raises, 0);
+    fs::remove_all(store);
+    EXPECT_EQ(RootFolder(Root::LocalMachine), tmp / "data/win32-registry");
 }
 
 TEST_F(GamesStore, EndsWhenTheGroupCannotBeGivenUpAgain)
