@@ -63,14 +63,14 @@ bool RunsSetGroupId() { return Store().set_group_id; }
 GroupScope::GroupScope(const std::filesystem::path& root)
 {
     const GamesStore& store = Store();
-    active_ = store.set_group_id && root == store.games_folder / store.name;
+    active_ = !store.name.empty() && root == store.games_folder / store.name;
     if (!active_ || scope_depth++ > 0) return;
     {
         std::lock_guard guard(shared_umask.mutex);
         if (shared_umask.holders++ == 0) shared_umask.saved = ::umask(007);
     }
     // Failing, the work below goes on without the group and simply cannot touch the store.
-    CurrentGroupIds().SetThreadEffective(store.games);
+    if (store.set_group_id) CurrentGroupIds().SetThreadEffective(store.games);
 }
 
 GroupScope::~GroupScope()
@@ -79,7 +79,8 @@ GroupScope::~GroupScope()
     const GamesStore& store = Store();
     GroupIds& ids = CurrentGroupIds();
     gid_t real, effective, saved;
-    if (!ids.SetThreadEffective(store.real) || !ids.Get(real, effective, saved) || effective != store.real)
+    if (store.set_group_id &&
+        (!ids.SetThreadEffective(store.real) || !ids.Get(real, effective, saved) || effective != store.real))
         CannotGiveUpGroup();
     std::lock_guard guard(shared_umask.mutex);
     if (--shared_umask.holders == 0) ::umask(shared_umask.saved);

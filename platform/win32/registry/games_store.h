@@ -20,11 +20,12 @@ std::filesystem::path GamesFolder();
 // Whether the program started set-group-id and now keeps the group as its saved one.
 bool RunsSetGroupId();
 
-// Holds the games group on the calling thread while it lives, when `root` is the
-// machine-wide store of a set-group-id program (GamesFolder()/MachineFolderName());
-// otherwise does nothing. Nested scopes share one. Files and folders made meanwhile are
-// for their owner and the group only (umask 007). If the group cannot be given up again
-// at the end, the process is ended: it must never go on holding it.
+// While it lives, when `root` is a program's own folder under the games folder
+// (GamesFolder()/MachineFolderName()): files and folders made are for their owner and
+// the group only (umask 007), whoever runs the program, and a set-group-id program holds
+// the games group on the calling thread. Otherwise it does nothing. Nested scopes share
+// one. If the group cannot be given up again at the end, the process is ended: it must
+// never go on holding it.
 class GroupScope {
 public:
     explicit GroupScope(const std::filesystem::path& root);

@@ -181,8 +181,13 @@ TEST_F(GamesStore, WithoutTheGroupNothingChanges)
     EXPECT_EQ(RootFolder(Root::LocalMachine), tmp / "moved");
     unsetenv("WIN32_REGISTRY_HKLM");
     EXPECT_EQ(RootFolder(Root::LocalMachine), store);
+    ::umask(022);
     EXPECT_EQ(Write(HKEY_LOCAL_MACHINE, kKey, "shared"), ERROR_SUCCESS);
     EXPECT_EQ(ids.raises, 0);
+    // Still shared with the group (say, root writing into the package's folder).
+    struct stat file{};
+    ASSERT_EQ(::stat(ValueFile(store).c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 07777, 0660u);
     fs::remove_all(store);
     EXPECT_EQ(RootFolder(Root::LocalMachine), tmp / "data/win32-registry");
 }
