@@ -180,9 +180,18 @@ done
 odd=$(find /var/games/glint \( ! -group games -o ! -perm -g=rw -o -perm /o=rwx \) -printf '%M %u:%g %p\n')
 [ -z "$odd" ] || e2e_fail "files in the score folder not shared with the games group alone: $odd"
 
-# ---- The variables that move the store in a build tree do not move the shared one.
+# ---- The running game keeps the games group only as its saved group, and the player
+# cannot reach into it (a set-group-id process is not the player's to inspect or trace).
 e2e_xvfb 1024x768x24
 u=${players[1]}
+start_glint "$u"
+player_gid=$(id -g "$u") games_gid=$(getent group games | cut -d: -f3)
+e2e_expect "the running game's groups (real, effective, saved, file system)" \
+  "$(awk '/^Gid:/ { print $2, $3, $4, $5 }' "/proc/$E2E_PID/status")" "$player_gid $player_gid $games_gid $player_gid"
+as "$u" cat "/proc/$E2E_PID/environ" >/dev/null 2>&1 && e2e_fail "$u can read the running game's environment"
+e2e_finish
+
+# ---- The variables that move the store in a build tree do not move the shared one.
 shared=$(look "$u") || e2e_fail "glint as $u"
 moved=$(look "$u" WIN32_REGISTRY_HKLM=/tmp/$u-hklm XDG_DATA_HOME=/tmp/$u-data) || e2e_fail "glint as $u, variables set"
 e2e_expect "the table seen with the variables set" "$moved" "$shared"
