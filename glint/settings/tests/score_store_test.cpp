@@ -1,5 +1,5 @@
 // The stored score tables: reading damaged ones, results of two copies of the game,
-// scores too large for the score text, clearing.
+// scores too large for the score text, clearing; the game installed set-group-id games.
 #include "shell/tests/program_fixture.h"
 
 #include "resources/resource_ids.h"
@@ -7,6 +7,10 @@
 #include "settings/registry_keys.h"
 #include "settings/score_store.h"
 #include "settings/score_table.h"
+#include "win32/registry/games_store.h"
+#include "win32/registry/roots.h"
+#include "win32/registry/tests/fake_group_ids.h"
+#include "win32api/games_store.h"
 #include "win32/registry/tests/plain_user.h"
 
 #include <cstring>
@@ -212,4 +216,45 @@ TEST_F(ScoreStore, ClearScoresRemovesTheTablesOfEveryMode)
     EXPECT_TRUE(StoredTable("7.18.6.3.3").empty());
     Command(IDM_NEWGAME);
     EXPECT_EQ(Rows()[0], "empty|0");
+}
+
+// Installed set-group-id games: the machine-wide tables can be reached only with the group,
+// the player's settings only without it, so every call that runs on the wrong side of the
+// group finds nothing.
+class ScoreStoreSetGroupId : public ScoreStore {
+protected:
+    void SetUp() override
+    {
+        win32::registry::ResetGamesStoreForTesting(machineRoot);
+        ASSERT_TRUE(win32::UseGamesStore("glint"));
+        std::filesystem::create_directory(machineRoot / "glint");
+        ids.GroupOnly(machineRoot / "glint");
+        ids.UserOnly(userRoot);
+        ScoreStore::SetUp();
+    }
+    void TearDown() override { win32::registry::ResetGamesStoreForTesting(win32::registry::kMachineGamesFolder); }
+
+    FakeGroupIds ids{1000, 60};
+};
+
+TEST_F(ScoreStoreSetGroupId, TablesAreReadAndWrittenWithTheGroupSettingsWithout)
+{
+    EXPECT_EQ(ids.saved(), gid_t(60));
+    EXPECT_FALSE(ids.Held());
+    // The first start stored the default settings, without the group.
+    EXPECT_EQ(StoredSettings().size(), sizeof(GameSettingsRecord));
+
+    StoreTable(Table({{"ann", "500"}}));
+    Command(IDM_NEWGAME);
+    EXPECT_EQ(Rows()[0], "ann|500");
+    EndWithName(700, "me");
+    EXPECT_EQ(StoredTable("classic"), Table({{"me", "700"}, {"ann", "500"}}));
+    EXPECT_FALSE(ids.Held());
+
+    ClearScores();
+    EXPECT_TRUE(StoredTable("classic").empty());
+    EXPECT_FALSE(ids.Held());
+    EXPECT_GT(ids.raises, 0);
+    // WIN32_REGISTRY_HKLM names the games folder itself: nothing was written there.
+    EXPECT_FALSE(std::filesystem::exists(machineRoot / "Software"));
 }

@@ -47,7 +47,7 @@ void OpenAndLock(LockState& state, const std::filesystem::path& root, bool creat
 
 } // namespace
 
-RootLock::RootLock(const std::filesystem::path& root, bool create_root) : state_(&StateOf(root))
+RootLock::RootLock(const std::filesystem::path& root, bool create_root) : group_(root), state_(&StateOf(root))
 {
     state_->threads.lock();
     if (state_->depth > 0 && state_->owner != ::getpid()) { // inherited through fork: not ours
