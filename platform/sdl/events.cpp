@@ -142,8 +142,9 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
         return false;
     case SDL_WINDOWEVENT_EXPOSED:
         // The SDL window surface still holds everything presented: send it again
-        // here rather than have the layer repaint, unless it is new and empty.
-        if (w->copy_all) {
+        // here rather than have the layer repaint, unless it is new and empty. A
+        // window without one is presented again from the layer's surface.
+        if (w->copy_all || w->path == Window::Path::Direct) {
             out.type = host::EventType::Exposed;
             return true;
         }

@@ -46,6 +46,9 @@ private:
         host::ShowState state = host::ShowState::Hidden;
         // The SDL window surface is new (first present, resize): copy everything once.
         bool copy_all = true;
+        // Our pixels go to the X window as they are, not through an SDL window
+        // surface (asked at the first present).
+        enum class Path { Unknown, Direct, Sdl } path = Path::Unknown;
         // Positions the layer asked for that the window system has not confirmed
         // yet: their confirmations are not moves by the user.
         std::vector<gfx::Point> own_moves;
