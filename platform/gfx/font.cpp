@@ -1,5 +1,6 @@
 #include "gfx/font.h"
 
+#include "gfx/font_file.h"
 #include "gfx/font_match.h"
 #include "gfx/paint.h"
 
@@ -9,6 +10,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -60,7 +62,9 @@ inline Pixel blend(Pixel dst, Pixel src, unsigned a)
 struct Font::Impl {
     FT_Face face = nullptr;
     FT_Pos embolden = 0; // synthetic bold strength, 26.6 pixels; 0 for none
-    std::vector<Glyph> direct = std::vector<Glyph>(kDirectGlyphs);
+    // Latin glyphs in blocks of 64, each made when text first needs one of its glyphs.
+    static constexpr char32_t kBlock = 64;
+    std::array<std::unique_ptr<std::array<Glyph, kBlock>>, (kDirectGlyphs + kBlock - 1) / kBlock> direct;
     std::unordered_map<char32_t, Glyph> others;
 
     ~Impl()
@@ -70,9 +74,16 @@ struct Font::Impl {
 
     Glyph& glyph(char32_t c)
     {
-        Glyph& g = c < kDirectGlyphs ? direct[c] : others[c];
+        Glyph& g = c < kDirectGlyphs ? direct_glyph(c) : others[c];
         if (!g.loaded) load(c, g);
         return g;
+    }
+
+    Glyph& direct_glyph(char32_t c)
+    {
+        auto& block = direct[c / kBlock];
+        if (!block) block = std::make_unique<std::array<Glyph, kBlock>>();
+        return (*block)[c % kBlock];
     }
 
     void load(char32_t c, Glyph& g)
@@ -113,7 +124,7 @@ std::shared_ptr<Font> Font::get(const FontRequest& request)
     std::shared_ptr<Font> font;
     std::optional<FaceFile> file = match_face(request);
     auto impl = std::make_unique<Impl>();
-    if (file && library() && FT_New_Face(library(), file->path.c_str(), file->index, &impl->face) == 0) {
+    if (file && library() && open_face_file(library(), file->path, file->index, &impl->face) == 0) {
         font.reset(new Font(std::move(impl), request));
         font->family_ = file->family;
         const int weight = request.weight <= 0 ? 400 : request.weight;

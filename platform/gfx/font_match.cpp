@@ -25,20 +25,55 @@ struct Found {
     bool family_matches = false;
 };
 
-std::optional<Found> query(const std::string& family, int weight, bool italic)
+// Where the fonts and their caches are, and nothing else: the system's configuration
+// is some seventy files of rules, read at every start (tens of milliseconds and about
+// half a megabyte), which change nothing when the family asked for is installed.
+constexpr const char* kLeanConfig = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <cachedir>~/.fontconfig</cachedir>
+</fontconfig>
+)";
+
+// Both live as long as the process; nullptr when they cannot be had.
+FcConfig* lean_config()
 {
-    static bool ready = FcInit();
-    if (!ready) return std::nullopt;
+    static FcConfig* config = [] {
+        FcConfig* c = FcConfigCreate();
+        if (c && FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(kLeanConfig), FcFalse) &&
+            FcConfigBuildFonts(c))
+            return c;
+        if (c) FcConfigDestroy(c);
+        return static_cast<FcConfig*>(nullptr);
+    }();
+    return config;
+}
+
+FcConfig* system_config()
+{
+    static FcConfig* config = FcInit() ? FcConfigGetCurrent() : nullptr;
+    return config;
+}
+
+std::optional<Found> query(FcConfig* config, const std::string& family, int weight, bool italic)
+{
+    if (!config) return std::nullopt;
 
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) return std::nullopt;
 
@@ -96,11 +131,16 @@ FaceWish face_wish(const FontRequest& request)
 std::optional<FaceFile> match_face(const FontRequest& request)
 {
     const FaceWish wish = face_wish(request);
-    std::optional<Found> found = query(wish.family, wish.weight, request.italic);
+    // The family itself, found without the system's rules, is what they would give too.
+    std::optional<Found> lean = query(lean_config(), wish.family, wish.weight, request.italic);
+    if (lean && lean->family_matches) return lean->face;
+
+    FcConfig* config = system_config();
+    std::optional<Found> found = query(config, wish.family, wish.weight, request.italic);
     if (found && found->family_matches) return found->face;
     // An unknown name gets the sans of the dialog faces rather than fontconfig's wider default.
     if (!wish.mapped) {
-        std::optional<Found> sans = query(kSans, wish.weight, request.italic);
+        std::optional<Found> sans = query(config, kSans, wish.weight, request.italic);
         if (sans && sans->family_matches) return sans->face;
     }
     // Our faces are not installed: whatever fontconfig offers.
