@@ -14,7 +14,7 @@
 # BUILD_DIR holds glint, halvik, bench_floor and bench_damage (an optimised build).
 # Writes OUT_DIR/programs.txt (the table) and OUT_DIR/programs.tsv (every launch's figures).
 # Exits 1 when a goal is missed. Environment: BENCH_RUNS (launches of each program for
-# memory and play, 3), BENCH_STARTS (launches for the start-up time, 7), BENCH_PLAY_SECONDS
+# memory and play, 3), BENCH_STARTS (launches for the start-up time, 11), BENCH_PLAY_SECONDS
 # (30), BENCH_SETTLE_SECONDS (when memory is read, 10), BENCH_SCREEN (1280x1024x24).
 set -uo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [OUT_DIR]" >&2; exit 2; }
@@ -26,7 +26,7 @@ export E2E_OUT=$out/work E2E_TIMEOUT=20
 source "$here/../../../tests/e2e/lib.sh"
 
 runs=${BENCH_RUNS:-3}
-starts=${BENCH_STARTS:-7}
+starts=${BENCH_STARTS:-11}
 play_seconds=${BENCH_PLAY_SECONDS:-30}
 settle_seconds=${BENCH_SETTLE_SECONDS:-10}
 screen=${BENCH_SCREEN:-1280x1024x24}
@@ -45,10 +45,12 @@ printf 'program\tlaunch\tfigure\tvalue\n' >"$tsv"
 
 # --- one launch -------------------------------------------------------------------
 
-# Every launch gets a fresh home: first-start defaults, empty score tables, nothing of the user's.
-fresh_home() {
-  local home=$E2E_OUT/home
-  rm -rf "$home"
+# use_home NAME [fresh]: a home of the bench's own, nothing of the user's. A fresh one means
+# a first start (defaults written, empty score tables); kept, the starts after the first
+# are ordinary ones.
+use_home() {
+  local home=$E2E_OUT/home-$1
+  [ "${2:-}" = fresh ] && rm -rf "$home"
   mkdir -p "$home/user" "$home/machine"
   export HOME=$home WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
 }
@@ -137,7 +139,7 @@ start_play() {
 # measure NAME LAUNCH PROGRAM: memory ten seconds in, then CPU and damage over the play time.
 measure() {
   local name=$1 n=$2 program=$3 before after pixels events
-  fresh_home
+  use_home "$name" fresh
   [ "$name" = glint-top ] && glint_settings 20 30 12 6 1 0 1
   launch "$program"
   first_frame_us >/dev/null
@@ -163,10 +165,11 @@ measure() {
 # --- the runs ---------------------------------------------------------------------
 
 echo "bench: start-up, $starts launches each" >&2
+for p in floor glint halvik; do use_home "$p" fresh; done
 for n in $(seq "$starts"); do
   # Interleaved, so that whatever else the machine does weighs on all three alike.
   for p in floor glint halvik; do
-    fresh_home
+    use_home "$p"
     case $p in floor) exe=$floor ;; glint) exe=$glint ;; halvik) exe=$halvik ;; esac
     launch "$exe"
     record "$p" "$n" first_frame_us "$(first_frame_us)"
