@@ -1,6 +1,8 @@
 #include "gfx/font_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,22 +12,45 @@ namespace gfx {
 
 namespace {
 
+// FreeType reads tables a few bytes at a time: whole blocks are read and kept, one at a time.
+constexpr unsigned long kBlock = 4096;
+
 struct FileStream {
     FT_StreamRec rec{};
     int fd = -1;
+    unsigned long block_at = 0, block_size = 0; // what `block` holds of the file
+    unsigned char block[kBlock];
 };
 
-// FreeType's read callback: with count 0 it only asks whether offset may be sought.
-unsigned long read_file(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count)
+unsigned long read_at(int fd, unsigned long offset, unsigned char* buffer, unsigned long count)
 {
-    if (count == 0) return offset > stream->size ? 1 : 0;
-    const int fd = static_cast<FileStream*>(stream->descriptor.pointer)->fd;
     unsigned long done = 0;
     while (done < count) {
         ssize_t n = pread(fd, buffer + done, count - done, off_t(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<unsigned long>(n);
+    }
+    return done;
+}
+
+// FreeType's read callback: with count 0 it only asks whether offset may be sought.
+unsigned long read_file(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count)
+{
+    if (count == 0) return offset > stream->size ? 1 : 0;
+    auto* file = static_cast<FileStream*>(stream->descriptor.pointer);
+    if (count >= kBlock) return read_at(file->fd, offset, buffer, count);
+    unsigned long done = 0;
+    while (done < count) {
+        const unsigned long at = offset + done;
+        if (at < file->block_at || at >= file->block_at + file->block_size) {
+            file->block_at = at - at % kBlock;
+            file->block_size = read_at(file->fd, file->block_at, file->block, kBlock);
+            if (at >= file->block_at + file->block_size) break; // the end of the file
+        }
+        const unsigned long n = std::min(count - done, file->block_at + file->block_size - at);
+        std::memcpy(buffer + done, file->block + (at - file->block_at), n);
+        done += n;
     }
     return done;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace gfx {
@@ -105,6 +107,25 @@ std::optional<Found> query(FcConfig* config, const std::string& family, int weig
     return found;
 }
 
+std::optional<FaceFile> find_face(const FaceWish& wish, bool italic)
+{
+    // The family itself, found without the system's rules, is what they would give too.
+    std::optional<Found> lean = query(lean_config(), wish.family, wish.weight, italic);
+    if (lean && lean->family_matches) return lean->face;
+
+    FcConfig* config = system_config();
+    std::optional<Found> found = query(config, wish.family, wish.weight, italic);
+    if (found && found->family_matches) return found->face;
+    // An unknown name gets the sans of the dialog faces rather than fontconfig's wider default.
+    if (!wish.mapped) {
+        std::optional<Found> sans = query(config, kSans, wish.weight, italic);
+        if (sans && sans->family_matches) return sans->face;
+    }
+    // Our faces are not installed: whatever fontconfig offers.
+    if (found) return found->face;
+    return std::nullopt;
+}
+
 } // namespace
 
 FaceWish face_wish(const FontRequest& request)
@@ -131,21 +152,13 @@ FaceWish face_wish(const FontRequest& request)
 std::optional<FaceFile> match_face(const FontRequest& request)
 {
     const FaceWish wish = face_wish(request);
-    // The family itself, found without the system's rules, is what they would give too.
-    std::optional<Found> lean = query(lean_config(), wish.family, wish.weight, request.italic);
-    if (lean && lean->family_matches) return lean->face;
-
-    FcConfig* config = system_config();
-    std::optional<Found> found = query(config, wish.family, wish.weight, request.italic);
-    if (found && found->family_matches) return found->face;
-    // An unknown name gets the sans of the dialog faces rather than fontconfig's wider default.
-    if (!wish.mapped) {
-        std::optional<Found> sans = query(config, kSans, wish.weight, request.italic);
-        if (sans && sans->family_matches) return sans->face;
-    }
-    // Our faces are not installed: whatever fontconfig offers.
-    if (found) return found->face;
-    return std::nullopt;
+    // Fonts of every size ask for the same few faces; a match looks at every installed font.
+    static auto& known = *new std::map<std::tuple<std::string, int, bool, bool>, std::optional<FaceFile>>;
+    auto key = std::make_tuple(wish.family, wish.weight, request.italic, wish.mapped);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    std::optional<FaceFile> face = find_face(wish, request.italic);
+    known.emplace(std::move(key), face);
+    return face;
 }
 
 } // namespace gfx

@@ -20,6 +20,7 @@ void SdlHost::sleep_ms(host::Millis ms)
 
 bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
 {
+    work_area_.reset(); // the desktop may have changed meanwhile
     for (;;) {
         host::Millis now = now_ms();
         host::Millis wake = deadline;
@@ -46,6 +47,7 @@ bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
 
 bool SdlHost::poll_event(host::Event& out)
 {
+    work_area_.reset();
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (translate(e, out)) return true;

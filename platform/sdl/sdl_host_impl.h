@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace sdlhost {
@@ -64,6 +65,8 @@ private:
     std::map<host::WindowId, Window> windows_;
     std::function<bool(host::WindowId, gfx::Point)> is_caption_;
     int dpi_ = 0;
+    // Asking costs a round trip to the X server; the answer holds until events are read again.
+    std::optional<gfx::Rect> work_area_;
     SoundPlayer sound_;
 };
 

@@ -108,20 +108,18 @@ bool takes_our_pixels(SDL_Window* window)
     Display* display = nullptr;
     ::Window xwindow = 0;
     if (!x11_window(window, display, xwindow)) return false;
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(display, xwindow, &a) || !a.visual) return false;
-    const Visual* v = a.visual;
-    // put_pixels draws with the screen's default context, made for its default depth.
-    // SDL prefers a direct-colour visual where there is one, with a colour map that
-    // passes every value through: the same pixels mean the same colours there.
-    if (a.depth != DefaultDepth(display, DefaultScreen(display)) ||
-        (v->c_class != TrueColor && v->c_class != DirectColor) || v->red_mask != 0xFF0000 || v->green_mask != 0x00FF00 || v->blue_mask != 0x0000FF)
-        return false;
+    // SDL's window format is that of its visual (24 bits in 32, red highest), known without
+    // a round trip to the server. Its visual has the screen's default depth, which
+    // put_pixels's default context is made for. SDL prefers a direct-colour visual where
+    // there is one, with a colour map that passes every value through: the same pixels
+    // mean the same colours there.
+    if (SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_RGB888) return false;
+    const int depth = DefaultDepth(display, DefaultScreen(display));
     int count = 0;
     bool whole_words = false;
     if (XPixmapFormatValues* formats = XListPixmapFormats(display, &count)) {
         for (int i = 0; i < count; ++i)
-            if (formats[i].depth == a.depth) whole_words = formats[i].bits_per_pixel == 32;
+            if (formats[i].depth == depth) whole_words = depth == 24 && formats[i].bits_per_pixel == 32;
         XFree(formats);
     }
     return whole_words;

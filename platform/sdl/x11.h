@@ -34,7 +34,7 @@ void tolerate_lost_wakeups();
 // Our 0x00RRGGBB surfaces are what an X window of a 24-bit true-colour (or
 // pass-through direct-colour) visual holds, 32 bits a pixel: they go to the X server as they are (XPutImage), and
 // SDL's window surface, a second copy of every window, is never made.
-// Whether the window is such a window (asks the X server once per call).
+// Whether the window is such a window.
 bool takes_our_pixels(SDL_Window* window);
 // Sends those parts of the surface (clipped to it) to the same place in the window.
 // With `wait`, returns once the X server has drawn them.

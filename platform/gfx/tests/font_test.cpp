@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace gfx {
 namespace {
 
@@ -43,6 +46,45 @@ TEST(Font, DrawingIsDeterministicAndMeasuredWidthIsWhatIsDrawn)
     // Digits share one advance, so numbers line up.
     EXPECT_EQ(font->advance(U'1'), font->advance(U'8'));
     EXPECT_EQ(font->advance(U'\n'), 0);
+}
+
+// The leftmost inked column of each inked row of the surface.
+std::vector<int> left_edges(const Surface& s)
+{
+    std::vector<int> edges;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.at(x, y) != 0xFFFFFF) {
+                edges.push_back(x);
+                break;
+            }
+    return edges;
+}
+
+TEST(Font, SizesAndSlantsOfOneFaceDoNotMixWhenDrawnInTurn)
+{
+    // All sizes of a face share its file; glyphs are made when first drawn, in any order.
+    FontRequest small, large, slanted;
+    small.face = large.face = slanted.face = "Arial";
+    small.height = -13;
+    large.height = -31;
+    slanted.height = -27;
+    slanted.italic = true;
+    auto s = Font::get(small), l = Font::get(large), i = Font::get(slanted);
+    ASSERT_TRUE(s && l && i);
+
+    Surface big(80, 60, 0xFFFFFF), little(80, 60, 0xFFFFFF);
+    l->draw(big, Region(big.bounds()), {4, 4}, U"Hl", 0);
+    i->draw(big, Region(big.bounds()), {40, 4}, U"l", 0);
+    s->draw(little, Region(little.bounds()), {4, 4}, U"l", 0);
+    EXPECT_LT(2 * s->advance(U'H'), l->advance(U'H'));
+    EXPECT_EQ(s->advance(U'H'), s->measure(U"H"));
+
+    // The small upright stem, drawn after a slanted one, stands straight.
+    const std::vector<int> edges = left_edges(little);
+    ASSERT_GE(edges.size(), 8u);
+    EXPECT_LT(edges.size(), 14u) << "drawn at the large size";
+    EXPECT_EQ(*std::min_element(edges.begin(), edges.end()), *std::max_element(edges.begin(), edges.end()));
 }
 
 } // namespace

@@ -65,6 +65,7 @@ glint_settings() {
 
 # launch PROGRAM: starts it; LAUNCHED_US is the wall clock of the exec, in microseconds.
 launch() {
+  : >"$E2E_OUT/program.log" # no line of the last launch may be taken for this one's
   LAUNCHED_US=${EPOCHREALTIME/./}
   SDLHOST_REPORT_FIRST_FRAME=1 e2e_start "$1"
 }
