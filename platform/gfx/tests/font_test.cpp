@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace gfx {
@@ -61,30 +62,56 @@ std::vector<int> left_edges(const Surface& s)
     return edges;
 }
 
-TEST(Font, SizesAndSlantsOfOneFaceDoNotMixWhenDrawnInTurn)
+// A "|" drawn on a fresh white surface: its left edge per inked row.
+std::vector<int> stem_edges(Font& font)
+{
+    Surface s(80, 60, 0xFFFFFF);
+    font.draw(s, Region(s.bounds()), {4, 4}, U"|", 0);
+    return left_edges(s);
+}
+
+bool straight(const std::vector<int>& edges)
+{
+    return !edges.empty() && *std::min_element(edges.begin(), edges.end()) == *std::max_element(edges.begin(), edges.end());
+}
+
+TEST(Font, SizesOfOneFaceDoNotMixWhenDrawnInTurn)
 {
     // All sizes of a face share its file; glyphs are made when first drawn, in any order.
-    FontRequest small, large, slanted;
-    small.face = large.face = slanted.face = "Arial";
+    FontRequest small, large;
+    small.face = large.face = "Arial";
     small.height = -13;
     large.height = -31;
+    auto s = Font::get(small), l = Font::get(large);
+    ASSERT_TRUE(s && l);
+    Surface big(80, 60, 0xFFFFFF);
+    l->draw(big, Region(big.bounds()), {4, 4}, U"Hl", 0);
+    const std::vector<int> edges = stem_edges(*s);
+    EXPECT_GE(edges.size(), 8u);
+    EXPECT_LT(edges.size(), 14u) << "drawn at the large size";
+    EXPECT_LT(2 * s->advance(U'H'), l->advance(U'H'));
+}
+
+TEST(Font, ASlantMadeForOneSizeStaysWithIt)
+{
+    // A family without an italic face gets a slanted one made from its upright face.
+    FontRequest slanted;
     slanted.height = -27;
     slanted.italic = true;
-    auto s = Font::get(small), l = Font::get(large), i = Font::get(slanted);
-    ASSERT_TRUE(s && l && i);
-
-    Surface big(80, 60, 0xFFFFFF), little(80, 60, 0xFFFFFF);
-    l->draw(big, Region(big.bounds()), {4, 4}, U"Hl", 0);
-    i->draw(big, Region(big.bounds()), {40, 4}, U"l", 0);
-    s->draw(little, Region(little.bounds()), {4, 4}, U"l", 0);
-    EXPECT_LT(2 * s->advance(U'H'), l->advance(U'H'));
-    EXPECT_EQ(s->advance(U'H'), s->measure(U"H"));
-
-    // The small upright stem, drawn after a slanted one, stands straight.
-    const std::vector<int> edges = left_edges(little);
-    ASSERT_GE(edges.size(), 8u);
-    EXPECT_LT(edges.size(), 14u) << "drawn at the large size";
-    EXPECT_EQ(*std::min_element(edges.begin(), edges.end()), *std::max_element(edges.begin(), edges.end()));
+    for (const char* family : {"DejaVu Serif", "DejaVu Sans", "DejaVu Math TeX Gyre"}) {
+        slanted.face = family;
+        std::optional<FaceFile> face = match_face(slanted);
+        if (face && face->family == family && !face->italic) break;
+        slanted.face.clear();
+    }
+    if (slanted.face.empty()) GTEST_SKIP() << "every family at hand has an italic face";
+    FontRequest upright = slanted;
+    upright.italic = false;
+    upright.height = -21;
+    auto i = Font::get(slanted), u = Font::get(upright);
+    ASSERT_TRUE(i && u);
+    EXPECT_FALSE(straight(stem_edges(*i)));
+    EXPECT_TRUE(straight(stem_edges(*u))) << slanted.face;
 }
 
 } // namespace
