@@ -43,24 +43,40 @@ constexpr const char* kLeanConfig = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
-// Both live as long as the process; nullptr when they cannot be had.
+// What fontconfig has read, until release_font_lookup.
+struct Lookup {
+    FcConfig* lean = nullptr;
+    bool lean_failed = false;
+    bool system = false; // the library's own configuration is loaded
+};
+
+Lookup& lookup()
+{
+    static Lookup l;
+    return l;
+}
+
+// nullptr when they cannot be had.
 FcConfig* lean_config()
 {
-    static FcConfig* config = [] {
-        FcConfig* c = FcConfigCreate();
-        if (c && FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(kLeanConfig), FcFalse) &&
-            FcConfigBuildFonts(c))
-            return c;
+    Lookup& l = lookup();
+    if (l.lean || l.lean_failed) return l.lean;
+    FcConfig* c = FcConfigCreate();
+    if (c && FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(kLeanConfig), FcFalse) &&
+        FcConfigBuildFonts(c)) {
+        l.lean = c;
+    } else {
         if (c) FcConfigDestroy(c);
-        return static_cast<FcConfig*>(nullptr);
-    }();
-    return config;
+        l.lean_failed = true;
+    }
+    return l.lean;
 }
 
 FcConfig* system_config()
 {
-    static FcConfig* config = FcInit() ? FcConfigGetCurrent() : nullptr;
-    return config;
+    Lookup& l = lookup();
+    if (!l.system) l.system = FcInit();
+    return l.system ? FcConfigGetCurrent() : nullptr;
 }
 
 std::optional<Found> query(FcConfig* config, const std::string& family, int weight, bool italic)
@@ -147,6 +163,15 @@ FaceWish face_wish(const FontRequest& request)
     if (name == "times new roman") return {kSerif, weight, true};
     if (name == "courier new") return {kMono, weight, true};
     return {request.face, weight, false};
+}
+
+void release_font_lookup()
+{
+    Lookup& l = lookup();
+    if (l.lean) FcConfigDestroy(l.lean); // unmaps the font caches it read
+    l.lean = nullptr;
+    if (l.system) FcFini();
+    l.system = false;
 }
 
 std::optional<FaceFile> match_face(const FontRequest& request)

@@ -3,6 +3,8 @@
 #include "sdl/keys.h"
 #include "sdl/sdl_host_impl.h"
 
+#include "gfx/font_match.h"
+
 #include <algorithm>
 #include <climits>
 #include <ctime>
@@ -21,6 +23,7 @@ void SdlHost::sleep_ms(host::Millis ms)
 bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
 {
     work_area_.reset(); // the desktop may have changed meanwhile
+    gfx::release_font_lookup(); // until a face not yet found is asked for
     for (;;) {
         host::Millis now = now_ms();
         host::Millis wake = deadline;

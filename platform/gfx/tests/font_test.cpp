@@ -62,6 +62,25 @@ std::vector<int> left_edges(const Surface& s)
     return edges;
 }
 
+TEST(Font, FacesAreFoundAgainAfterTheLookupIsReleased)
+{
+    FontRequest serif;
+    serif.face = "Times New Roman";
+    serif.height = -15;
+    const std::optional<FaceFile> before = match_face(serif);
+    ASSERT_TRUE(before);
+    release_font_lookup();
+    EXPECT_EQ(match_face(serif)->path, before->path); // remembered
+    FontRequest bold = serif;
+    bold.weight = 700;
+    bold.height = -17;
+    release_font_lookup();
+    auto font = Font::get(bold); // a face not found before: read again
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->family(), "Liberation Serif");
+    EXPECT_GE(match_face(bold)->weight, 700);
+}
+
 // A "|" drawn on a fresh white surface: its left edge per inked row.
 std::vector<int> stem_edges(Font& font)
 {
