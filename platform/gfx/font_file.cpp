@@ -12,14 +12,22 @@ namespace gfx {
 
 namespace {
 
-// FreeType reads tables a few bytes at a time: whole blocks are read and kept, one at a time.
+// FreeType reads tables a few bytes at a time, going to and fro between a glyph's index
+// entry, its outline and its metrics: whole blocks are read and the last few kept.
 constexpr unsigned long kBlock = 4096;
+constexpr int kBlocks = 4;
+
+struct Block {
+    unsigned long at = 0, size = 0; // what `bytes` holds of the file
+    unsigned last_use = 0;
+    unsigned char bytes[kBlock];
+};
 
 struct FileStream {
     FT_StreamRec rec{};
     int fd = -1;
-    unsigned long block_at = 0, block_size = 0; // what `block` holds of the file
-    unsigned char block[kBlock];
+    unsigned uses = 0;
+    Block blocks[kBlocks];
 };
 
 unsigned long read_at(int fd, unsigned long offset, unsigned char* buffer, unsigned long count)
@@ -43,13 +51,18 @@ unsigned long read_file(FT_Stream stream, unsigned long offset, unsigned char* b
     unsigned long done = 0;
     while (done < count) {
         const unsigned long at = offset + done;
-        if (at < file->block_at || at >= file->block_at + file->block_size) {
-            file->block_at = at - at % kBlock;
-            file->block_size = read_at(file->fd, file->block_at, file->block, kBlock);
-            if (at >= file->block_at + file->block_size) break; // the end of the file
+        Block* b = std::find_if(file->blocks, file->blocks + kBlocks,
+                                [at](const Block& k) { return at >= k.at && at < k.at + k.size; });
+        if (b == file->blocks + kBlocks) { // the block used longest ago takes it
+            b = std::min_element(file->blocks, file->blocks + kBlocks,
+                                 [](const Block& x, const Block& y) { return x.last_use < y.last_use; });
+            b->at = at - at % kBlock;
+            b->size = read_at(file->fd, b->at, b->bytes, kBlock);
+            if (at >= b->at + b->size) break; // the end of the file
         }
-        const unsigned long n = std::min(count - done, file->block_at + file->block_size - at);
-        std::memcpy(buffer + done, file->block + (at - file->block_at), n);
+        b->last_use = ++file->uses;
+        const unsigned long n = std::min(count - done, b->at + b->size - at);
+        std::memcpy(buffer + done, b->bytes + (at - b->at), n);
         done += n;
     }
     return done;
