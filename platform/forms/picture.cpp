@@ -3,6 +3,7 @@
 #include "win32/gdi/bitmap.h"
 #include "win32/resources/icon.h"
 
+#include <algorithm>
 #include <map>
 
 namespace forms {
@@ -11,6 +12,11 @@ namespace {
 
 gfx::Surface surface_of(const Picture& picture)
 {
+    // Pictures live as long as the program: shown from where they are, unless they carry
+    // stray bits above the colour.
+    const std::size_t count = std::size_t(picture.width) * std::size_t(picture.height);
+    if (std::all_of(picture.pixels, picture.pixels + count, [](std::uint32_t p) { return p <= 0xFFFFFF; }))
+        return gfx::Surface::borrowing(picture.width, picture.height, picture.pixels);
     gfx::Surface pixels(picture.width, picture.height);
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace sdlhost {
@@ -49,6 +50,9 @@ private:
         host::ShowState state = host::ShowState::Hidden;
         // The SDL window surface is new (first present, resize): copy everything once.
         bool copy_all = true;
+        // Our pixels go to the X window as they are, not through an SDL window
+        // surface (asked at the first present).
+        enum class Path { Unknown, Direct, Sdl } path = Path::Unknown;
         // Positions the layer asked for that the window system has not confirmed
         // yet: their confirmations are not moves by the user.
         std::vector<gfx::Point> own_moves;
@@ -70,6 +74,8 @@ private:
     std::vector<SDL_Window*> retired_; // hidden, destroyed once the buttons are up
     std::function<bool(host::WindowId, gfx::Point)> is_caption_;
     int dpi_ = 0;
+    // Asking costs a round trip to the X server; the answer holds until events are read again.
+    std::optional<gfx::Rect> work_area_;
     SoundPlayer sound_;
 };
 

@@ -191,7 +191,8 @@ using Script = std::vector<Resource>;
 Resource MENU(Name id, std::vector<MenuItem> items);
 Resource ACCELERATORS(Name id, std::vector<Accelerator> entries);
 Resource BITMAP(Name id, std::function<gfx::Surface()> make);
-// 0x00RRGGBB pixels, rows from the top.
+// 0x00RRGGBB pixels, rows from the top, that stay where they are for the whole program
+// (generated pictures): the bitmap shows them from there.
 Resource BITMAP(Name id, int width, int height, std::span<const std::uint32_t> pixels);
 Resource ICON(Name id, std::function<std::vector<IconImage>()> make);
 Resource ICON(Name id, std::vector<IconImage> images);
