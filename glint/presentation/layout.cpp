@@ -1,6 +1,7 @@
 #include "presentation/layout.h"
 
 #include "engine/game_state.h"
+#include "presentation/window_view.h"
 #include "settings/game_mode.h"
 
 #include <algorithm>
@@ -53,9 +54,10 @@ WindowLayout ComputeLayout(int fw, int fh, int W, int H, int width, int height)
 void LayoutWindows()
 {
     GameState& g = *game;
+    WindowView& v = *gameView;
     RECT window, client;
-    GetWindowRect(g.hwndMain, &window);
-    GetClientRect(g.hwndMain, &client);
+    GetWindowRect(v.hwndMain, &window);
+    GetClientRect(v.hwndMain, &client);
     const int fw = (window.right - window.left) - (client.right - client.left);
     const int fh = (window.bottom - window.top) - (client.bottom - client.top);
     RECT work;
@@ -66,12 +68,12 @@ void LayoutWindows()
     g.Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, l.cellSize, s.sound,
                 s.showNext);
 
-    MoveWindow(g.hwndMain, l.mainWindow.left, l.mainWindow.top, l.mainWindow.right - l.mainWindow.left,
+    MoveWindow(v.hwndMain, l.mainWindow.left, l.mainWindow.top, l.mainWindow.right - l.mainWindow.left,
                l.mainWindow.bottom - l.mainWindow.top, TRUE);
-    Place(g.hwndBoard, l.board);
-    Place(g.hwndScore, l.score);
-    Place(g.hwndLevel, l.level);
-    Place(g.hwndMode, l.mode);
-    Place(g.hwndNext, l.next);
-    Place(g.hwndScoreList, l.list);
+    Place(v.hwndBoard, l.board);
+    Place(v.hwndScore, l.score);
+    Place(v.hwndLevel, l.level);
+    Place(v.hwndMode, l.mode);
+    Place(v.hwndNext, l.next);
+    Place(v.hwndScoreList, l.list);
 }

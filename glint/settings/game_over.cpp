@@ -1,6 +1,7 @@
 #include "settings/game_over.h"
 
 #include "engine/game_state.h"
+#include "presentation/window_view.h"
 #include "resources/resource_ids.h"
 #include "settings/score_store.h"
 #include "settings/score_table.h"
@@ -28,7 +29,7 @@ void OnGameOver(HWND owner)
 {
     if (gameRunning == 0)
         return; // a repeated message for a finished game
-    KillTimer(game->hwndBoard, GAME_TIMER_ID);
+    KillTimer(gameView->hwndBoard, GAME_TIMER_ID);
     gameRunning = 0;
     EnableMenuItem(GetMenu(owner), IDM_PAUSE, MF_BYCOMMAND | MF_GRAYED);
 

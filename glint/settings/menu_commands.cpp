@@ -2,6 +2,7 @@
 
 #include "engine/game_state.h"
 #include "presentation/child_windows.h"
+#include "presentation/window_view.h"
 #include "resources/resource_ids.h"
 #include "settings/score_store.h"
 #include "settings/score_table.h"
@@ -78,12 +79,12 @@ void StartNewGame()
 {
     LoadScores();
     RefreshScoreRows(0, kScoreRows - 1);
-    game->ClearWindows();
+    gameView->ClearWindows();
     game->NewGame();
     gameRunning = 1;
     resumeOnRestore = false;
-    EnableMenuItem(GetMenu(game->hwndMain), IDM_PAUSE, MF_BYCOMMAND | MF_ENABLED);
-    TickSoundAndNext(game->hwndMain);
+    EnableMenuItem(GetMenu(gameView->hwndMain), IDM_PAUSE, MF_BYCOMMAND | MF_ENABLED);
+    TickSoundAndNext(gameView->hwndMain);
 }
 
 void PauseGame(int flag)
@@ -121,13 +122,13 @@ void QuitGame()
 
 void SetColorStyle(ColorStyle style)
 {
-    HWND hwnd = game->hwndMain;
+    HWND hwnd = gameView->hwndMain;
     FillColorTable(style, hwnd);
     Check(hwnd, IDM_DITHERED, style == ColorStyle::Dithered);
     Check(hwnd, IDM_SOLID, style == ColorStyle::Solid);
     Check(hwnd, IDM_VGA, style == ColorStyle::Vga);
-    game->PaintTiles();
-    game->PaintColumnImage();
+    gameView->PaintTiles(*game);
+    gameView->PaintColumnImage(*game);
     InvalidateRect(hwnd, nullptr, FALSE);
     UpdateWindow(hwnd);
 }

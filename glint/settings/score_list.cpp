@@ -1,6 +1,7 @@
 #include "settings/score_list.h"
 
 #include "engine/game_state.h"
+#include "presentation/window_view.h"
 #include "settings/score_table.h"
 
 #include <windows.h>
@@ -45,7 +46,7 @@ void InitScoreColumns()
         column.cx = kColumns[i].width;
         column.pszText = header;
         column.iSubItem = i;
-        SendMessageA(game->hwndScoreList, LVM_INSERTCOLUMNA, WPARAM(i), LPARAM(&column));
+        SendMessageA(gameView->hwndScoreList, LVM_INSERTCOLUMNA, WPARAM(i), LPARAM(&column));
     }
 }
 
@@ -63,8 +64,8 @@ void FillScoreList()
         item.iItem = row;
         item.pszText = name;
         item.cchTextMax = 255;
-        SendMessageA(game->hwndScoreList, LVM_INSERTITEMA, 0, LPARAM(&item));
-        SetItemText(game->hwndScoreList, row, 0, name);
-        SetItemText(game->hwndScoreList, row, 1, scoreText);
+        SendMessageA(gameView->hwndScoreList, LVM_INSERTITEMA, 0, LPARAM(&item));
+        SetItemText(gameView->hwndScoreList, row, 0, name);
+        SetItemText(gameView->hwndScoreList, row, 1, scoreText);
     }
 }

@@ -1,6 +1,7 @@
 #include "settings/score_table.h"
 
 #include "engine/game_state.h"
+#include "presentation/window_view.h"
 
 #include <commctrl.h>
 
@@ -105,16 +106,21 @@ void UpdateRank()
 
 void RefreshScoreRows(int first, int last)
 {
+    WriteScoreRows(gameView->hwndScoreList, game->scoreRecords, first, last);
+}
+
+void WriteScoreRows(HWND list, const ScoreRecord* records, int first, int last)
+{
     for (int i = first; i <= last; ++i) {
-        const ScoreRecord& record = game->scoreRecords[i];
+        const ScoreRecord& record = records[i];
         FieldText name(record.name);
         FieldText scoreText(record.scoreText);
         LVITEMA item{};
         item.iSubItem = 0;
         item.pszText = name.text;
-        SendMessageA(game->hwndScoreList, LVM_SETITEMTEXTA, WPARAM(i), LPARAM(&item));
+        SendMessageA(list, LVM_SETITEMTEXTA, WPARAM(i), LPARAM(&item));
         item.iSubItem = 1;
         item.pszText = scoreText.text;
-        SendMessageA(game->hwndScoreList, LVM_SETITEMTEXTA, WPARAM(i), LPARAM(&item));
+        SendMessageA(list, LVM_SETITEMTEXTA, WPARAM(i), LPARAM(&item));
     }
 }

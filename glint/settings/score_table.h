@@ -1,6 +1,8 @@
 #pragma once
 // The score table of the game mode in play: nine stored places and the player's
 // live row, shown in the "Score Table" list view.
+#include <windows.h>
+
 #include <cstddef>
 
 struct ScoreRecord {
@@ -44,3 +46,5 @@ void UpdateRank();
 
 // Sets both list-view texts of rows first..last (inclusive) from the game's table.
 void RefreshScoreRows(int first, int last);
+// The same for any list view and table.
+void WriteScoreRows(HWND list, const ScoreRecord* records, int first, int last);

@@ -2,6 +2,7 @@
 
 #include "engine/game_state.h"
 #include "presentation/layout.h"
+#include "presentation/window_view.h"
 #include "resources/resource_ids.h"
 #include "settings/game_mode.h"
 #include "settings/menu_commands.h"
@@ -55,7 +56,7 @@ void TakeChecks(HWND dialog)
     const int showNext = IsDlgButtonChecked(dialog, IDC_SHOWNEXT) == BST_CHECKED ? 1 : 0;
     game->sound = GameSettings.sound = sound;
     game->showNext = GameSettings.showNext = showNext;
-    TickSoundAndNext(game->hwndMain);
+    TickSoundAndNext(gameView->hwndMain);
 }
 
 bool NumbersDiffer(const GameSettingsRecord& a, const GameSettingsRecord& b)

@@ -2,6 +2,7 @@
 
 #include "engine/game_state.h"
 #include "engine/messages.h"
+#include "presentation/window_view.h"
 
 int gameRunning = 0;
 
@@ -28,6 +29,8 @@ LRESULT OnDestroy(HWND hwnd)
     if (game) {
         delete game;
         game = nullptr;
+        delete gameView;
+        gameView = nullptr;
     }
     PostQuitMessage(0);
     return 0;

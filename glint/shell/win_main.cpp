@@ -10,6 +10,7 @@
 #include "resources/resource_ids.h"
 #include "resources/resources.h"
 #include "settings/menu_commands.h"
+#include "settings/play_view.h"
 #include "settings/score_list.h"
 #include "settings/score_store.h"
 #include "settings/settings_store.h"
@@ -79,8 +80,8 @@ int StartUp(HINSTANCE instance)
                                GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN), nullptr, nullptr,
                                hInst, nullptr);
 
-    game = new GameState(hwndMain, hwndBoard, hwndScore, hwndLevel, hwndMode, hwndNext, hwndScoreList, waveData,
-                         CurrentColors, ScoreTable);
+    gameView = new PlayView(hwndMain, hwndBoard, hwndScore, hwndLevel, hwndMode, hwndNext, hwndScoreList);
+    game = new GameState(*gameView, waveData, CurrentColors, ScoreTable);
     LayoutWindows();
 
     LoadScores();

@@ -1,5 +1,6 @@
 // The falling column: spawning, falling, moves, colour changes, drops and the level rule.
 #include "engine/tests/game_fixture.h"
+#include "presentation/window_view.h"
 
 #include "engine/random.h"
 #include "presentation/colors.h"
@@ -30,7 +31,7 @@ protected:
         game->column = std::move(colours);
         game->columnX = x;
         game->columnRow = row;
-        game->PaintColumnImage();
+        gameView->PaintColumnImage(*game);
     }
 };
 
@@ -88,13 +89,13 @@ TEST_F(FallingColumn, SidewaysMovesStopAtTheWallsAndAtStacks)
 TEST_F(FallingColumn, AMoveLeavesNoTracesAlsoPartlyAboveTheTop)
 {
     for (int row : {5, 16}) {
-        game->ClearWindows();
+        gameView->ClearWindows();
         Place(2, row, {1, 2, 3});
-        game->DrawColumn();
+        gameView->DrawColumn(*game);
         game->MoveRight(1);
         const gfx::Surface after = Pixels(windows.board);
-        game->ClearWindows();
-        game->DrawColumn();
+        gameView->ClearWindows();
+        gameView->DrawColumn(*game);
         EXPECT_EQ(after.pixels(), Pixels(windows.board).pixels()) << "row " << row;
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/messages.h"
 #include "presentation/colors.h"
 #include "presentation/panels.h"
+#include "settings/play_view.h"
 #include "settings/score_table.h"
 #include "shell/board_window.h"
 
@@ -35,7 +36,7 @@ LRESULT CALLBACK TestMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     if (message == WM_GAMEOVER) {
         ++GameWindows::gameOvers;
         if (gameRunning && game) {
-            KillTimer(game->hwndBoard, GAME_TIMER_ID);
+            KillTimer(gameView->hwndBoard, GAME_TIMER_ID);
             gameRunning = 0;
         }
         return 1;
@@ -137,6 +138,7 @@ GameWindows::~GameWindows()
 {
     DestroyWindow(main); // the board window's destruction frees the game object
     game = nullptr;
+    gameView = nullptr;
     gameRunning = 0;
 }
 
@@ -163,7 +165,9 @@ GameState& GameWindows::Start(const GameSettingsRecord& s, int cellSize)
     MoveWindow(list, bw + 15, 170, 165, std::max(bh - 158, h - 178), TRUE);
 
     delete game;
-    game = new GameState(main, board, score, level, mode, next, list, wave.data(), CurrentColors, ScoreTable);
+    delete gameView;
+    gameView = new PlayView(main, board, score, level, mode, next, list);
+    game = new GameState(*gameView, wave.data(), CurrentColors, ScoreTable);
     game->Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, cellSize, s.sound,
                     s.showNext);
     win32::testing::PumpUntilIdle();
@@ -172,7 +176,7 @@ GameState& GameWindows::Start(const GameSettingsRecord& s, int cellSize)
 
 void GameWindows::NewGame()
 {
-    game->ClearWindows();
+    gameView->ClearWindows();
     game->NewGame();
     gameRunning = 1;
 }

@@ -1,6 +1,7 @@
 // The menu commands: toggles, colour styles, New Game, and the three small dialogs
 // with the game going on or standing behind them.
 #include "shell/tests/program_fixture.h"
+#include "presentation/window_view.h"
 
 #include "presentation/colors.h"
 #include "resources/resource_ids.h"
@@ -30,7 +31,7 @@ protected:
     static bool Ticked(int id) { return (MenuState(id) & MF_CHECKED) != 0; }
 
     // The middle of the top preview box of the Next panel.
-    static gfx::Pixel TopPreview() { return PixelAt(game->hwndNext, 32, 42); }
+    static gfx::Pixel TopPreview() { return PixelAt(gameView->hwndNext, 32, 42); }
     static gfx::Pixel TopPreviewColour() { return PixelOfColor(CurrentColors[game->nextColumn.back()]); }
 };
 

@@ -1,6 +1,7 @@
 // The board window: the fall timer, the key table with repeat counts, the focus rule,
 // painting, and the end of the game object with the window.
 #include "engine/tests/game_fixture.h"
+#include "presentation/window_view.h"
 
 #include "engine/messages.h"
 #include "engine/random.h"
@@ -29,7 +30,7 @@ protected:
     void Stand(int x, int row, std::vector<int> colours)
     {
         game->column = std::move(colours);
-        game->PaintColumnImage();
+        gameView->PaintColumnImage(*game);
         game->columnX = x;
         game->columnRow = row;
     }

@@ -1,6 +1,7 @@
 #include "shell/tests/program_fixture.h"
 
 #include "engine/messages.h"
+#include "presentation/window_view.h"
 #include "settings/game_over.h"
 #include "settings/registry_keys.h"
 #include "settings/score_table.h"
@@ -100,7 +101,7 @@ std::string ProgramTest::ListText(int row, int subItem)
     item.iSubItem = subItem;
     item.pszText = text;
     item.cchTextMax = sizeof text;
-    SendMessageA(game->hwndScoreList, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
+    SendMessageA(gameView->hwndScoreList, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
     return text;
 }
 
@@ -151,6 +152,6 @@ void ProgramTest::EndGameWithScore(int score)
 gfx::Pixel ProgramTest::ColumnPixel()
 {
     const int c = game->cellSize;
-    return win32::testing::PixelAt(game->hwndBoard, game->columnX * c + c / 2,
+    return win32::testing::PixelAt(gameView->hwndBoard, game->columnX * c + c / 2,
                                    (game->height - game->columnRow - 1) * c + c / 2);
 }
