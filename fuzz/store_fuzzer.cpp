@@ -150,9 +150,8 @@ void Delete(Program& in, int how)
 void LoadGameSettings()
 {
     const Whole before = ReadWhole(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue);
-    GameSettings = kDefaultGameSettings;
-    LoadSettings();
-    const GameSettingsRecord used = GameSettings;
+    GameSettingsRecord used = kDefaultGameSettings;
+    LoadSettings(used);
     const GameSettingsRecord checked = WithinRanges(used);
     FUZZ_CHECK(std::memcmp(&checked, &used, sizeof used) == 0); // the game never plays out of range
     const Whole after = ReadWhole(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue);

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 
-GameState* game = nullptr;
-
 GameState::GameState(GameView& view_, const std::uint8_t* waveData_, std::uint32_t* palette_,
                      ScoreRecord* scoreRecords_)
     : waveData(waveData_), msgGameOver(WM_GAMEOVER), msgSetSpeed(WM_SETSPEED), palette(palette_),

@@ -43,8 +43,6 @@ public:
     // Every occupied cell (black tiles while hidden), then the falling column.
     void DrawBoard();
 
-    GameView& View() const { return view; }
-
     // Cells are column-major: index = column * height + row, row 0 at the bottom.
     int CellIndex(int col, int row) const { return col * height + row; }
 
@@ -76,6 +74,3 @@ public:
 private:
     GameView& view;
 };
-
-// The one game object of the process; nullptr while there is none.
-extern GameState* game;

@@ -2,7 +2,6 @@
 
 #include "engine/game_state.h"
 #include "presentation/window_view.h"
-#include "settings/game_mode.h"
 
 #include <algorithm>
 
@@ -51,10 +50,8 @@ WindowLayout ComputeLayout(int fw, int fh, int W, int H, int width, int height)
     return l;
 }
 
-void LayoutWindows()
+void LayoutWindows(GameState& g, const WindowView& v, const GameSettingsRecord& s)
 {
-    GameState& g = *game;
-    WindowView& v = *gameView;
     RECT window, client;
     GetWindowRect(v.hwndMain, &window);
     GetClientRect(v.hwndMain, &client);
@@ -63,7 +60,6 @@ void LayoutWindows()
     RECT work;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
 
-    const GameSettingsRecord& s = GameSettings;
     const WindowLayout l = ComputeLayout(fw, fh, work.right - work.left, work.bottom - work.top, s.width, s.height);
     g.Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, l.cellSize, s.sound,
                 s.showNext);

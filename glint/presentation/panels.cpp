@@ -5,7 +5,7 @@
 #include "engine/game_state.h"
 #include "presentation/background.h"
 #include "presentation/window_view.h"
-#include "settings/game_mode.h"
+#include "engine/game_settings.h"
 
 #include <cstdio>
 #include <cstring>
@@ -106,7 +106,7 @@ void WindowView::DrawMode(const GameState& g)
     DrawPanelText(hwndMode, text, 2, 5, FF_SWISS);
 }
 
-void PaintMainWindow(HWND hwnd)
+void PaintMainWindow(HWND hwnd, GameState* g)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
@@ -114,7 +114,7 @@ void PaintMainWindow(HWND hwnd)
     RECT client;
     GetClientRect(hwnd, &client);
     DrawEdge(hdc, &client, EDGE_ETCHED, BF_TOP);
-    if (game)
-        game->RedrawPanels();
+    if (g)
+        g->RedrawPanels();
     EndPaint(hwnd, &ps);
 }

@@ -14,8 +14,6 @@ constexpr DWORD kSilentGroupPauseMs = 110;
 
 } // namespace
 
-WindowView* gameView = nullptr;
-
 WindowView::WindowView(HWND hwndMain_, HWND hwndBoard_, HWND hwndScore_, HWND hwndLevel_, HWND hwndMode_,
                        HWND hwndNext_, HWND hwndScoreList_)
     : hwndMain(hwndMain_), hwndBoard(hwndBoard_), hwndScore(hwndScore_), hwndLevel(hwndLevel_),

@@ -55,6 +55,3 @@ public:
     HBITMAP hbmColumnOld;
     HPEN hpenMenu; // made and deleted with the view; nothing draws with it
 };
-
-// The view of the one game object; nullptr while there is none.
-extern WindowView* gameView;

@@ -1,8 +1,7 @@
 #include "settings/score_store.h"
 
-#include "engine/game_state.h"
-#include "settings/game_mode.h"
 #include "settings/registry_keys.h"
+#include "settings/session.h"
 
 #include <windows.h>
 
@@ -24,10 +23,10 @@ void WriteTable(const char* key, const ScoreRecord* records)
     RegCloseKey(handle);
 }
 
-std::string KeyOfGameInPlay()
+std::string KeyOfGameInPlay(const GameState& g)
 {
     char mode[kGameModeBufferSize];
-    FormatGameMode(mode);
+    FormatGameMode(g, mode);
     return ScoresKeyOf(mode);
 }
 
@@ -65,19 +64,19 @@ int InsertResult(ScoreRecord* records, const ScoreRecord& result, int score)
     return row;
 }
 
-void LoadScores()
+void LoadScores(Session& s)
 {
     ScoreRecord table[kScoreRows];
-    ReadStoredTable(KeyOfGameInPlay().c_str(), table);
-    std::memcpy(ScoreTable, table, sizeof table);
-    SetNameText(ScoreTable[9], kLiveRowName);
-    SetScoreText(ScoreTable[9], 0);
+    ReadStoredTable(KeyOfGameInPlay(*s.game).c_str(), table);
+    std::memcpy(s.scoreTable, table, sizeof table);
+    SetNameText(s.scoreTable[9], kLiveRowName);
+    SetScoreText(s.scoreTable[9], 0);
 }
 
-void SaveScores()
+void SaveScores(Session& s)
 {
-    const std::string key = KeyOfGameInPlay();
-    const ScoreRecord result = ScoreTable[game->rankRow];
+    const std::string key = KeyOfGameInPlay(*s.game);
+    const ScoreRecord result = s.scoreTable[s.game->rankRow];
 
     win32::StoreLock lock(HKEY_LOCAL_MACHINE);
     if (!lock.held())
@@ -85,12 +84,12 @@ void SaveScores()
     ScoreRecord table[kScoreRows];
     if (ReadStoredTable(key.c_str(), table) == StoredRead::Unreadable)
         return; // a table of this one result must not replace results that cannot be read
-    const int row = InsertResult(table, result, game->score);
+    const int row = InsertResult(table, result, s.game->score);
     if (row < kStoredPlaces)
         WriteTable(key.c_str(), table);
 
-    std::memcpy(ScoreTable, table, sizeof table);
-    game->rankRow = row;
+    std::memcpy(s.scoreTable, table, sizeof table);
+    s.game->rankRow = row;
 }
 
 void ClearScores()

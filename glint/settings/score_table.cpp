@@ -1,7 +1,6 @@
 #include "settings/score_table.h"
 
-#include "engine/game_state.h"
-#include "presentation/window_view.h"
+#include "settings/session.h"
 
 #include <commctrl.h>
 
@@ -9,8 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-ScoreRecord ScoreTable[kScoreRows];
 
 namespace {
 
@@ -45,11 +42,6 @@ void ResetRecords(ScoreRecord* records)
         SetField(record.name, "empty");
         SetField(record.scoreText, "0");
     }
-}
-
-void ResetScores()
-{
-    ResetRecords(ScoreTable);
 }
 
 int ScoreTextValue(const ScoreRecord& record)
@@ -99,14 +91,14 @@ int MoveLiveRow(ScoreRecord* records, int rankRow, int score)
     return row;
 }
 
-void UpdateRank()
+void UpdateRank(Session& s)
 {
-    game->rankRow = MoveLiveRow(game->scoreRecords, game->rankRow, game->score);
+    s.view->UpdateRank(*s.game);
 }
 
-void RefreshScoreRows(int first, int last)
+void RefreshScoreRows(Session& s, int first, int last)
 {
-    WriteScoreRows(gameView->hwndScoreList, game->scoreRecords, first, last);
+    s.view->RefreshScoreRows(*s.game, first, last);
 }
 
 void WriteScoreRows(HWND list, const ScoreRecord* records, int first, int last)

@@ -29,14 +29,13 @@ constexpr FieldRange kRanges[] = {
     {&GameSettingsRecord::showNext, 0, 1},
 };
 
-void WriteSettings()
+void WriteSettings(const GameSettingsRecord& settings)
 {
     HKEY key;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
                         &key, nullptr) != ERROR_SUCCESS)
         return;
-    RegSetValueExA(key, kSettingsValue, 0, REG_NONE, reinterpret_cast<const BYTE*>(&GameSettings),
-                   sizeof GameSettings);
+    RegSetValueExA(key, kSettingsValue, 0, REG_NONE, reinterpret_cast<const BYTE*>(&settings), sizeof settings);
     RegCloseKey(key);
 }
 
@@ -53,24 +52,24 @@ GameSettingsRecord WithinRanges(const GameSettingsRecord& settings)
     return checked;
 }
 
-void LoadSettings()
+void LoadSettings(GameSettingsRecord& settings)
 {
     // A shorter value replaces only the fields it covers; a longer one is read by its first 28 bytes.
-    GameSettingsRecord stored = GameSettings;
+    GameSettingsRecord stored = settings;
     switch (ReadLeadingBytes(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue, &stored, sizeof stored)) {
     case StoredRead::Read:
         // Something else may have written it: a width of 0 could not even be laid out.
-        GameSettings = WithinRanges(stored);
+        settings = WithinRanges(stored);
         break;
     case StoredRead::Absent:
-        WriteSettings(); // the first start: the values in force now
+        WriteSettings(settings); // the first start: the values in force now
         break;
     case StoredRead::Unreadable:
         break; // the defaults for this run; what is stored stays for a later start
     }
 }
 
-void SaveSettings()
+void SaveSettings(const GameSettingsRecord& settings)
 {
-    WriteSettings();
+    WriteSettings(settings);
 }

@@ -1,5 +1,6 @@
 #include "settings/small_dialogs.h"
 
+#include "settings/dialog_session.h"
 #include "settings/menu_commands.h"
 
 namespace {
@@ -30,15 +31,15 @@ INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM, LPARAM)
     return FALSE;
 }
 
-INT_PTR CALLBACK PauseDlgProc(HWND dialog, UINT message, WPARAM, LPARAM)
+INT_PTR CALLBACK PauseDlgProc(HWND dialog, UINT message, WPARAM, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        PauseGame(1);
+        PauseGame(KeepSession(dialog, lParam), 1);
         TakeKeyboard(dialog);
         return TRUE;
     }
     if (Dismisses(message)) {
-        PauseGame(0);
+        PauseGame(SessionOf(dialog), 0);
         EndDialog(dialog, IDOK);
         return TRUE;
     }

@@ -1,10 +1,7 @@
 #include "shell/board_window.h"
 
-#include "engine/game_state.h"
 #include "engine/messages.h"
-#include "presentation/window_view.h"
-
-int gameRunning = 0;
+#include "shell/program.h"
 
 namespace {
 
@@ -26,12 +23,9 @@ constexpr KeyAction kKeyTable[] = {
 LRESULT OnDestroy(HWND hwnd)
 {
     KillTimer(hwnd, GAME_TIMER_ID);
-    if (game) {
-        delete game;
-        game = nullptr;
-        delete gameView;
-        gameView = nullptr;
-    }
+    Session& s = TheProgram().session;
+    s.game.reset(); // the view is released after the game that draws through it
+    s.view.reset();
     PostQuitMessage(0);
     return 0;
 }
@@ -40,7 +34,7 @@ LRESULT OnPaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
     BeginPaint(hwnd, &ps);
-    if (game)
+    if (GameState* game = TheProgram().session.game.get())
         game->DrawBoard();
     EndPaint(hwnd, &ps);
     return 0;
@@ -48,12 +42,13 @@ LRESULT OnPaint(HWND hwnd)
 
 LRESULT OnKeyDown(WPARAM key, LPARAM lParam)
 {
-    if (gameRunning != 1 || !game)
+    const Session& s = TheProgram().session;
+    if (s.gameRunning != 1 || !s.game)
         return 0;
     const int count = LOWORD(lParam);
     for (const KeyAction& action : kKeyTable) {
         if (WPARAM(action.key) == key) {
-            action.act(*game, count);
+            action.act(*s.game, count);
             break;
         }
     }
@@ -74,8 +69,9 @@ LRESULT OnTimer(HWND hwnd, WPARAM id)
 {
     if (NoModalDialogOpen(hwnd))
         SetFocus(hwnd);
-    if (gameRunning == 1 && id == GAME_TIMER_ID && game)
-        game->Tick();
+    const Session& s = TheProgram().session;
+    if (s.gameRunning == 1 && id == GAME_TIMER_ID && s.game)
+        s.game->Tick();
     return 0;
 }
 

@@ -19,7 +19,7 @@ int main()
         return 1;
     const int code = WinMain(GetModuleHandleA(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
     // The quit paths leave the windows standing; the process's end takes them down.
-    if (IsWindow(hwndMain))
-        DestroyWindow(hwndMain);
+    if (IsWindow(TheProgram().hwndMain))
+        DestroyWindow(TheProgram().hwndMain);
     return code;
 }

@@ -1,6 +1,6 @@
 // The block painter: tiles of every colour style, hidden cells, the column image, and
 // drawing that makes no graphic objects.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 #include "presentation/window_view.h"
 
 #include "presentation/colors.h"
@@ -73,7 +73,7 @@ TEST_F(BlockPainter, PlainAndFlashingTilesOfEveryColourStyle)
     for (const Style& s : {Style{"Dithered", ColorStyle::Dithered, DitheredColors},
                            Style{"Solid", ColorStyle::Solid, DitheredColors},
                            Style{"VGA", ColorStyle::Vga, VgaColors}}) {
-        FillColorTable(s.style, windows.main);
+        FillColorTable(CurrentColors, s.style, windows.main);
         EXPECT_TRUE(std::equal(std::begin(CurrentColors), std::end(CurrentColors), s.table)) << s.name;
         gameView->PaintTiles(*game);
         for (int colour = 1; colour <= 12; ++colour) {

@@ -1,6 +1,6 @@
 // The panels: numbers and the game mode right-aligned with their shadow, the preview
 // boxes, clearing for a new game, and the main window's own paint.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 #include "presentation/window_view.h"
 
 #include "presentation/colors.h"

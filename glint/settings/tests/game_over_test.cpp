@@ -124,7 +124,7 @@ TEST_F(GameOver, EachGameModeHasItsOwnTable)
     Command(IDM_NEWGAME); // the game in play is still classic
     EXPECT_EQ(ListText(0, 0), "classic player");
 
-    LayoutWindows(); // as the settings dialog applies a new width
+    LayoutWindows(*game, *gameView, GameSettings); // as the settings dialog applies a new width
     Command(IDM_NEWGAME);
     ASSERT_EQ(game->width, 7);
     EXPECT_EQ(ListText(0, 0), "empty");
@@ -136,7 +136,7 @@ TEST_F(GameOver, EachGameModeHasItsOwnTable)
 TEST_F(GameOver, AGamePlayedToAFullWellEndsInTheNameDialog)
 {
     GameSettings = {3, 5, 3, 3, 1, 0, 1};
-    LayoutWindows();
+    LayoutWindows(*game, *gameView, GameSettings);
     SeedRandom(5);
     Command(IDM_NEWGAME);
     PumpFor(1000); // the first tick gives the board the keyboard

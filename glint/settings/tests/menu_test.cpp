@@ -60,7 +60,7 @@ TEST_F(MenuCommands, SoundAndShowNextToggleTheGameAndTheirTicks)
 TEST_F(MenuCommands, AColourStyleTicksItselfAndRepaintsThePreviewAtOnce)
 {
     Command(IDM_VGA);
-    EXPECT_TRUE(std::equal(std::begin(VgaColors), std::end(VgaColors), CurrentColors));
+    EXPECT_TRUE(std::equal(std::begin(VgaColors), std::end(VgaColors), CurrentColors.begin()));
     EXPECT_TRUE(Ticked(IDM_VGA));
     EXPECT_FALSE(Ticked(IDM_DITHERED));
     EXPECT_FALSE(Ticked(IDM_SOLID));

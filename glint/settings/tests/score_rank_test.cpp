@@ -7,11 +7,13 @@
 
 namespace {
 
+ScoreRecord ScoreTable[kScoreRows]; // the table the cases work on
+
 class ScoreRank : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetScores();
+        ResetRecords(ScoreTable);
         std::snprintf(ScoreTable[9].name, sizeof ScoreTable[9].name, "%s", kLiveRowName);
     }
     static void Stored(int row, const char* name, int score)

@@ -4,7 +4,7 @@
 
 #include "presentation/layout.h"
 #include "resources/resource_ids.h"
-#include "settings/game_mode.h"
+#include "engine/game_settings.h"
 #include "settings/menu_commands.h"
 #include "settings/registry_keys.h"
 #include "settings/settings_dialog.h"
@@ -46,7 +46,7 @@ protected:
     static std::string Mode()
     {
         char mode[kGameModeBufferSize];
-        FormatGameMode(mode);
+        FormatGameMode(*game, mode);
         return mode;
     }
     static RECT MainRect()
@@ -171,8 +171,8 @@ TEST_F(SettingsDialog, ANumericChangeLaysOutAgainAndRestarts)
 TEST_F(SettingsDialog, ClassicGameFillsInTheClassicValues)
 {
     GameSettings = {10, 20, 8, 4, 2, 0, 0};
-    LayoutWindows();
-    StartNewGame();
+    LayoutWindows(*game, *gameView, GameSettings);
+    StartNewGame(gameSession);
     ASSERT_EQ(Mode(), "10.20.8.4.2");
     host().when_idle([] { Press(IDC_CLASSIC); });
     host().when_idle([] {

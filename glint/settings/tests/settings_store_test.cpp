@@ -33,7 +33,7 @@ TEST_F(SettingsStore, AStoredValueIsReadAndNotRewritten)
     const GameSettingsRecord stored{20, 30, 12, 6, 4, 0, 1};
     StoreSettings(stored);
     GameSettings = kDefaultGameSettings;
-    LoadSettings();
+    LoadSettings(GameSettings);
     EXPECT_TRUE(GameSettings == stored);
     EXPECT_EQ(StoredSettings(), BytesOf(stored));
 }
@@ -43,7 +43,7 @@ TEST_F(SettingsStore, AShorterValueReplacesOnlyTheFieldsItCovers)
     const std::int32_t widthAndHeight[2] = {10, 12};
     StoreValue(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue, widthAndHeight, sizeof widthAndHeight);
     GameSettings = kDefaultGameSettings;
-    LoadSettings();
+    LoadSettings(GameSettings);
     EXPECT_TRUE(GameSettings == (GameSettingsRecord{10, 12, 6, 3, 3, 1, 1}));
     EXPECT_EQ(StoredSettings().size(), sizeof widthAndHeight);
 }
@@ -83,7 +83,7 @@ TEST_F(SettingsStore, AValueThatIsThereIsNeverReplacedByTheDefaults)
         GameSettings = kDefaultGameSettings;
         {
             PlainUser plain;
-            LoadSettings();
+            LoadSettings(GameSettings);
         }
         EXPECT_TRUE(GameSettings == c.used);
 
@@ -98,7 +98,7 @@ TEST_F(SettingsStore, AValueThatIsThereIsNeverReplacedByTheDefaults)
         EXPECT_EQ(StoredSettings(), c.value) << "kept byte for byte";
     }
     // Saving writes the record's own 28 bytes over the longer value.
-    SaveSettings();
+    SaveSettings(GameSettings);
     EXPECT_EQ(StoredSettings(), BytesOf(GameSettings));
 }
 
@@ -119,7 +119,7 @@ TEST_F(SettingsStore, EachFieldOutOfItsRangeTakesItsDefault)
     for (const Case& c : cases) {
         StoreSettings(c.stored);
         GameSettings = kDefaultGameSettings;
-        LoadSettings();
+        LoadSettings(GameSettings);
         EXPECT_TRUE(GameSettings == c.used) << c.stored.width << " " << c.stored.height;
         EXPECT_EQ(StoredSettings(), BytesOf(c.stored)) << "what another program wrote stays";
     }
@@ -140,6 +140,6 @@ TEST_F(SettingsStore, SaveWritesTheRecord)
 {
     ASSERT_TRUE(Start());
     GameSettings = {9, 25, 10, 5, 1, 0, 1};
-    SaveSettings();
+    SaveSettings(GameSettings);
     EXPECT_EQ(StoredSettings(), BytesOf(GameSettings));
 }

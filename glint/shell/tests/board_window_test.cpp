@@ -1,6 +1,6 @@
 // The board window: the fall timer, the key table with repeat counts, the focus rule,
 // painting, and the end of the game object with the window.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 #include "presentation/window_view.h"
 
 #include "engine/messages.h"

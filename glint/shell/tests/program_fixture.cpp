@@ -1,12 +1,7 @@
 #include "shell/tests/program_fixture.h"
 
 #include "engine/messages.h"
-#include "presentation/window_view.h"
-#include "settings/game_over.h"
 #include "settings/registry_keys.h"
-#include "settings/score_table.h"
-#include "shell/board_window.h"
-#include "shell/program.h"
 
 #include <commctrl.h>
 
@@ -43,10 +38,7 @@ ProgramTest::~ProgramTest()
 
 bool ProgramTest::Start()
 {
-    GameSettings = kDefaultGameSettings;
-    playerName[0] = '\0';
-    gameRunning = 0;
-    game = nullptr; // the previous session's board window took it down
+    ResetProgram(); // the previous session's board window took the game object down
     const bool started = StartUp(GetModuleHandleA(nullptr)) == 0;
     win32::testing::PumpUntilIdle();
     return started;
@@ -143,8 +135,8 @@ void ProgramTest::EndGameWithScore(int score)
     game->score = score;
     if (score > 0) {
         const int old = game->rankRow;
-        UpdateRank();
-        RefreshScoreRows(game->rankRow, old);
+        UpdateRank(gameSession);
+        RefreshScoreRows(gameSession, game->rankRow, old);
     }
     SendMessageA(hwndMain, WM_GAMEOVER, 0, 0);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The whole program on the headless host: a fresh window system, empty registry roots
 // in temporary folders, and the start-up of WinMain up to the first game.
+#include "engine/game_settings.h"
 #include "engine/game_state.h"
-#include "settings/game_mode.h"
+#include "shell/tests/program_names.h"
 #include "win32/user/testing.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // A whole game played through the board window's timer and keys on the headless host.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 
 #include "engine/random.h"
 #include "shell/board_window.h"

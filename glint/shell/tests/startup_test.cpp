@@ -90,7 +90,7 @@ TEST_F(StartUpTest, TheLayoutFitsTheWorkArea)
         host().set_work_area({c.workArea.left, c.workArea.top, c.workArea.right, c.workArea.bottom});
         GameSettings.width = c.width;
         GameSettings.height = c.height;
-        LayoutWindows();
+        LayoutWindows(*game, *gameView, GameSettings);
         PumpUntilIdle();
         EXPECT_EQ(game->cellSize, c.cellSize);
         GetWindowRect(hwndMain, &window);

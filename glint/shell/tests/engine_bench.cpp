@@ -1,6 +1,6 @@
 // The run finder on the largest well, and a whole landing with its pauses on the
 // headless host's virtual clock (so only the work is measured).
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 
 #include "engine/run_finder.h"
 

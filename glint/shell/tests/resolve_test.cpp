@@ -1,5 +1,5 @@
 // Landing: storing the column, scoring, the flash and the pauses, cascades, the full well.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 
 #include "presentation/colors.h"
 #include "settings/score_table.h"

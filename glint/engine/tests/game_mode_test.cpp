@@ -1,4 +1,4 @@
-#include "settings/game_mode.h"
+#include "engine/game_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 #pragma once
 // The game's windows on the headless host, made as the program makes them: a main
 // window with the four panels, the board window (class "Game" with BoardWndProc)
-// and a stand-in score list that records the texts it is given. The game object
-// goes into the global pointer; the board window's destruction frees it.
+// and a stand-in score list that records the texts it is given. The game object and
+// its view go into the program's record; the board window's destruction frees them.
+#include "engine/game_settings.h"
 #include "engine/game_state.h"
-#include "settings/game_mode.h"
+#include "shell/tests/program_names.h"
 #include "win32/user/testing.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,7 @@
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 
 #include "engine/messages.h"
-#include "presentation/colors.h"
 #include "presentation/panels.h"
-#include "settings/play_view.h"
-#include "settings/score_table.h"
 #include "shell/board_window.h"
 
 #include <commctrl.h>
@@ -30,7 +27,7 @@ constexpr int kBoardTop = 10;
 LRESULT CALLBACK TestMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_PAINT) {
-        PaintMainWindow(hwnd);
+        PaintMainWindow(hwnd, game.get());
         return 0;
     }
     if (message == WM_GAMEOVER) {
@@ -137,16 +134,13 @@ GameWindows::GameWindows() : wave(MakeWave())
 GameWindows::~GameWindows()
 {
     DestroyWindow(main); // the board window's destruction frees the game object
-    game = nullptr;
-    gameView = nullptr;
     gameRunning = 0;
 }
 
 GameState& GameWindows::Start(const GameSettingsRecord& s, int cellSize)
 {
-    gameRunning = 0;
-    FillColorTable(ColorStyle::Dithered, main);
-    ResetScores();
+    ResetProgram(); // a fresh record: no game, the dithered colours, nothing running
+    ResetRecords(ScoreTable);
     std::snprintf(ScoreTable[9].name, sizeof ScoreTable[9].name, "%s", kLiveRowName);
     GameSettings = s;
     listTexts.clear();
@@ -164,10 +158,8 @@ GameState& GameWindows::Start(const GameSettingsRecord& s, int cellSize)
     MoveWindow(next, bw + 120, 10, 60, 150, TRUE);
     MoveWindow(list, bw + 15, 170, 165, std::max(bh - 158, h - 178), TRUE);
 
-    delete game;
-    delete gameView;
-    gameView = new PlayView(main, board, score, level, mode, next, list);
-    game = new GameState(*gameView, wave.data(), CurrentColors, ScoreTable);
+    gameView = std::make_unique<PlayView>(main, board, score, level, mode, next, list);
+    game = std::make_unique<GameState>(*gameView, wave.data(), CurrentColors.data(), ScoreTable);
     game->Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, cellSize, s.sound,
                     s.showNext);
     win32::testing::PumpUntilIdle();

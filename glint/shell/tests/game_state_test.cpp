@@ -1,5 +1,5 @@
 // The game object: configuration, a new game, the preview switch, and what it owns.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 
 #include "engine/random.h"
 #include "presentation/colors.h"

@@ -1,11 +1,9 @@
-#include "settings/game_mode.h"
+#include "engine/game_settings.h"
 
 #include "engine/game_state.h"
 
 #include <cstdio>
 #include <cstring>
-
-GameSettingsRecord GameSettings = kDefaultGameSettings;
 
 void FormatGameModeOf(char* buffer, std::size_t size, int width, int height, int colorCount,
                       int criticalMass, int columnLength)
@@ -17,8 +15,7 @@ void FormatGameModeOf(char* buffer, std::size_t size, int width, int height, int
         std::snprintf(buffer, size, "%s", "classic");
 }
 
-void FormatGameMode(char* buffer, std::size_t size)
+void FormatGameMode(const GameState& g, char* buffer, std::size_t size)
 {
-    FormatGameModeOf(buffer, size, game->width, game->height, game->colorCount, game->criticalMass,
-                     game->columnLength);
+    FormatGameModeOf(buffer, size, g.width, g.height, g.colorCount, g.criticalMass, g.columnLength);
 }

@@ -1,5 +1,5 @@
 // The falling column: spawning, falling, moves, colour changes, drops and the level rule.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 #include "presentation/window_view.h"
 
 #include "engine/random.h"
