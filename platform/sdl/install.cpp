@@ -34,11 +34,11 @@ bool invisible_driver(const char* name)
 
 } // namespace
 
-bool install(std::string_view program)
+std::unique_ptr<host::Host> open(std::string_view program)
 {
     if (!env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY") && !env_set("SDL_VIDEODRIVER")) {
         no_display(program, "DISPLAY is not set");
-        return false;
+        return nullptr;
     }
     // Our own pixel buffers go straight to the window: no GL renderer behind the
     // window surface (100 MB more, slower start, and the X window re-created).
@@ -64,17 +64,24 @@ bool install(std::string_view program)
         std::string why = display && *display ? "cannot open DISPLAY " + std::string(display) : SDL_GetError();
         SDL_Quit();
         no_display(program, why);
-        return false;
+        return nullptr;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (invisible_driver(driver) && !env_set("SDL_VIDEODRIVER")) {
         std::string why = std::string("only SDL's invisible '") + driver + "' video driver could start";
         SDL_Quit();
         no_display(program, why);
-        return false;
+        return nullptr;
     }
     SDL_StartTextInput(); // characters come as text events, whatever the keyboard layout
-    host::install(std::make_unique<SdlHost>());
+    return std::make_unique<SdlHost>();
+}
+
+bool install(std::string_view program)
+{
+    auto host = open(program);
+    if (!host) return false;
+    host::install(std::move(host));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "sdl/sdl_host.h"
+#include "win32api/layer.h"
 
 namespace {
 
@@ -180,6 +181,6 @@ int DemoMain(HINSTANCE instance)
 
 int main()
 {
-    if (!sdlhost::install("layer_demo")) return 1;
+    if (!win32::InstallLayer(sdlhost::open("layer_demo"))) return 1;
     return DemoMain(GetModuleHandleA(nullptr));
 }

@@ -48,7 +48,7 @@ ItemRef Locate(HMENU menu, UINT item, UINT flags);
 // The mnemonic of an item text (lower-cased ASCII letter or digit), 0 when it has none.
 char Mnemonic(const std::string& text);
 
-// Makes sure the window system draws and runs menu bars through this module.
+// Hands the window system the menu hooks of this module (replacing any).
 void InstallMenuBar();
 
 } // namespace win32::menus

@@ -110,7 +110,8 @@ HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD styl
         w->id = reinterpret_cast<LONG_PTR>(menu_or_id);
     } else {
         w->owner = owner;
-        w->menu = menu_or_id ? menu_or_id : (cls->menu_id ? LoadMenuA(cls->instance, cls->menu_id) : nullptr);
+        const auto& load = MenuBar().load;
+        w->menu = menu_or_id ? menu_or_id : (cls->menu_id && load ? load(cls->instance, cls->menu_id) : nullptr);
     }
     RecalcClient(w);
     s.windows.emplace(hwnd, std::move(owned));

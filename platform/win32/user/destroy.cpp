@@ -5,6 +5,7 @@
 // for a destroyed window are dropped, its timers killed, its menu destroyed.
 #include "win32/user/focus.h"
 #include "win32/user/geometry.h"
+#include "win32/user/hooks.h"
 #include "win32/user/messages.h"
 #include "win32/user/state.h"
 
@@ -34,7 +35,7 @@ void free_window(HWND hwnd)
     s.windows.erase(hwnd);
     GeometryChanged();
     if (host_id) Host().destroy_window(host_id);
-    if (menu) DestroyMenu(menu);
+    if (menu && MenuBar().destroy) MenuBar().destroy(menu);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "gfx/png.h"
 #include "win32/user/messages.h"
+#include "win32api/layer.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ HeadlessSession::HeadlessSession()
     ResetWindowSystem();
     auto h = std::make_unique<host::HeadlessHost>();
     host_ = h.get();
-    host::install(std::move(h));
+    InstallLayer(std::move(h));
 }
 
 HeadlessSession::~HeadlessSession()

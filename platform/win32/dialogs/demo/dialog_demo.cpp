@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include "sdl/sdl_host.h"
+#include "win32api/layer.h"
 #include "win32api/resource_script.h"
 
 #include <algorithm>
@@ -228,6 +229,6 @@ int DemoMain(HINSTANCE instance)
 
 int main()
 {
-    if (!sdlhost::install("dialog_demo")) return 1;
+    if (!win32::InstallLayer(sdlhost::open("dialog_demo"))) return 1;
     return DemoMain(GetModuleHandleA(nullptr));
 }
