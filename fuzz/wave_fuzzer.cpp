@@ -3,7 +3,7 @@
 // own RIFF length change nothing; reading the image from its start alone (its length
 // taken from the header) gives the same sound.
 #include "check.h"
-#include "win32/sound/wave.h"
+#include "win32/testing.h"
 
 #include <cstdint>
 #include <span>

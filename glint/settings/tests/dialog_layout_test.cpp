@@ -5,8 +5,6 @@
 #include "shell/tests/program_fixture.h"
 
 #include "resources/resource_ids.h"
-#include "shell/board_window.h"
-#include "shell/program.h"
 
 #include <functional>
 #include <string>

@@ -7,8 +7,6 @@
 #include "resources/resource_ids.h"
 #include "settings/game_over.h"
 #include "settings/score_table.h"
-#include "shell/board_window.h"
-#include "shell/program.h"
 
 #include <cstring>
 

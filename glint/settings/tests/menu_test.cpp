@@ -6,8 +6,6 @@
 #include "presentation/colors.h"
 #include "resources/resource_ids.h"
 #include "settings/menu_commands.h"
-#include "shell/board_window.h"
-#include "shell/program.h"
 
 #include <algorithm>
 #include <iterator>

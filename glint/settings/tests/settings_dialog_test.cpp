@@ -8,8 +8,6 @@
 #include "settings/menu_commands.h"
 #include "settings/registry_keys.h"
 #include "settings/settings_dialog.h"
-#include "shell/board_window.h"
-#include "shell/program.h"
 
 #include <cstring>
 

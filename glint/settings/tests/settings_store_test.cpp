@@ -4,7 +4,6 @@
 
 #include "settings/registry_keys.h"
 #include "settings/settings_store.h"
-#include "shell/program.h"
 #include "win32/registry/tests/plain_user.h"
 
 #include <cstring>

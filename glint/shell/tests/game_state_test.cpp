@@ -3,7 +3,7 @@
 
 #include "engine/random.h"
 #include "presentation/colors.h"
-#include "win32/gdi/object.h"
+#include "win32/testing.h"
 
 #include <gtest/gtest.h>
 

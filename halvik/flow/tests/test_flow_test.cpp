@@ -4,7 +4,7 @@
 
 #include "halvik/items/text_number.h"
 
-#include "win32/controls/clipboard.h"
+#include "win32/testing.h"
 
 namespace {
 
