@@ -7,8 +7,9 @@
 
 namespace win32::gdi {
 
-// A new bitmap holding `pixels` (deleted with DeleteObject like any other).
-HBITMAP CreateBitmapFromSurface(gfx::Surface pixels);
+// A new bitmap holding `pixels` (deleted with DeleteObject like any other), `scale` pixels
+// of them to each pixel of the bitmap each way (a picture drawn finer for dense screens).
+HBITMAP CreateBitmapFromSurface(gfx::Surface pixels, int scale = 1);
 // The bitmap's pixels, or nullptr for a handle that is not a live bitmap. Drawing into
 // it directly is allowed; mark damage if a window shows it.
 gfx::Surface* SurfaceOfBitmap(HBITMAP bitmap);

@@ -47,6 +47,7 @@ Canvas CanvasOf(DC& dc)
         if (!dc.bitmap) return c;
         c.surface = &dc.bitmap->surface;
         c.clip.add(c.surface->bounds());
+        c.scale = dc.bitmap->scale;
         return c;
     }
     if (!dc.target) return c;
@@ -54,6 +55,7 @@ Canvas CanvasOf(DC& dc)
     if (!c.surface) return c;
     c.origin = dc.target->origin();
     c.clip = dc.target->clip();
+    c.scale = dc.target->scale();
     c.clip.intersect(c.surface->bounds());
     return c;
 }
@@ -66,6 +68,7 @@ HDC__* CreateDCOnTarget(std::shared_ptr<DrawTarget> target)
 {
     if (!target) return nullptr;
     gdi::DC* dc = gdi::new_dc();
+    dc->scale = target->scale();
     dc->target = std::move(target);
     return gdi::HandleOf<HDC>(dc);
 }
@@ -91,6 +94,7 @@ HDC CreateCompatibleDC(HDC hdc)
     if (hdc && !LookupDC(hdc)) return nullptr;
     DC* dc = new_dc();
     dc->memory = true;
+    dc->scale = hdc ? LookupDC(hdc)->scale : ScreenScale();
     select_into(*dc, DefaultBitmap());
     return HandleOf<HDC>(dc);
 }

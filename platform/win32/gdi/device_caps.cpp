@@ -3,6 +3,8 @@
 #include "win32/gdi/dc.h"
 #include "win32/gdi/screen.h"
 
+#include <algorithm>
+
 namespace win32 {
 
 namespace {
@@ -16,6 +18,16 @@ ScreenQuery& query_slot()
 } // namespace
 
 void SetScreenQuery(ScreenQuery query) { query_slot() = query; }
+
+namespace gdi {
+
+int ScreenScale()
+{
+    ScreenQuery query = query_slot();
+    return query ? std::max(1, query().scale) : 1;
+}
+
+} // namespace gdi
 
 } // namespace win32
 

@@ -16,7 +16,8 @@ void resize_surface(Window* w)
 {
     gfx::Surface& old = w->surface;
     COLORREF c = GetSysColor(COLOR_3DFACE);
-    gfx::Surface fresh(w->rect.width(), w->rect.height(), gfx::rgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+    gfx::Surface fresh(w->rect.width() * w->scale, w->rect.height() * w->scale,
+                       gfx::rgb(GetRValue(c), GetGValue(c), GetBValue(c)));
     int rows = std::min(old.height(), fresh.height()), cols = std::min(old.width(), fresh.width());
     for (int y = 0; y < rows; ++y) std::copy(old.row(y), old.row(y) + cols, fresh.row(y));
     fresh.damage_all();

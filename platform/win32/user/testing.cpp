@@ -1,5 +1,6 @@
 #include "win32/user/testing.h"
 
+#include "gfx/grid.h"
 #include "gfx/png.h"
 #include "win32/user/messages.h"
 
@@ -121,8 +122,10 @@ gfx::Surface Pixels(HWND hwnd, bool client_only)
 {
     Window* w = Find(hwnd);
     if (!w) return {};
-    const gfx::Surface& src = TopLevelOf(w)->surface;
-    gfx::Rect r = (client_only ? ClientRectInSurface(w) : WindowRectInSurface(w)).intersected(src.bounds());
+    const Window* top = TopLevelOf(w);
+    const gfx::Surface& src = top->surface;
+    const gfx::Rect logical = client_only ? ClientRectInSurface(w) : WindowRectInSurface(w);
+    gfx::Rect r = gfx::Grid{{}, top->scale}.device(logical).intersected(src.bounds());
     gfx::Surface out(r.width(), r.height());
     for (int y = 0; y < r.height(); ++y)
         std::copy(src.row(r.top + y) + r.left, src.row(r.top + y) + r.right, out.row(y));
@@ -133,10 +136,12 @@ gfx::Pixel PixelAt(HWND hwnd, int x, int y)
 {
     Window* w = Find(hwnd);
     if (!w) return 0;
-    const gfx::Surface& src = TopLevelOf(w)->surface;
+    const Window* top = TopLevelOf(w);
+    const gfx::Surface& src = top->surface;
     gfx::Point c = ClientOrigin(w);
-    if (!src.bounds().contains({c.x + x, c.y + y})) return 0;
-    return src.at(c.x + x, c.y + y);
+    const gfx::Point p = gfx::Grid{{}, top->scale}.device(gfx::Point{c.x + x, c.y + y});
+    if (!src.bounds().contains(p)) return 0;
+    return src.at(p.x, p.y);
 }
 
 bool SavePng(HWND hwnd, const std::string& path, bool client_only)

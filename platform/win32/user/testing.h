@@ -64,9 +64,10 @@ host::WindowId HostWindow(HWND hwnd);
 void SetMetric(int index, int value);
 
 // A copy of what is drawn in the window's client area (or the whole window, frame
-// included), from its top-level window's surface: children show as drawn.
+// included), from its top-level window's surface: children show as drawn. On a dense
+// screen it has the surface's pixels, scale times the logical size each way.
 gfx::Surface Pixels(HWND hwnd, bool client_only = true);
-// One pixel at client coordinates, 0x00RRGGBB.
+// One pixel at client coordinates, 0x00RRGGBB (the top left one of its square on a dense screen).
 gfx::Pixel PixelAt(HWND hwnd, int x, int y);
 // Writes Pixels(hwnd, client_only) as PNG; false when it cannot be written.
 bool SavePng(HWND hwnd, const std::string& path, bool client_only = false);
