@@ -30,9 +30,16 @@ gfx::FontRequest RequestOf(const LOGFONTA& lf)
     return r;
 }
 
+namespace {
+bool glyphs_drawn = true;
+} // namespace
+
+void SetGlyphsDrawn(bool drawn) { glyphs_drawn = drawn; }
+
 int DrawRun(const Canvas& canvas, Font& font, gfx::Point at, std::u32string_view text, gfx::Pixel ink)
 {
     gfx::Font& face = *font.face;
+    if (!glyphs_drawn) return face.measure(text);
     if (canvas.scale == 1) return face.draw(*canvas.surface, canvas.clip, canvas.to_surface(at), text, ink);
     if (font.dense_scale != canvas.scale) {
         gfx::FontRequest dense = face.request();

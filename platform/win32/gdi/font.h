@@ -15,4 +15,8 @@ gfx::FontRequest RequestOf(const LOGFONTA& logfont);
 // the logical layout puts it. Returns the width in logical pixels.
 int DrawRun(const Canvas& canvas, Font& font, gfx::Point at, std::u32string_view text, gfx::Pixel ink);
 
+// For tests that compare everything but the glyphs: false leaves them out of every drawing
+// (backgrounds, underlines and layout stay).
+void SetGlyphsDrawn(bool drawn);
+
 } // namespace win32::gdi
