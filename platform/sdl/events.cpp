@@ -78,7 +78,7 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
         if (e.button.button < SDL_BUTTON_LEFT || e.button.button > SDL_BUTTON_RIGHT) return false;
         out.type = e.type == SDL_MOUSEBUTTONDOWN ? host::EventType::MouseDown : host::EventType::MouseUp;
         out.window = e.button.windowID;
-        out.pos = {e.button.x, e.button.y};
+        out.pos = from_sdl(e.button.x, e.button.y);
         out.button = e.button.button; // SDL numbers them as the host does: 1 left, 2 middle, 3 right
         out.buttons = SDL_GetMouseState(nullptr, nullptr) & 7;
         out.modifiers = modifier_bits(SDL_GetModState());
@@ -86,7 +86,7 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
     case SDL_MOUSEMOTION:
         out.type = host::EventType::MouseMove;
         out.window = e.motion.windowID;
-        out.pos = {e.motion.x, e.motion.y};
+        out.pos = from_sdl(e.motion.x, e.motion.y);
         out.buttons = e.motion.state & 7; // bit 0 left, 1 middle, 2 right
         out.modifiers = modifier_bits(SDL_GetModState());
         return find(out.window) != nullptr;
@@ -127,7 +127,7 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
         }
         w->own_moves.clear();
         out.type = host::EventType::Moved;
-        out.pos = to;
+        out.pos = from_sdl(to.x, to.y);
         return true;
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -1,12 +1,15 @@
 #pragma once
 // The SDL2 host: every top-level window of the layer is a borderless SDL window
-// showing the layer's surface; SDL events become host events.
+// showing the layer's surface; SDL events become host events. On a dense screen the
+// layer works in logical pixels, `scale` device pixels each: under X11 SDL counts in
+// device pixels and the host converts; under Wayland SDL already counts in logical ones.
 #include "host/host.h"
 #include "sdl/audio.h"
 
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace sdlhost {
@@ -15,6 +18,10 @@ class SdlHost final : public host::Host {
 public:
     SdlHost() = default; // SDL video is initialised by install()
     ~SdlHost() override;
+
+    // Decides the scale once, before the first window: `forced` (the user's choice) or the
+    // screen's own; under Wayland the output's, which only 1 can override.
+    void choose_scale(bool wayland, std::optional<int> forced);
 
     host::WindowId create_window(const host::WindowSpec& spec) override;
     void destroy_window(host::WindowId id) override;
@@ -35,6 +42,7 @@ public:
     gfx::Rect screen() override;
     gfx::Rect work_area() override;
     int dpi() override;
+    int scale() override { return scale_; }
 
     bool play_sound(const host::PcmSound& sound) override;
 
@@ -57,6 +65,13 @@ private:
     static constexpr Uint32 kButtons = SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK;
 
     Window* find(host::WindowId id);
+    // SDL's window coordinates from logical pixels and back.
+    int to_sdl(int v) const { return v * unit_; }
+    int from_sdl(int v) const { return v >= 0 ? v / unit_ : -((-v + unit_ - 1) / unit_); }
+    gfx::Point from_sdl(int x, int y) const { return {from_sdl(x), from_sdl(y)}; }
+    gfx::Rect from_sdl(const SDL_Rect& r) const;
+    int physical_dpi();
+    int wayland_output_scale();
     // Destroys an SDL window, or hides it until no mouse button is held (windows.cpp).
     void retire(SDL_Window* sdl);
     void destroy_retired();
@@ -69,7 +84,10 @@ private:
     std::map<host::WindowId, Window> windows_;
     std::vector<SDL_Window*> retired_; // hidden, destroyed once the buttons are up
     std::function<bool(host::WindowId, gfx::Point)> is_caption_;
-    int dpi_ = 0;
+    int dpi_ = 0; // the screen's own
+    int scale_ = 1;
+    int unit_ = 1;         // SDL coordinate units per logical pixel: the scale under X11, 1 under Wayland
+    bool high_dpi_ = false; // Wayland windows drawn at the output's scale
     SoundPlayer sound_;
 };
 

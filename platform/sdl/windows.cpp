@@ -29,10 +29,14 @@ host::WindowId SdlHost::create_window(const host::WindowSpec& spec)
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
     if (!spec.in_taskbar || spec.popup_menu) flags |= SDL_WINDOW_SKIP_TASKBAR;
     if (spec.popup_menu) flags |= SDL_WINDOW_POPUP_MENU;
+    if (high_dpi_) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     const gfx::Rect& r = spec.outer;
-    SDL_Window* sdl = SDL_CreateWindow(std::string(spec.title).c_str(), r.left, r.top, std::max(1, r.width()),
-                                       std::max(1, r.height()), flags);
+    SDL_Window* sdl = SDL_CreateWindow(std::string(spec.title).c_str(), to_sdl(r.left), to_sdl(r.top),
+                                       to_sdl(std::max(1, r.width())), to_sdl(std::max(1, r.height())), flags);
     if (!sdl) return 0;
+    // Characters come as text events, whatever the keyboard layout. Started once a window
+    // exists: a compositor may tie text input to a surface.
+    if (windows_.empty()) SDL_StartTextInput();
 
     Window w;
     w.sdl = sdl;
@@ -90,14 +94,15 @@ void SdlHost::move_window(host::WindowId id, const gfx::Rect& outer)
     int x = 0, y = 0, width = 0, height = 0;
     SDL_GetWindowPosition(w->sdl, &x, &y);
     SDL_GetWindowSize(w->sdl, &width, &height);
-    if (x != outer.left || y != outer.top) {
+    const gfx::Point to{to_sdl(outer.left), to_sdl(outer.top)};
+    if (x != to.x || y != to.y) {
         // SDL drops the confirmation of where it last put the window, so the list only
         // empties at the next move reported; kept short.
         if (w->own_moves.size() >= 8) w->own_moves.erase(w->own_moves.begin());
-        w->own_moves.push_back({outer.left, outer.top});
-        SDL_SetWindowPosition(w->sdl, outer.left, outer.top);
+        w->own_moves.push_back(to);
+        SDL_SetWindowPosition(w->sdl, to.x, to.y);
     }
-    int new_width = std::max(1, outer.width()), new_height = std::max(1, outer.height());
+    int new_width = to_sdl(std::max(1, outer.width())), new_height = to_sdl(std::max(1, outer.height()));
     if (width != new_width || height != new_height) {
         SDL_SetWindowSize(w->sdl, new_width, new_height);
         w->copy_all = true;
@@ -168,7 +173,7 @@ SDL_HitTestResult SdlHost::hit_test(SDL_Window* window, const SDL_Point* point, 
 {
     auto* host = static_cast<SdlHost*>(self);
     host::WindowId id = SDL_GetWindowID(window);
-    if (host->is_caption_ && host->find(id) && host->is_caption_(id, {point->x, point->y}))
+    if (host->is_caption_ && host->find(id) && host->is_caption_(id, host->from_sdl(point->x, point->y)))
         return SDL_HITTEST_DRAGGABLE;
     return SDL_HITTEST_NORMAL;
 }
