@@ -8,9 +8,10 @@
 
 namespace sdlhost {
 
+// The whole logical pixels of an area SDL gives in its own units.
 gfx::Rect SdlHost::from_sdl(const SDL_Rect& r) const
 {
-    return {from_sdl(r.x), from_sdl(r.y), from_sdl(r.x + r.w), from_sdl(r.y + r.h)};
+    return {from_sdl(r.x), from_sdl(r.y), (r.x + r.w) / unit_, (r.y + r.h) / unit_};
 }
 
 gfx::Rect SdlHost::screen()

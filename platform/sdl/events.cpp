@@ -148,7 +148,12 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
             out.type = host::EventType::Exposed;
             return true;
         }
-        SDL_UpdateWindowSurface(w->sdl);
+        if (w->texture) {
+            SDL_RenderCopy(w->renderer, w->texture, nullptr, nullptr);
+            SDL_RenderPresent(w->renderer);
+        } else {
+            SDL_UpdateWindowSurface(w->sdl);
+        }
         return false;
     default:
         return false;

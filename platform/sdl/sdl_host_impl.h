@@ -57,6 +57,10 @@ private:
         host::ShowState state = host::ShowState::Hidden;
         // The SDL window surface is new (first present, resize): copy everything once.
         bool copy_all = true;
+        // Windows drawn at a Wayland output's scale: SDL's window surface would be the
+        // window's logical size, so the pixels go through a texture of the drawable's.
+        SDL_Renderer* renderer = nullptr;
+        SDL_Texture* texture = nullptr;
         // Positions the layer asked for that the window system has not confirmed
         // yet: their confirmations are not moves by the user.
         std::vector<gfx::Point> own_moves;
@@ -65,6 +69,9 @@ private:
     static constexpr Uint32 kButtons = SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK;
 
     Window* find(host::WindowId id);
+    // Presenting through the window's renderer and texture (present.cpp).
+    void present_rendered(Window& w, gfx::Surface& surface);
+    static void release_renderer(Window& w);
     // SDL's window coordinates from logical pixels and back.
     int to_sdl(int v) const { return v * unit_; }
     int from_sdl(int v) const { return v >= 0 ? v / unit_ : -((-v + unit_ - 1) / unit_); }

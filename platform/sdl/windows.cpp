@@ -9,7 +9,10 @@ namespace sdlhost {
 
 SdlHost::~SdlHost()
 {
-    for (auto& [id, w] : windows_) SDL_DestroyWindow(w.sdl);
+    for (auto& [id, w] : windows_) {
+        release_renderer(w);
+        SDL_DestroyWindow(w.sdl);
+    }
     windows_.clear();
     for (SDL_Window* sdl : retired_) SDL_DestroyWindow(sdl);
     retired_.clear();
@@ -57,6 +60,7 @@ void SdlHost::destroy_window(host::WindowId id)
     if (!w) return;
     bool had_focus = SDL_GetKeyboardFocus() == w->sdl;
     host::WindowId owner = w->owner;
+    release_renderer(*w);
     retire(w->sdl);
     windows_.erase(id);
     // The X focus becomes None when the focused window goes: keys would be lost
