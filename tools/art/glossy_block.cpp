@@ -7,7 +7,7 @@
 
 namespace art {
 
-void draw_glossy_block(Image& img, double left, double top, double size, BlockColors colors)
+void draw_glossy_block(Image& img, double left, double top, double size, BlockColors colors, double rim)
 {
     double right = left + size, bottom = top + size;
     double radius = std::max(1.0, size * 0.2);
@@ -17,12 +17,12 @@ void draw_glossy_block(Image& img, double left, double top, double size, BlockCo
     Mask body = fill_sdf(img.width, img.height,
                          [&](double x, double y) { return sd_round_box(x, y, left, top, right, bottom, radius); });
     Mask face = fill_sdf(img.width, img.height, [&](double x, double y) {
-        return sd_round_box(x, y, left + 1, top + 1, right - 1, bottom - 1, std::max(0.5, radius - 1));
+        return sd_round_box(x, y, left + rim, top + rim, right - rim, bottom - rim, std::max(0.5 * rim, radius - rim));
     });
     // Outline first, then the face over it, light at the top and deeper towards the bottom.
     img.paint(body, colors.rim);
     img.paint_with(face, [&](int, int y) {
-        double t = clamp01((y + 0.5 - top - 1) / (size - 2));
+        double t = clamp01((y + 0.5 - top - rim) / (size - 2 * rim));
         return t < 0.5 ? mix(light, colors.face, t * 2) : mix(colors.face, shade, (t - 0.5) * 2);
     });
 

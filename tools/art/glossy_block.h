@@ -9,7 +9,8 @@ struct BlockColors {
     Color rim;  // its outline, darker
 };
 
-// Draws the block into the box [left, left + size) x [top, top + size) of img.
-void draw_glossy_block(Image& img, double left, double top, double size, BlockColors colors);
+// Draws the block into the box [left, left + size) x [top, top + size) of img, with a rim
+// `rim` pixels wide.
+void draw_glossy_block(Image& img, double left, double top, double size, BlockColors colors, double rim = 1);
 
 } // namespace art

@@ -6,6 +6,7 @@
 #include "shell/tests/program_fixture.h"
 
 #include "gfx/png.h"
+#include "glint_art.h"
 
 #include <filesystem>
 #include <functional>
@@ -15,7 +16,7 @@ namespace {
 using win32::testing::Pixels;
 
 // A start of the program of its own, on a screen of the scale the host is given.
-struct Run : ProgramTest {
+struct Game : ProgramTest {
     void TestBody() override {}
     using ProgramTest::Command;
     using ProgramTest::EndGameWithScore;
@@ -30,35 +31,35 @@ struct Shots {
 
 struct Scenario {
     const char* name;
-    std::function<gfx::Surface(Run&)> shot;
+    std::function<gfx::Surface(Game&)> shot;
 };
 
-gfx::Surface Modal(Run& run, int command, const char* caption)
+gfx::Surface Modal(Game& run, int command, const char* caption)
 {
     gfx::Surface seen;
     run.host().when_idle([&] {
-        seen = Pixels(Run::TopWindow(caption), false);
+        seen = Pixels(Game::TopWindow(caption), false);
         win32::testing::PressKey(VK_ESCAPE);
     });
-    Run::Command(command);
+    Game::Command(command);
     return seen;
 }
 
 const Scenario kScenarios[] = {
     {"game in progress",
-     [](Run&) {
+     [](Game&) {
          win32::testing::PumpFor(4000);
          return Pixels(hwndMain, false);
      }},
-    {"Game Settings dialog", [](Run& run) { return Modal(run, IDM_PARAMETERS, "Game Settings"); }},
+    {"Game Settings dialog", [](Game& run) { return Modal(run, IDM_PARAMETERS, "Game Settings"); }},
     {"message box",
-     [](Run& run) {
+     [](Game& run) {
          gfx::Surface seen;
          run.host().when_idle([&] {
-             seen = Pixels(Run::TopWindow("Prism Stacks"), false);
+             seen = Pixels(Game::TopWindow("Prism Stacks"), false);
              win32::testing::PressKey(VK_RETURN);
          });
-         Run::EndGameWithScore(0);
+         Game::EndGameWithScore(0);
          return seen;
      }},
 };
@@ -73,7 +74,7 @@ std::string Slug(std::string name)
 gfx::Surface Render(const Scenario& scenario, int scale, bool glyphs)
 {
     win32::testing::DrawGlyphs(glyphs);
-    Run run;
+    Game run;
     run.host().set_scale(scale);
     EXPECT_TRUE(run.Start());
     gfx::Surface shot = scenario.shot(run);
@@ -104,7 +105,36 @@ TEST_P(DenseScreen, LooksLikeTheOrdinaryScreenEnlargedWithSharpText)
     EXPECT_GT(large.levels, small.levels);
 }
 
+// Where the picture shows in the shot, all but a margin of `margin` pixels (the dialog
+// crops it a little), or {-1, -1}.
+gfx::Point Find(const gfx::Surface& shot, const glint_art::ArtImage& art, int margin)
+{
+    auto at = [&](int x, int y) { return art.pixels[y * art.width + x] & 0xFFFFFF; };
+    const int w = art.width - 2 * margin, h = art.height - 2 * margin;
+    for (int y = 0; y + h <= shot.height(); ++y)
+        for (int x = 0; x + w <= shot.width(); ++x) {
+            bool shown = true;
+            for (int v = 0; v < h && shown; ++v)
+                for (int u = 0; u < w && shown; ++u) shown = shot.at(x + u, y + v) == at(margin + u, margin + v);
+            if (shown) return {x - margin, y - margin};
+        }
+    return {-1, -1};
+}
+
+TEST(DenseScreenPictures, TheAboutBoxShowsItsPictureDrawnAtTwiceTheSize)
+{
+    for (int scale : {1, 2}) {
+        Game run;
+        run.host().set_scale(scale);
+        ASSERT_TRUE(run.Start());
+        const gfx::Surface about = Modal(run, IDM_ABOUT, "About");
+        ASSERT_GT(about.width(), 0) << "scale " << scale;
+        const glint_art::ArtImage& art = scale == 2 ? glint_art::about_bitmap_113_x2 : glint_art::about_bitmap_113;
+        EXPECT_NE(Find(about, art, 4 * scale), (gfx::Point{-1, -1})) << "scale " << scale;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Glint, DenseScreen, ::testing::ValuesIn(kScenarios),
-                         [](const auto& info) { return Slug(info.param.name); });
+                         [](const auto& test) { return Slug(test.param.name); });
 
 } // namespace

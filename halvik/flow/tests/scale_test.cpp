@@ -1,7 +1,10 @@
 // The test on a dense screen: at two device pixels per logical pixel the main form looks
 // exactly like the ordinary screen's enlarged twice, except its text, which is drawn from
-// the faces at twice the size.
+// the faces at twice the size, and its buttons, which show their pictures drawn at twice
+// the size.
 #include "halvik/flow/tests/flow_fixture.h"
+
+#include "halvik_art.h"
 
 namespace {
 
@@ -10,8 +13,19 @@ struct Run : halvik::testing::FlowTest {
     using FlowTest::host;
 };
 
-// The form during the test, with and without its glyphs.
-gfx::Surface Render(int scale, bool glyphs)
+struct Shown {
+    const char* button;
+    const halvik_art::ArtImage& twice; // the picture it shows, drawn at twice the size
+};
+const Shown kButtons[] = {
+    {"predchozi", halvik_art::button_left_disabled_x2},
+    {"dalsi", halvik_art::button_right_normal_x2},
+    {"cmdvysledky", halvik_art::button_vysledky_normal_x2},
+};
+
+// The form during the test, with and without its glyphs; where its buttons are, in the
+// window's logical pixels.
+gfx::Surface Render(int scale, bool glyphs, std::vector<gfx::Rect>* buttons = nullptr)
 {
     win32::testing::DrawGlyphs(glyphs);
     Run run;
@@ -19,19 +33,45 @@ gfx::Surface Render(int scale, bool glyphs)
     run.StartTest();
     win32::testing::TypeText("ka");
     formstest::PumpUntilIdle();
-    gfx::Surface shot = win32::testing::Pixels(run.stopl().hwnd(), false);
+    const HWND form = run.stopl().hwnd();
+    gfx::Surface shot = win32::testing::Pixels(form, false);
     win32::testing::DrawGlyphs(true);
+    RECT outer{};
+    POINT client{0, 0};
+    GetWindowRect(form, &outer);
+    ClientToScreen(form, &client);
+    for (const Shown& b : kButtons) {
+        forms::PictureButton& button = run.stopl().picture_button(b.button);
+        if (buttons)
+            buttons->push_back(gfx::Rect::from_size(client.x - outer.left + button.left(),
+                                                    client.y - outer.top + button.top(), button.width(),
+                                                    button.height()));
+    }
     return shot;
 }
 
 TEST(DenseScreen, TheMainFormIsTheOrdinaryOneEnlargedWithSharpText)
 {
+    std::vector<gfx::Rect> buttons;
     const gfx::Surface one = Render(1, true), one_plain = Render(1, false);
-    const gfx::Surface two = Render(2, true), two_plain = Render(2, false);
+    const gfx::Surface two = Render(2, true, &buttons), two_plain = Render(2, false);
     ASSERT_EQ(one.width(), 800);
     EXPECT_EQ(two.width(), 1600);
 
-    EXPECT_EQ(win32::testing::CountDiffering(two_plain, win32::testing::Enlarged(one_plain, 2)), 0);
+    // Outside the buttons: the enlargement, pixel for pixel.
+    std::vector<gfx::Rect> in_device;
+    for (const gfx::Rect& r : buttons) in_device.push_back({2 * r.left, 2 * r.top, 2 * r.right, 2 * r.bottom});
+    EXPECT_EQ(win32::testing::CountDiffering(two_plain, win32::testing::Enlarged(one_plain, 2), in_device), 0);
+    // The buttons: their pictures drawn at twice the size, from the top left, as far as they fit.
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const gfx::Rect& at = in_device[i];
+        const halvik_art::ArtImage& art = kButtons[i].twice;
+        long wrong = 0;
+        for (int y = 0; y < std::min(at.height(), art.height); ++y)
+            for (int x = 0; x < std::min(at.width(), art.width); ++x)
+                wrong += two.at(at.left + x, at.top + y) != (art.pixels[y * art.width + x] & 0xFFFFFF);
+        EXPECT_EQ(wrong, 0) << kButtons[i].button;
+    }
 
     const auto small = win32::testing::ShapeOfText(one, one_plain, 1);
     const auto large = win32::testing::ShapeOfText(two, two_plain, 2);

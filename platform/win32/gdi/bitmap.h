@@ -14,4 +14,7 @@ HBITMAP CreateBitmapFromSurface(gfx::Surface pixels, int scale = 1);
 // it directly is allowed; mark damage if a window shows it.
 gfx::Surface* SurfaceOfBitmap(HBITMAP bitmap);
 
+// Device pixels per logical pixel of the screen: what compatible bitmaps of no context get.
+int ScreenScale();
+
 } // namespace win32::gdi

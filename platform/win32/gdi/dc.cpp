@@ -1,6 +1,8 @@
 // Creating and deleting device contexts, and resolving what they draw on.
 #include "win32/gdi/dc.h"
 
+#include "win32/gdi/bitmap.h"
+
 namespace win32::gdi {
 
 namespace {

@@ -43,9 +43,6 @@ struct Canvas {
 DC* LookupDC(HDC hdc);
 Canvas CanvasOf(DC& dc);
 
-// Surface pixels per logical pixel of the screen (what compatible bitmaps of no context get).
-int ScreenScale();
-
 inline gfx::Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 } // namespace win32::gdi

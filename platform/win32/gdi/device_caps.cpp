@@ -1,5 +1,6 @@
 // What a device context can tell of its device: the screen's size and resolution
 // (from whoever knows the screen) and the pixel format every surface has.
+#include "win32/gdi/bitmap.h"
 #include "win32/gdi/dc.h"
 #include "win32/gdi/screen.h"
 

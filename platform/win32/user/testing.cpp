@@ -154,11 +154,14 @@ gfx::Surface Enlarged(const gfx::Surface& pixels, int scale)
     return out;
 }
 
-long CountDiffering(const gfx::Surface& a, const gfx::Surface& b)
+long CountDiffering(const gfx::Surface& a, const gfx::Surface& b, const std::vector<gfx::Rect>& except)
 {
     if (a.width() != b.width() || a.height() != b.height()) return -1;
     long n = 0;
-    for (std::size_t i = 0; i < a.pixels().size(); ++i) n += a.pixels()[i] != b.pixels()[i];
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.at(x, y) != b.at(x, y))
+                n += std::none_of(except.begin(), except.end(), [&](const gfx::Rect& r) { return r.contains({x, y}); });
     return n;
 }
 
