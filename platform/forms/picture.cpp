@@ -26,7 +26,7 @@ HBITMAP PictureBitmap(const Picture& picture)
     static std::map<const std::uint32_t*, HBITMAP> cache;
     if (!picture) return nullptr;
     // The twin enlarges by whole pixels (or not at all) on a screen of an even scale.
-    const bool twin = picture.double_pixels && win32::gdi::ScreenScale() % 2 == 0;
+    const bool twin = picture.double_pixels && win32::gdi::FinePictures() && win32::gdi::ScreenScale() % 2 == 0;
     const std::uint32_t* key = twin ? picture.double_pixels : picture.pixels;
     auto it = cache.find(key);
     if (it != cache.end() && GetObjectType(it->second) == OBJ_BITMAP) return it->second;

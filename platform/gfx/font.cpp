@@ -221,7 +221,12 @@ int Font::draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, 
     int x = left;
     for (char32_t c : text) {
         const Glyph& g = impl_->glyph(c);
-        const Rect box = Rect::from_size(x + g.left, baseline - g.top, g.width, g.rows);
+        // Laid out by another font: the glyph is centred in the room that font gives it, so
+        // one a pixel wider than that room spills evenly (and stays inside a clip that
+        // ends where the measured text ends).
+        const int room = layout ? layout->impl_->glyph(c).advance * scale : g.advance;
+        const int offset = layout ? (room - g.advance) / 2 : 0;
+        const Rect box = Rect::from_size(x + offset + g.left, baseline - g.top, g.width, g.rows);
         if (g.rows > 0 && !box.intersected(limit).empty()) {
             for (const Rect& piece : clip.rects()) {
                 const Rect p = box.intersected(piece).intersected(dst.bounds());
@@ -240,7 +245,7 @@ int Font::draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, 
                 painted = painted.united(p);
             }
         }
-        x += layout ? layout->impl_->glyph(c).advance * scale : g.advance;
+        x += room;
     }
     if (!painted.empty()) dst.damage(painted);
     const int width = x - left;

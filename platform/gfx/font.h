@@ -44,8 +44,8 @@ public:
     // request's underline and strike-out included. Returns the width drawn.
     int draw(Surface& dst, const Region& clip, Point at, std::u32string_view text, Pixel color);
     // The same text drawn with this font, `scale` times the size of `layout`, on a surface
-    // of `scale` device pixels per logical pixel: each glyph stands at `scale` times the pen
-    // position `layout` gives it and on `layout`'s baseline scaled, so the sharp text keeps
+    // of `scale` device pixels per logical pixel: each glyph is centred in `scale` times the
+    // room `layout` gives it, on `layout`'s baseline scaled, so the sharp text keeps
     // the places and widths the program measured with `layout`. `at` is the device pixel of
     // the cell's top left corner; returns the width drawn in device pixels.
     int draw_for(const Font& layout, int scale, Surface& dst, const Region& clip, Point at, std::u32string_view text,

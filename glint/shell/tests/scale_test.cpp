@@ -27,6 +27,7 @@ struct Game : ProgramTest {
 
 struct Shots {
     gfx::Surface text, plain; // the same moment with and without glyphs
+    gfx::Surface bare;        // without glyphs and with the ordinary pictures
 };
 
 struct Scenario {
@@ -71,14 +72,17 @@ std::string Slug(std::string name)
     return name;
 }
 
-gfx::Surface Render(const Scenario& scenario, int scale, bool glyphs)
+// With or without glyphs, and with the pictures drawn finer or the ordinary ones enlarged.
+gfx::Surface Render(const Scenario& scenario, int scale, bool glyphs, bool fine = true)
 {
     win32::testing::DrawGlyphs(glyphs);
+    win32::testing::DrawFinePictures(fine);
     Game run;
     run.host().set_scale(scale);
     EXPECT_TRUE(run.Start());
     gfx::Surface shot = scenario.shot(run);
     win32::testing::DrawGlyphs(true);
+    win32::testing::DrawFinePictures(true);
     return shot;
 }
 
@@ -87,14 +91,15 @@ class DenseScreen : public ::testing::TestWithParam<Scenario> {};
 TEST_P(DenseScreen, LooksLikeTheOrdinaryScreenEnlargedWithSharpText)
 {
     const Scenario& scenario = GetParam();
-    const Shots one{Render(scenario, 1, true), Render(scenario, 1, false)};
-    const Shots two{Render(scenario, 2, true), Render(scenario, 2, false)};
+    const Shots one{Render(scenario, 1, true), Render(scenario, 1, false), {}};
+    const Shots two{Render(scenario, 2, true), Render(scenario, 2, false), Render(scenario, 2, false, false)};
     ASSERT_GT(one.text.width(), 0);
     std::filesystem::create_directories(TEST_OUTPUT_DIR);
     gfx::write_png(two.text, std::string(TEST_OUTPUT_DIR) + "/glint-scale2-" + Slug(scenario.name) + ".png");
 
-    // Fills, edges, lines, hatches, tiles and layout: the enlargement, pixel for pixel.
-    EXPECT_EQ(win32::testing::CountDiffering(two.plain, win32::testing::Enlarged(one.plain, 2)), 0);
+    // Fills, edges, lines, hatches, tiles, layout and the ordinary pictures: the
+    // enlargement, pixel for pixel.
+    EXPECT_EQ(win32::testing::CountDiffering(two.bare, win32::testing::Enlarged(one.plain, 2)), 0);
 
     // Text: twice as tall, and drawn finer than doubled pixels would be.
     const auto small = win32::testing::ShapeOfText(one.text, one.plain, 1);

@@ -23,11 +23,12 @@ const Shown kButtons[] = {
     {"cmdvysledky", halvik_art::button_vysledky_normal_x2},
 };
 
-// The form during the test, with and without its glyphs; where its buttons are, in the
-// window's logical pixels.
-gfx::Surface Render(int scale, bool glyphs, std::vector<gfx::Rect>* buttons = nullptr)
+// The form during the test, with or without glyphs, with the pictures drawn finer or the
+// ordinary ones enlarged; where its buttons are, in the window's logical pixels.
+gfx::Surface Render(int scale, bool glyphs, bool fine = true, std::vector<gfx::Rect>* buttons = nullptr)
 {
     win32::testing::DrawGlyphs(glyphs);
+    win32::testing::DrawFinePictures(fine);
     Run run;
     run.host().set_scale(scale);
     run.StartTest();
@@ -36,6 +37,7 @@ gfx::Surface Render(int scale, bool glyphs, std::vector<gfx::Rect>* buttons = nu
     const HWND form = run.stopl().hwnd();
     gfx::Surface shot = win32::testing::Pixels(form, false);
     win32::testing::DrawGlyphs(true);
+    win32::testing::DrawFinePictures(true);
     RECT outer{};
     POINT client{0, 0};
     GetWindowRect(form, &outer);
@@ -54,14 +56,15 @@ TEST(DenseScreen, TheMainFormIsTheOrdinaryOneEnlargedWithSharpText)
 {
     std::vector<gfx::Rect> buttons;
     const gfx::Surface one = Render(1, true), one_plain = Render(1, false);
-    const gfx::Surface two = Render(2, true, &buttons), two_plain = Render(2, false);
+    const gfx::Surface two = Render(2, true, true, &buttons), two_plain = Render(2, false),
+                       two_bare = Render(2, false, false);
     ASSERT_EQ(one.width(), 800);
     EXPECT_EQ(two.width(), 1600);
 
-    // Outside the buttons: the enlargement, pixel for pixel.
+    // Without glyphs and fine pictures: the enlargement, pixel for pixel.
+    EXPECT_EQ(win32::testing::CountDiffering(two_bare, win32::testing::Enlarged(one_plain, 2)), 0);
     std::vector<gfx::Rect> in_device;
     for (const gfx::Rect& r : buttons) in_device.push_back({2 * r.left, 2 * r.top, 2 * r.right, 2 * r.bottom});
-    EXPECT_EQ(win32::testing::CountDiffering(two_plain, win32::testing::Enlarged(one_plain, 2), in_device), 0);
     // The buttons: their pictures drawn at twice the size, from the top left, as far as they fit.
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const gfx::Rect& at = in_device[i];

@@ -14,6 +14,13 @@ HBITMAP CreateBitmapFromSurface(gfx::Surface pixels, int scale)
     return reinterpret_cast<HBITMAP>(Register(std::move(b)));
 }
 
+namespace {
+bool fine_pictures = true;
+} // namespace
+
+bool FinePictures() { return fine_pictures; }
+void SetFinePictures(bool use) { fine_pictures = use; }
+
 gfx::Surface* SurfaceOfBitmap(HBITMAP bitmap)
 {
     Bitmap* b = LookupAs<Bitmap>(bitmap, Kind::Bitmap);

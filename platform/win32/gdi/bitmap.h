@@ -16,5 +16,12 @@ gfx::Surface* SurfaceOfBitmap(HBITMAP bitmap);
 
 // Device pixels per logical pixel of the screen: what compatible bitmaps of no context get.
 int ScreenScale();
+// Those of what the context draws on; 1 for a handle that is not a context.
+int ScaleOfDC(HDC dc);
+
+// Whether pictures and icons drawn finer for dense screens are used (the default), or the
+// ordinary ones enlarged: tests compare a dense rendering with the ordinary one enlarged.
+bool FinePictures();
+void SetFinePictures(bool use);
 
 } // namespace win32::gdi

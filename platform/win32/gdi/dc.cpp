@@ -42,6 +42,13 @@ void delete_dc(DC* dc)
 
 DC* LookupDC(HDC hdc) { return LookupAs<DC>(hdc, Kind::DC); }
 
+int ScaleOfDC(HDC hdc)
+{
+    DC* dc = LookupDC(hdc);
+    if (!dc) return 1;
+    return dc->memory ? (dc->bitmap ? dc->bitmap->scale : dc->scale) : dc->scale;
+}
+
 Canvas CanvasOf(DC& dc)
 {
     Canvas c;

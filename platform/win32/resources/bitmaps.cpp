@@ -7,7 +7,7 @@
 HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName)
 {
     if (!hInstance) return nullptr; // the system's own bitmaps are not offered
-    if (win32::gdi::ScreenScale() % 2 == 0)
+    if (win32::gdi::FinePictures() && win32::gdi::ScreenScale() % 2 == 0)
         if (const gfx::Surface* fine = win32::rc::FindDoubleBitmap(lpBitmapName))
             return win32::gdi::CreateBitmapFromSurface(*fine, 2);
     const gfx::Surface* pixels = win32::rc::FindBitmap(lpBitmapName);

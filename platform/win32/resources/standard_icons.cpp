@@ -177,7 +177,7 @@ HICON StandardIcon(WORD id)
     case 32516: layers = InformationIcon(); break;
     default: return nullptr;
     }
-    return made[id] = MakeSharedIcon(AtSizes(layers, {32, 16}));
+    return made[id] = MakeSharedIcon(AtSizes(layers, {32, 16, 64})); // 64: for dense screens
 }
 
 HCURSOR StandardCursor(WORD id)

@@ -1,6 +1,7 @@
 #include "win32/user/testing.h"
 
 #include "gfx/grid.h"
+#include "win32/gdi/bitmap.h"
 #include "win32/gdi/font.h"
 #include "gfx/png.h"
 #include "win32/user/messages.h"
@@ -154,18 +155,16 @@ gfx::Surface Enlarged(const gfx::Surface& pixels, int scale)
     return out;
 }
 
-long CountDiffering(const gfx::Surface& a, const gfx::Surface& b, const std::vector<gfx::Rect>& except)
+long CountDiffering(const gfx::Surface& a, const gfx::Surface& b)
 {
     if (a.width() != b.width() || a.height() != b.height()) return -1;
     long n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.at(x, y) != b.at(x, y))
-                n += std::none_of(except.begin(), except.end(), [&](const gfx::Rect& r) { return r.contains({x, y}); });
+    for (std::size_t i = 0; i < a.pixels().size(); ++i) n += a.pixels()[i] != b.pixels()[i];
     return n;
 }
 
 void DrawGlyphs(bool drawn) { win32::gdi::SetGlyphsDrawn(drawn); }
+void DrawFinePictures(bool fine) { win32::gdi::SetFinePictures(fine); }
 
 TextShape ShapeOfText(const gfx::Surface& with_text, const gfx::Surface& without_text, int scale)
 {

@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace win32::testing {
 
@@ -72,10 +71,13 @@ gfx::Surface Pixels(HWND hwnd, bool client_only = true);
 gfx::Pixel PixelAt(HWND hwnd, int x, int y);
 // The picture enlarged `scale` times each way by repeating every pixel.
 gfx::Surface Enlarged(const gfx::Surface& pixels, int scale);
-// How many pixels differ outside the rectangles `except`; -1 when the sizes differ.
-long CountDiffering(const gfx::Surface& a, const gfx::Surface& b, const std::vector<gfx::Rect>& except = {});
+// How many pixels differ; -1 when the sizes differ.
+long CountDiffering(const gfx::Surface& a, const gfx::Surface& b);
 // Text left out of every drawing (false) or drawn again (true): what stays is everything else.
 void DrawGlyphs(bool drawn);
+// Pictures and icons drawn finer for dense screens (true, the default), or the ordinary
+// ones enlarged (false).
+void DrawFinePictures(bool fine);
 
 // The text of a rendering: the pixels where it differs from the same rendering without glyphs.
 struct TextShape {
