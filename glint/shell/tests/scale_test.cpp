@@ -135,6 +135,10 @@ TEST(DenseScreenPictures, TheAboutBoxShowsItsPictureDrawnAtTwiceTheSize)
         const gfx::Surface about = Modal(run, IDM_ABOUT, "About");
         ASSERT_GT(about.width(), 0) << "scale " << scale;
         const glint_art::ArtImage& art = scale == 2 ? glint_art::about_bitmap_113_x2 : glint_art::about_bitmap_113;
+        if (scale == 2) {
+            std::filesystem::create_directories(TEST_OUTPUT_DIR);
+            gfx::write_png(about, std::string(TEST_OUTPUT_DIR) + "/glint-scale2-about.png");
+        }
         EXPECT_NE(Find(about, art, 4 * scale), (gfx::Point{-1, -1})) << "scale " << scale;
     }
 }
