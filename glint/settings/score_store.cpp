@@ -38,24 +38,18 @@ std::string ScoresKeyOf(const char* gameMode)
     return std::string(kScoresKey) + gameMode;
 }
 
-bool ReadStoredTable(const char* key, ScoreRecord* records)
+StoredRead ReadStoredTable(const char* key, ScoreRecord* records)
 {
     ScoreRecord stored[kScoreRows];
-    DWORD size = sizeof stored;
-    LSTATUS read = ERROR_FILE_NOT_FOUND;
-    HKEY handle;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &handle) == ERROR_SUCCESS) {
-        read = RegQueryValueExA(handle, "", nullptr, nullptr, reinterpret_cast<BYTE*>(stored), &size);
-        RegCloseKey(handle);
-    }
-
+    std::size_t size = 0;
+    const StoredRead read = ReadLeadingBytes(HKEY_LOCAL_MACHINE, key, "", stored, sizeof stored, &size);
     ResetRecords(records);
-    if (read != ERROR_SUCCESS)
-        return false;
+    if (read != StoredRead::Read)
+        return read;
     std::memcpy(records, stored, size);
     for (int row = 0; row < kScoreRows; ++row)
         NormaliseRecord(records[row]);
-    return true;
+    return read;
 }
 
 int InsertResult(ScoreRecord* records, const ScoreRecord& result, int score)
@@ -86,8 +80,11 @@ void SaveScores()
     const ScoreRecord result = ScoreTable[game->rankRow];
 
     win32::StoreLock lock(HKEY_LOCAL_MACHINE);
+    if (!lock.held())
+        return; // another copy may be saving: merging without the lock could lose its result
     ScoreRecord table[kScoreRows];
-    ReadStoredTable(key.c_str(), table);
+    if (ReadStoredTable(key.c_str(), table) == StoredRead::Unreadable)
+        return; // a table of this one result must not replace results that cannot be read
     const int row = InsertResult(table, result, game->score);
     if (row < kStoredPlaces)
         WriteTable(key.c_str(), table);

@@ -2,6 +2,7 @@
 // The score tables of all game modes in the machine-wide registry, one value of 320
 // bytes per game mode.
 #include "settings/score_table.h"
+#include "settings/stored_value.h"
 
 #include <string>
 
@@ -15,16 +16,18 @@ void LoadScores();
 // Stores the game's result, the row at the game's rankRow, in the table of the game
 // mode in play. Under the store's lock the stored table is read again and the result
 // placed into it, so that results another copy of the game stored meanwhile stay;
-// ScoreTable and rankRow then show the table as stored.
+// ScoreTable and rankRow then show the table as stored. Without the lock, or when the
+// stored table exists but cannot be read, nothing is written: the result shows for
+// this game only.
 void SaveScores();
 
 // Deletes the tables of every game mode.
 void ClearScores();
 
-// Reads a stored table into records (10 rows): false, with free places, when there is
-// none or its value is longer than a table. A shorter value gives the rows it covers;
-// every row comes out well formed (NormaliseRecord).
-bool ReadStoredTable(const char* key, ScoreRecord* records);
+// Reads a stored table into records (10 rows), free places where there is none or it
+// cannot be read. A shorter value gives the rows it covers, a longer one its first 320
+// bytes; every row comes out well formed (NormaliseRecord).
+StoredRead ReadStoredTable(const char* key, ScoreRecord* records);
 
 // Puts result, with the score it stands for, into the stored places (rows 0 to 8) below
 // every row whose score is not lower, moving the rest down one row (the last place goes

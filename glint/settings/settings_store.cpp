@@ -1,6 +1,7 @@
 #include "settings/settings_store.h"
 
 #include "settings/registry_keys.h"
+#include "settings/stored_value.h"
 
 #include <windows.h>
 
@@ -54,21 +55,19 @@ GameSettingsRecord WithinRanges(const GameSettingsRecord& settings)
 
 void LoadSettings()
 {
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
-        // A shorter value replaces only the fields it covers.
-        GameSettingsRecord stored = GameSettings;
-        DWORD size = sizeof stored;
-        const LSTATUS read =
-            RegQueryValueExA(key, kSettingsValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&stored), &size);
-        RegCloseKey(key);
-        if (read == ERROR_SUCCESS) {
-            // Something else may have written it: a width of 0 could not even be laid out.
-            GameSettings = WithinRanges(stored);
-            return;
-        }
+    // A shorter value replaces only the fields it covers; a longer one is read by its first 28 bytes.
+    GameSettingsRecord stored = GameSettings;
+    switch (ReadLeadingBytes(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue, &stored, sizeof stored)) {
+    case StoredRead::Read:
+        // Something else may have written it: a width of 0 could not even be laid out.
+        GameSettings = WithinRanges(stored);
+        break;
+    case StoredRead::Absent:
+        WriteSettings(); // the first start: the values in force now
+        break;
+    case StoredRead::Unreadable:
+        break; // the defaults for this run; what is stored stays for a later start
     }
-    WriteSettings(); // none stored yet (or longer than ours): the values in force now
 }
 
 void SaveSettings()

@@ -29,14 +29,15 @@ void put_chunk(std::vector<unsigned char>& out, const char type[4], const std::v
 
 } // namespace
 
-std::vector<unsigned char> encode_png(const Surface& surface)
+std::vector<unsigned char> encode_png(const Surface& surface, const unsigned char* alpha)
 {
     const int w = surface.width(), h = surface.height();
     if (w <= 0 || h <= 0) return {};
 
     // Scanlines with filter type 0 (none): simple and exact.
+    const std::size_t channels = alpha ? 4 : 3;
     std::vector<unsigned char> raw;
-    raw.reserve(std::size_t(h) * (std::size_t(w) * 3 + 1));
+    raw.reserve(std::size_t(h) * (std::size_t(w) * channels + 1));
     for (int y = 0; y < h; ++y) {
         raw.push_back(0);
         const Pixel* row = surface.row(y);
@@ -44,6 +45,7 @@ std::vector<unsigned char> encode_png(const Surface& surface)
             raw.push_back(static_cast<unsigned char>(row[x] >> 16));
             raw.push_back(static_cast<unsigned char>(row[x] >> 8));
             raw.push_back(static_cast<unsigned char>(row[x]));
+            if (alpha) raw.push_back(alpha[std::size_t(y) * std::size_t(w) + std::size_t(x)]);
         }
     }
     uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
@@ -55,16 +57,17 @@ std::vector<unsigned char> encode_png(const Surface& surface)
     std::vector<unsigned char> header;
     put_u32(header, static_cast<std::uint32_t>(w));
     put_u32(header, static_cast<std::uint32_t>(h));
-    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, no filter set, no interlace
+    // 8 bits, RGB (2) or RGBA (6), deflate, no filter set, no interlace
+    header.insert(header.end(), {8, static_cast<unsigned char>(alpha ? 6 : 2), 0, 0, 0});
     put_chunk(out, "IHDR", header);
     put_chunk(out, "IDAT", packed);
     put_chunk(out, "IEND", {});
     return out;
 }
 
-bool write_png(const Surface& surface, const std::string& path)
+bool write_png(const Surface& surface, const std::string& path, const unsigned char* alpha)
 {
-    std::vector<unsigned char> bytes = encode_png(surface);
+    std::vector<unsigned char> bytes = encode_png(surface, alpha);
     if (bytes.empty()) return false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!f) return false;

@@ -65,7 +65,10 @@ bool install(std::string_view program)
     if (!env_set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, env_set("DISPLAY") ? "x11" : "wayland");
     // Before SDL_Init: SDL keeps the handler it finds and puts it back when it closes,
     // which is when the errors of its wake-up connection are read.
-    if (env_set("DISPLAY")) x11::tolerate_lost_wakeups();
+    if (env_set("DISPLAY")) {
+        x11::tolerate_lost_wakeups();
+        x11::end_when_display_lost(std::string(program).c_str());
+    }
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const char* display = std::getenv("DISPLAY");

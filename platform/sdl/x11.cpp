@@ -4,8 +4,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <string_view>
 
 namespace sdlhost::x11 {
@@ -48,7 +52,27 @@ int on_x_error(Display* display, XErrorEvent* e)
     return previous_handler ? previous_handler(display, e) : 0;
 }
 
+char lost_program[64] = "";
+
+int on_display_lost(Display* display)
+{
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true)) { // SDL's second connection may notice it too
+        char line[256];
+        int n = std::snprintf(line, sizeof line, "%s: lost the connection to the display %s; ending\n", lost_program,
+                              display ? DisplayString(display) : "");
+        if (n > 0) (void)!::write(STDERR_FILENO, line, std::size_t(std::min<int>(n, sizeof line - 1)));
+    }
+    ::_exit(1);
+}
+
 } // namespace
+
+void end_when_display_lost(const char* program)
+{
+    std::snprintf(lost_program, sizeof lost_program, "%s", program);
+    XSetIOErrorHandler(&on_display_lost);
+}
 
 void tolerate_lost_wakeups()
 {

@@ -26,6 +26,14 @@ bool unmap(SDL_Window* window);
 // back the handler it found at SDL_Init: so this is called before SDL_Init.
 void tolerate_lost_wakeups();
 
+// When the connection to the X server is lost (the server ended or crashed, the user
+// logged out), Xlib calls exit(), and the destructors that then run wait for replies
+// from a server that is gone, for ever. This ends the process at once instead: one line
+// naming `program` on stderr, status 1, nothing else run. Stored values are safe: each is
+// replaced in one step, so a save cut short leaves the old one. Called before SDL_Init,
+// so that a loss during start-up ends the same way.
+void end_when_display_lost(const char* program);
+
 // Whether something can move windows dragged by their caption: a window
 // manager on X11 (none under a bare Xvfb), always elsewhere.
 bool can_drag_windows(SDL_Window* window);

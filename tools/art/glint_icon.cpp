@@ -3,6 +3,9 @@
 #include "art/glossy_block.h"
 #include "art/sparkle.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace art {
 
 Image glint_icon(int size)
@@ -14,17 +17,17 @@ Image glint_icon(int size)
         {hex(0xfdf543), hex(0x9a6a00)},
         {hex(0x2f86ee), hex(0x0a2a6a)},
     };
-    const bool small = size == 16;
-    double block = small ? 5.0 : 10.0;
-    double gap = small ? 0.0 : 1.0;
-    double column = 3 * block + 2 * gap;
-    double left = small ? 4 : 8, top = small ? 1 : (size - column) / 2;
-    for (int i = 0; i < 3; ++i) draw_glossy_block(img, left, top + i * (block + gap), block, colors[i]);
+    // Whole pixels for the blocks, so their edges stay crisp at every size; below 32 the
+    // blocks touch, as there is no room for a gap.
+    const int gap = size / 32;
+    const int block = (size - std::max(1, 2 * gap)) / 3;
+    const int column = 3 * block + 2 * gap;
+    const double left = size / 4, top = (size - column + 1) / 2;
+    const double rim = std::max(1.0, block / 10.0);
+    for (int i = 0; i < 3; ++i) draw_glossy_block(img, left, top + i * (block + gap), block, colors[i], rim);
     // The twinkle of a vanishing group beside the column.
-    if (small)
-        draw_sparkle(img, 12.5, 4.5, 3.5, hex(0xffa800));
-    else
-        draw_sparkle(img, 24.5, 9.5, 7.0, hex(0xffa800));
+    const double scale = size / 32.0;
+    draw_sparkle(img, std::floor(24.5 * scale) + 0.5, std::floor(9.5 * scale) + 0.5, 7.0 * scale, hex(0xffa800));
     return img;
 }
 

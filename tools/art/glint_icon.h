@@ -4,6 +4,8 @@
 
 namespace art {
 
-Image glint_icon(int size); // size 32 or 16
+// Drawn afresh for every size: 16 and 32 are the program's icon resource, the others
+// the desktop's icon sizes.
+Image glint_icon(int size);
 
 } // namespace art

@@ -17,7 +17,7 @@ void draw_glossy_block(Image& img, double left, double top, double size, BlockCo
     Mask body = fill_sdf(img.width, img.height,
                          [&](double x, double y) { return sd_round_box(x, y, left, top, right, bottom, radius); });
     Mask face = fill_sdf(img.width, img.height, [&](double x, double y) {
-        return sd_round_box(x, y, left + rim, top + rim, right - rim, bottom - rim, std::max(0.5 * rim, radius - rim));
+        return sd_round_box(x, y, left + rim, top + rim, right - rim, bottom - rim, std::max(0.5, radius - rim));
     });
     // Outline first, then the face over it, light at the top and deeper towards the bottom.
     img.paint(body, colors.rim);

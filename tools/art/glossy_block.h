@@ -9,8 +9,8 @@ struct BlockColors {
     Color rim;  // its outline, darker
 };
 
-// Draws the block into the box [left, left + size) x [top, top + size) of img, with a rim
-// `rim` pixels wide.
-void draw_glossy_block(Image& img, double left, double top, double size, BlockColors colors, double rim = 1);
+// Draws the block into the box [left, left + size) x [top, top + size) of img, with an
+// outline `rim` pixels wide (wider for large icons, so the outline still reads).
+void draw_glossy_block(Image& img, double left, double top, double size, BlockColors colors, double rim = 1.0);
 
 } // namespace art

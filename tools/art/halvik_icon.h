@@ -5,6 +5,8 @@
 
 namespace art {
 
-Image halvik_icon(); // 32 x 32, opaque
+// size x size, opaque: 32 is the forms' icon, the other sizes the desktop's, each drawn
+// afresh with the same shapes.
+Image halvik_icon(int size);
 
 } // namespace art

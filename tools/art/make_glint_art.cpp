@@ -1,5 +1,6 @@
 // Draws the game's resources (bitmaps 113 and 123, icon 115, sound 126) and writes them as
-// generated C++ for the build, or as PNG and WAV files to look at and listen to.
+// generated C++ for the build, or as PNG and WAV files to look at and listen to; and the
+// icon at the desktop's sizes.
 #include "art/chime.h"
 #include "art/glint_icon.h"
 #include "art/glint_pictures.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv)
         ok = write_preview_png(icon16, d + "icon_115_16.png") && ok;
         ok = write_file(wave, d + "wave_126.wav") && ok;
     }
+    for (int size : kDesktopIconSizes)
+        if (!args.icons_dir.empty())
+            ok = write_png(to_pixels(glint_icon(size), true), icon_file(args.icons_dir, size)) && ok;
     if (!ok) std::fprintf(stderr, "make_glint_art: could not write every file\n");
     return ok ? 0 : 1;
 }

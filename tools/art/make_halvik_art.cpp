@@ -1,5 +1,6 @@
 // Draws the test's pictures (the main form's background, the fifteen button pictures and
-// the form icon) and writes them as generated C++ for the build, or as PNG files.
+// the form icon) and writes them as generated C++ for the build, or as PNG files; and the
+// icon at the desktop's sizes.
 #include "art/halvik_background.h"
 #include "art/halvik_buttons.h"
 #include "art/halvik_icon.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
                                     to_pixels(img, false)});
             }
     pictures.push_back({"icon", "The forms' icon: a green ball in an olive bowl with a dark red rim, on black",
-                        to_pixels(halvik_icon(), false)});
+                        to_pixels(halvik_icon(32), false)});
 
     bool ok = true;
     if (!args.source_dir.empty()) {
@@ -60,6 +61,9 @@ int main(int argc, char** argv)
     }
     if (!args.preview_dir.empty())
         for (const Named& p : pictures) ok = write_preview_png(p.pixels, args.preview_dir + "/" + p.name + ".png") && ok;
+    for (int size : kDesktopIconSizes)
+        if (!args.icons_dir.empty())
+            ok = write_png(to_pixels(halvik_icon(size), false), icon_file(args.icons_dir, size)) && ok;
     if (!ok) std::fprintf(stderr, "make_halvik_art: could not write every file\n");
     return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "art/effects.h"
 #include "art/shapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
@@ -17,7 +18,7 @@ void draw_sparkle(Image& img, double cx, double cy, double radius, Color glow)
         return along > radius ? along - radius + across : across - half_width;
     });
     // A golden rim keeps the white star visible on light backgrounds too.
-    Mask halo = blur(dilate(star, 0.7), radius * 0.12);
+    Mask halo = blur(dilate(star, std::max(0.7, radius * 0.1)), radius * 0.12);
     for (double& v : halo.v) v = clamp01(v * 1.5);
     img.paint(halo, glow);
     img.paint(star, hex(0xffffff));

@@ -1,5 +1,5 @@
 // The stored score tables: reading damaged ones, results of two copies of the game,
-// scores too large for the score text, clearing.
+// scores too large for the score text, clearing; the game installed set-group-id games.
 #include "shell/tests/program_fixture.h"
 
 #include "resources/resource_ids.h"
@@ -7,8 +7,16 @@
 #include "settings/registry_keys.h"
 #include "settings/score_store.h"
 #include "settings/score_table.h"
+#include "win32/registry/games_store.h"
+#include "win32/registry/roots.h"
+#include "win32/registry/tests/fake_group_ids.h"
+#include "win32api/games_store.h"
+#include "win32/registry/tests/plain_user.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using win32::testing::PressKey;
 using win32::testing::TypeText;
@@ -74,7 +82,7 @@ TEST_F(ScoreStore, DamagedTablesAreReadSafely)
     longer.push_back(0);
     const Case cases[] = {
         {"shorter", shorter, {"ann|500", "bob|0", "empty|0"}},
-        {"longer", longer, {"empty|0", "empty|0"}},
+        {"longer", longer, {"ann|500", "empty|0"}},
         {"empty value", {}, {"empty|0"}},
         {"unterminated name", Table({{std::string(24, 'x').c_str(), "7"}}), {std::string(23, 'x') + "|7"}},
         {"not numbers", Table({{"a", "12ab"}, {"b", "abc"}, {"c", "00042"}, {"d", "-5"}}),
@@ -121,6 +129,55 @@ TEST_F(ScoreStore, AResultTheOtherCopiesPushedOutOfTheNineIsNotStored)
     EXPECT_EQ(Rows()[8], "i|100");
 }
 
+TEST_F(ScoreStore, AStoredTableIsNeverOverwrittenByLess)
+{
+    namespace fs = std::filesystem;
+    const std::vector<BYTE> three = Table({{"ann", "500"}, {"bob", "400"}, {"cy", "300"}});
+    std::vector<BYTE> nineAndMore = Table({{"a", "900"}, {"b", "800"}, {"c", "700"}, {"d", "600"}, {"e", "500"},
+                                           {"f", "400"}, {"g", "300"}, {"h", "200"}, {"i", "100"}});
+    nineAndMore.resize(400, 0x5A);
+    std::vector<BYTE> nineMerged = Table({{"a", "900"}, {"b", "800"}, {"c", "700"}, {"d", "600"}, {"me", "550"},
+                                          {"e", "500"}, {"f", "400"}, {"g", "300"}, {"h", "200"}, {"i", "100"}});
+    struct Case {
+        const char* what;
+        std::vector<BYTE> stored;
+        const char* damage; // what stands in the player's way while the game ends
+        std::vector<BYTE> afterwards;
+        std::string shownAtRank; // the player's row when the game is over
+    };
+    const Case cases[] = {
+        {"a table the user cannot read", three, "value", three, "me|550"},
+        {"a table in a folder the user cannot read", three, "folder", three, "me|550"},
+        {"a store whose lock cannot be taken", three, "root", three, "me|550"},
+        {"another user's lock file in the store", three, "lock file", Table({{"me", "550"}, {"ann", "500"}, {"bob", "400"}, {"cy", "300"}}), "me|550"},
+        {"a table longer than 320 bytes", nineAndMore, "", nineMerged, "me|550"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreTable(c.stored);
+        Command(IDM_NEWGAME);
+        const fs::path folder = machineRoot / "Software/Prism Stacks 1.0/Scores/classic";
+        const std::string damage = c.damage;
+        const fs::path blocked = damage == "value" ? folder / "@.REG_NONE" : damage == "folder" ? folder : machineRoot;
+        if (damage == "value" || damage == "folder") fs::permissions(blocked, fs::perms::none);
+        if (damage == "root") fs::permissions(blocked, fs::perms::owner_write | fs::perms::owner_exec);
+        if (damage == "lock file") {
+            const fs::path lock = machineRoot / ".lock";
+            std::ofstream(lock).put('\0');
+            fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+            ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
+        }
+        {
+            PlainUser plain;
+            EndWithName(550, "me");
+        }
+        EXPECT_EQ(ListText(game->rankRow, 0) + "|" + ListText(game->rankRow, 1), c.shownAtRank);
+        if (!damage.empty()) fs::permissions(blocked, fs::perms::owner_all);
+        EXPECT_EQ(StoredTable("classic"), c.afterwards);
+        fs::remove(machineRoot / ".lock");
+    }
+}
+
 TEST_F(ScoreStore, ScoresBeyondSevenDigitsAreStoredAsTheLargestThatFits)
 {
     EndWithName(12'345'678, "huge");
@@ -159,4 +216,45 @@ TEST_F(ScoreStore, ClearScoresRemovesTheTablesOfEveryMode)
     EXPECT_TRUE(StoredTable("7.18.6.3.3").empty());
     Command(IDM_NEWGAME);
     EXPECT_EQ(Rows()[0], "empty|0");
+}
+
+// Installed set-group-id games: the machine-wide tables can be reached only with the group,
+// the player's settings only without it, so every call that runs on the wrong side of the
+// group finds nothing.
+class ScoreStoreSetGroupId : public ScoreStore {
+protected:
+    void SetUp() override
+    {
+        win32::registry::ResetGamesStoreForTesting(machineRoot);
+        ASSERT_TRUE(win32::UseGamesStore("glint"));
+        std::filesystem::create_directory(machineRoot / "glint");
+        ids.GroupOnly(machineRoot / "glint");
+        ids.UserOnly(userRoot);
+        ScoreStore::SetUp();
+    }
+    void TearDown() override { win32::registry::ResetGamesStoreForTesting(win32::registry::kMachineGamesFolder); }
+
+    FakeGroupIds ids{1000, 60};
+};
+
+TEST_F(ScoreStoreSetGroupId, TablesAreReadAndWrittenWithTheGroupSettingsWithout)
+{
+    EXPECT_EQ(ids.saved(), gid_t(60));
+    EXPECT_FALSE(ids.Held());
+    // The first start stored the default settings, without the group.
+    EXPECT_EQ(StoredSettings().size(), sizeof(GameSettingsRecord));
+
+    StoreTable(Table({{"ann", "500"}}));
+    Command(IDM_NEWGAME);
+    EXPECT_EQ(Rows()[0], "ann|500");
+    EndWithName(700, "me");
+    EXPECT_EQ(StoredTable("classic"), Table({{"me", "700"}, {"ann", "500"}}));
+    EXPECT_FALSE(ids.Held());
+
+    ClearScores();
+    EXPECT_TRUE(StoredTable("classic").empty());
+    EXPECT_FALSE(ids.Held());
+    EXPECT_GT(ids.raises, 0);
+    // WIN32_REGISTRY_HKLM names the games folder itself: nothing was written there.
+    EXPECT_FALSE(std::filesystem::exists(machineRoot / "Software"));
 }

@@ -5,8 +5,10 @@
 #include "settings/registry_keys.h"
 #include "settings/settings_store.h"
 #include "shell/program.h"
+#include "win32/registry/tests/plain_user.h"
 
 #include <cstring>
+#include <filesystem>
 
 using SettingsStore = ProgramTest;
 
@@ -46,14 +48,58 @@ TEST_F(SettingsStore, AShorterValueReplacesOnlyTheFieldsItCovers)
     EXPECT_EQ(StoredSettings().size(), sizeof widthAndHeight);
 }
 
-TEST_F(SettingsStore, ALongerValueIsReplacedByTheDefaults)
+TEST_F(SettingsStore, AValueThatIsThereIsNeverReplacedByTheDefaults)
 {
-    const std::int32_t longer[8] = {10, 12, 5, 4, 2, 0, 0, 99};
-    StoreValue(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue, longer, sizeof longer);
-    GameSettings = kDefaultGameSettings;
-    LoadSettings();
-    EXPECT_TRUE(GameSettings == kDefaultGameSettings);
-    EXPECT_EQ(StoredSettings(), BytesOf(kDefaultGameSettings));
+    namespace fs = std::filesystem;
+    const GameSettingsRecord stored{10, 12, 5, 4, 2, 0, 0};
+    const std::int32_t longer[10] = {10, 12, 5, 4, 2, 0, 0, 99, 98, 97};
+    struct Case {
+        const char* what;
+        std::vector<BYTE> value;     // as stored before the start
+        const char* damage;          // "file" or "folder": no permission; "link": the key's folder is a link
+        GameSettingsRecord used;     // what the game plays with
+    };
+    const std::vector<BYTE> longerBytes(reinterpret_cast<const BYTE*>(longer),
+                                        reinterpret_cast<const BYTE*>(longer) + sizeof longer);
+    const Case cases[] = {
+        {"value the user cannot read", BytesOf(stored), "file", kDefaultGameSettings},
+        {"key folder the user cannot read", BytesOf(stored), "folder", kDefaultGameSettings},
+        {"key folder that is a link", BytesOf(stored), "link", kDefaultGameSettings},
+        {"value longer than the record", longerBytes, "", stored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(userRoot / "Software");
+        StoreValue(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue, c.value.data(), c.value.size());
+        const fs::path folder = userRoot / "Software/Prism Stacks 1.0";
+        const fs::path outside = userRoot.string() + "-outside";
+        const std::string damage = c.damage;
+        if (damage == "file") fs::permissions(folder / "Settings.REG_NONE", fs::perms::none);
+        if (damage == "folder") fs::permissions(folder, fs::perms::none);
+        if (damage == "link") {
+            fs::rename(folder, outside);
+            fs::create_directory_symlink(outside, folder);
+        }
+        GameSettings = kDefaultGameSettings;
+        {
+            PlainUser plain;
+            LoadSettings();
+        }
+        EXPECT_TRUE(GameSettings == c.used);
+
+        fs::permissions(folder, fs::perms::owner_all);
+        if (damage == "file") fs::permissions(folder / "Settings.REG_NONE", fs::perms::owner_read | fs::perms::owner_write);
+        if (damage == "link") {
+            EXPECT_TRUE(fs::is_symlink(folder));
+            EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+            fs::remove(folder);
+            fs::rename(outside, folder);
+        }
+        EXPECT_EQ(StoredSettings(), c.value) << "kept byte for byte";
+    }
+    // Saving writes the record's own 28 bytes over the longer value.
+    SaveSettings();
+    EXPECT_EQ(StoredSettings(), BytesOf(GameSettings));
 }
 
 TEST_F(SettingsStore, EachFieldOutOfItsRangeTakesItsDefault)

@@ -11,12 +11,14 @@ namespace {
 
 std::uint32_t be32(const unsigned char* p) { return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 
-// Decodes what encode_png writes (RGB, filter 0) and checks every chunk's CRC on the way.
-Surface decode(const std::vector<unsigned char>& png)
+// Decodes what encode_png writes (RGB or RGBA, filter 0) and checks every chunk's CRC on
+// the way; the alpha bytes, if any, go to *alpha.
+Surface decode(const std::vector<unsigned char>& png, std::vector<unsigned char>* alpha = nullptr)
 {
     EXPECT_GE(png.size(), 8u);
     std::size_t at = 8;
     int w = 0, h = 0;
+    std::size_t channels = 3;
     std::vector<unsigned char> idat;
     while (at + 12 <= png.size()) {
         std::uint32_t len = be32(&png[at]);
@@ -27,22 +29,27 @@ Surface decode(const std::vector<unsigned char>& png)
             w = int(be32(data));
             h = int(be32(data + 4));
             EXPECT_EQ(data[8], 8);
-            EXPECT_EQ(data[9], 2);
+            EXPECT_EQ(data[9], alpha ? 6 : 2);
+            channels = alpha ? 4 : 3;
         } else if (type == "IDAT") {
             idat.insert(idat.end(), data, data + len);
         }
         at += 12 + len;
     }
     EXPECT_EQ(at, png.size());
-    std::vector<unsigned char> raw(std::size_t(h) * (std::size_t(w) * 3 + 1));
+    std::vector<unsigned char> raw(std::size_t(h) * (std::size_t(w) * channels + 1));
     uLongf raw_size = raw.size();
     EXPECT_EQ(uncompress(raw.data(), &raw_size, idat.data(), idat.size()), Z_OK);
     EXPECT_EQ(raw_size, raw.size());
     Surface s(w, h);
     for (int y = 0; y < h; ++y) {
-        const unsigned char* line = &raw[std::size_t(y) * (std::size_t(w) * 3 + 1)];
+        const unsigned char* line = &raw[std::size_t(y) * (std::size_t(w) * channels + 1)];
         EXPECT_EQ(line[0], 0);
-        for (int x = 0; x < w; ++x) s.set(x, y, rgb(line[1 + 3 * x], line[2 + 3 * x], line[3 + 3 * x]));
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = line + 1 + channels * std::size_t(x);
+            s.set(x, y, rgb(p[0], p[1], p[2]));
+            if (alpha) alpha->push_back(p[3]);
+        }
     }
     return s;
 }
@@ -56,6 +63,21 @@ TEST(Png, RoundTripsEveryPixel)
     ASSERT_EQ(back.width(), 5);
     ASSERT_EQ(back.height(), 3);
     EXPECT_EQ(back.pixels(), s.pixels());
+}
+
+TEST(Png, RoundTripsAlpha)
+{
+    Surface s(3, 2);
+    std::vector<unsigned char> alpha;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            s.set(x, y, rgb(x * 80, y * 90, 200));
+            alpha.push_back(static_cast<unsigned char>(x * 100 + y * 27));
+        }
+    std::vector<unsigned char> alpha_back;
+    Surface back = decode(encode_png(s, alpha.data()), &alpha_back);
+    EXPECT_EQ(back.pixels(), s.pixels());
+    EXPECT_EQ(alpha_back, alpha);
 }
 
 TEST(Png, WritesFileAndRefusesEmptySurface)

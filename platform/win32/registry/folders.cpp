@@ -1,54 +1,20 @@
 #include "win32/registry/folders.h"
+#include "win32/registry/leftovers.h"
 #include "win32api/registry.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace win32::registry {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-struct DirCloser {
-    void operator()(DIR* d) const { ::closedir(d); }
-};
-
-enum class Kind { Folder, File, Other };
-
-Kind KindOf(const fs::path& dir, const dirent* e)
-{
-    if (e->d_type == DT_DIR) return Kind::Folder;
-    if (e->d_type == DT_REG) return Kind::File;
-    if (e->d_type != DT_UNKNOWN) return Kind::Other;
-    struct stat st{};
-    if (::lstat((dir / e->d_name).c_str(), &st) != 0) return Kind::Other;
-    return S_ISDIR(st.st_mode) ? Kind::Folder : S_ISREG(st.st_mode) ? Kind::File : Kind::Other;
-}
-
-// Calls f(name, kind) for every entry of dir that is not the store's own (hidden).
-template <class F>
-void ForEachEntry(const fs::path& dir, F f)
-{
-    std::unique_ptr<DIR, DirCloser> d(::opendir(dir.c_str()));
-    if (!d) return;
-    while (const dirent* e = ::readdir(d.get())) {
-        if (e->d_name[0] == '.') continue;
-        f(std::string_view(e->d_name), KindOf(dir, e));
-    }
-}
-
-std::string HiddenName(const char* what)
-{
-    static std::atomic<unsigned> counter{0};
-    return std::string(".") + what + "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-}
+// Hidden entries (a leading '.') are the store's own: never a key or a value.
+bool IsHidden(std::string_view name) { return !name.empty() && name.front() == '.'; }
 
 LSTATUS WriteAll(int fd, const BYTE* data, std::size_t size)
 {
@@ -64,62 +30,60 @@ LSTATUS WriteAll(int fd, const BYTE* data, std::size_t size)
     return ERROR_SUCCESS;
 }
 
-timespec ModifiedTime(const fs::path& file)
+timespec ModifiedTime(const Folder& dir, const std::string& file)
 {
     struct stat st{};
-    if (::lstat(file.c_str(), &st) != 0) return {};
+    if (::fstatat(dir.fd(), file.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
     return st.st_mtim;
+}
+
+// A new file under a fresh temporary name; its descriptor, or -1 with errno set.
+int CreateTemporary(const Folder& dir, std::string& name)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        name = TemporaryName();
+        int fd = ::openat(dir.fd(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 } // namespace
 
-LSTATUS StatusFromErrno(int error)
-{
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return ERROR_FILE_NOT_FOUND;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return ERROR_ACCESS_DENIED;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return ERROR_DISK_FULL;
-    case ENAMETOOLONG:
-        return ERROR_FILENAME_EXCED_RANGE;
-    case ENOMEM:
-        return ERROR_OUTOFMEMORY;
-    default:
-        return ERROR_REGISTRY_IO_FAILED;
-    }
-}
-
-std::optional<std::string> FindKeyFolder(const fs::path& dir, std::string_view name)
+LSTATUS FindKeyFolder(const Folder& dir, std::string_view name, std::string& found)
 {
     std::string wanted = EncodeKeyName(name);
-    struct stat st{};
-    if (::lstat((dir / wanted).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return wanted;
-    std::optional<std::string> found;
-    ForEachEntry(dir, [&](std::string_view entry, Kind kind) {
-        if (!found && kind == Kind::Folder && SameName(entry, wanted)) found = std::string(entry);
+    if (wanted.size() > kMaxFileName) return ERROR_FILE_NOT_FOUND; // no folder can have it
+    Folder exact;
+    LSTATUS s = OpenChild(dir, wanted, exact);
+    if (s == ERROR_SUCCESS) {
+        found = wanted;
+        return ERROR_SUCCESS;
+    }
+    if (s != ERROR_FILE_NOT_FOUND) return s;
+    bool any = false;
+    bool listed = ForEachEntry(dir, [&](std::string_view entry, EntryKind kind) {
+        if (!any && kind == EntryKind::Folder && !IsHidden(entry) && SameName(entry, wanted)) {
+            found = std::string(entry);
+            any = true;
+        }
     });
-    return found;
+    if (!listed) return ERROR_ACCESS_DENIED;
+    return any ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
 }
 
-std::vector<ValueFile> FindValueFiles(const fs::path& dir, std::string_view name)
+std::vector<ValueFile> FindValueFiles(const Folder& dir, std::string_view name)
 {
     std::string wanted = EncodeValueName(name);
     std::vector<ValueFile> files;
-    ForEachEntry(dir, [&](std::string_view entry, Kind kind) {
-        if (kind != Kind::File) return;
+    ForEachEntry(dir, [&](std::string_view entry, EntryKind kind) {
+        if (kind != EntryKind::File || IsHidden(entry)) return;
         auto parsed = ParseValueFileName(entry);
         if (parsed && SameName(parsed->stem, wanted)) files.push_back({std::string(entry), *parsed});
     });
     if (files.size() > 1) {
         std::vector<std::pair<timespec, ValueFile>> dated;
-        for (auto& f : files) dated.emplace_back(ModifiedTime(dir / f.file_name), std::move(f));
+        for (auto& f : files) dated.emplace_back(ModifiedTime(dir, f.file_name), std::move(f));
         std::sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) {
             if (a.first.tv_sec != b.first.tv_sec) return a.first.tv_sec > b.first.tv_sec;
             if (a.first.tv_nsec != b.first.tv_nsec) return a.first.tv_nsec > b.first.tv_nsec;
@@ -131,50 +95,69 @@ std::vector<ValueFile> FindValueFiles(const fs::path& dir, std::string_view name
     return files;
 }
 
-LSTATUS WalkKeyPath(const fs::path& dir, const std::vector<std::string>& names, bool create,
-                    std::vector<std::string>& folders, bool* created)
+LSTATUS WalkKeyPath(const Folder& dir, const std::vector<std::string>& names, bool create,
+                    std::vector<std::string>& folders, Folder& last, bool* created)
 {
-    fs::path here = dir;
     if (created) *created = false;
+    const Folder* here = &dir;
+    Folder next;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto folder = FindKeyFolder(here, names[i]);
-        if (!folder) {
-            if (!create) return ERROR_FILE_NOT_FOUND;
-            std::string name = EncodeKeyName(names[i]);
-            if (name.size() > kMaxFileName) return ERROR_INVALID_PARAMETER;
-            if (::mkdir((here / name).c_str(), 0777) != 0 && errno != EEXIST) return StatusFromErrno(errno);
-            SyncFolder(here);
-            if (created && i + 1 == names.size()) *created = true;
-            folder = name;
+        std::string folder;
+        LSTATUS s = FindKeyFolder(*here, names[i], folder);
+        if (s == ERROR_SUCCESS) {
+            s = OpenChild(*here, folder, next);
+        } else if (s == ERROR_FILE_NOT_FOUND && create) {
+            folder = EncodeKeyName(names[i]);
+            if (folder.size() > kMaxFileName) return ERROR_INVALID_PARAMETER;
+            bool made = false;
+            s = MakeChild(*here, folder, next, &made);
+            if (created && i + 1 == names.size()) *created = made;
         }
-        folders.push_back(*folder);
-        here /= *folder;
+        if (s != ERROR_SUCCESS) return s;
+        folders.push_back(folder);
+        last = std::move(next);
+        here = &last;
     }
+    if (names.empty()) return OpenChild(dir, ".", last);
     return ERROR_SUCCESS;
 }
 
-LSTATUS ReplaceFile(const fs::path& dir, const std::string& file_name, const BYTE* data, std::size_t size)
+LSTATUS OpenFolders(const Folder& root, const std::vector<std::string>& folders, Folder& out)
+{
+    LSTATUS s = OpenChild(root, ".", out);
+    for (const auto& name : folders) {
+        if (s != ERROR_SUCCESS) break;
+        Folder next;
+        s = OpenChild(out, name, next);
+        out = std::move(next);
+    }
+    return s;
+}
+
+LSTATUS ReplaceFile(const Folder& dir, const std::string& file_name, const BYTE* data, std::size_t size)
 {
     if (file_name.size() > kMaxFileName) return ERROR_INVALID_PARAMETER;
-    fs::path temp = dir / HiddenName("tmp");
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    std::string temp;
+    int fd = CreateTemporary(dir, temp);
     if (fd < 0) return StatusFromErrno(errno);
     LSTATUS status = WriteAll(fd, data, size);
     if (status == ERROR_SUCCESS && ::fsync(fd) != 0) status = StatusFromErrno(errno);
     if (::close(fd) != 0 && status == ERROR_SUCCESS) status = StatusFromErrno(errno);
-    if (status == ERROR_SUCCESS && ::rename(temp.c_str(), (dir / file_name).c_str()) != 0)
+    if (status == ERROR_SUCCESS && ::renameat(dir.fd(), temp.c_str(), dir.fd(), file_name.c_str()) != 0)
         status = StatusFromErrno(errno);
     if (status != ERROR_SUCCESS) {
-        ::unlink(temp.c_str());
+        ::unlinkat(dir.fd(), temp.c_str(), 0);
         return status;
     }
     SyncFolder(dir);
     return ERROR_SUCCESS;
 }
 
-LSTATUS ReadValueFile(const fs::path& file, BYTE* out, std::size_t capacity, std::size_t& size)
+LSTATUS ReadValueFile(const Folder& dir, const std::string& file_name, BYTE* out, std::size_t capacity,
+                      std::size_t& size)
 {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Not a link, and never waiting on a pipe someone put there.
+    int fd = ::openat(dir.fd(), file_name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return StatusFromErrno(errno);
     struct stat st{};
     if (::fstat(fd, &st) != 0) {
@@ -206,48 +189,48 @@ LSTATUS ReadValueFile(const fs::path& file, BYTE* out, std::size_t capacity, std
     return status;
 }
 
-LSTATUS RemoveFile(const fs::path& dir, const std::string& file_name)
+LSTATUS RemoveFile(const Folder& dir, const std::string& file_name)
 {
-    if (::unlink((dir / file_name).c_str()) != 0 && errno != ENOENT) return StatusFromErrno(errno);
+    if (::unlinkat(dir.fd(), file_name.c_str(), 0) != 0 && errno != ENOENT) return StatusFromErrno(errno);
     return ERROR_SUCCESS;
 }
 
-LSTATUS RemoveFolder(const fs::path& dir, const std::string& folder_name)
+LSTATUS RemoveFolder(const Folder& dir, const std::string& folder_name)
 {
-    fs::path doomed = dir / HiddenName("deleted");
-    if (::rename((dir / folder_name).c_str(), doomed.c_str()) != 0) return StatusFromErrno(errno);
+    std::string doomed;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 8 && (error == EEXIST || error == ENOTEMPTY); ++attempt) {
+        doomed = DoomedName();
+        error = ::renameat(dir.fd(), folder_name.c_str(), dir.fd(), doomed.c_str()) == 0 ? 0 : errno;
+    }
+    if (error != 0) return StatusFromErrno(error);
     SyncFolder(dir);
-    std::error_code ec;
-    fs::remove_all(doomed, ec); // what is left of a failure stays hidden
+    RemoveTree(dir, doomed); // what is left of a failure stays hidden, and goes later
     return ERROR_SUCCESS;
 }
 
-LSTATUS EmptyFolder(const fs::path& dir)
+LSTATUS EmptyFolder(const Folder& dir)
 {
-    std::vector<std::pair<std::string, Kind>> entries;
-    ForEachEntry(dir, [&](std::string_view name, Kind kind) { entries.emplace_back(name, kind); });
+    std::vector<std::pair<std::string, EntryKind>> entries;
+    ForEachEntry(dir, [&](std::string_view name, EntryKind kind) {
+        if (!IsHidden(name)) entries.emplace_back(name, kind);
+    });
     LSTATUS status = ERROR_SUCCESS;
     for (const auto& [name, kind] : entries) {
-        LSTATUS s = kind == Kind::Folder ? RemoveFolder(dir, name) : RemoveFile(dir, name);
+        LSTATUS s = kind == EntryKind::Folder ? RemoveFolder(dir, name) : RemoveFile(dir, name);
         if (s != ERROR_SUCCESS) status = s;
     }
     SyncFolder(dir);
     return status;
 }
 
-bool HasSubkeys(const fs::path& dir)
+bool HasSubkeys(const Folder& dir)
 {
     bool any = false;
-    ForEachEntry(dir, [&](std::string_view, Kind kind) { any = any || kind == Kind::Folder; });
+    ForEachEntry(dir, [&](std::string_view name, EntryKind kind) {
+        any = any || (kind == EntryKind::Folder && !IsHidden(name));
+    });
     return any;
-}
-
-void SyncFolder(const fs::path& dir)
-{
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 } // namespace win32::registry

@@ -22,13 +22,6 @@ Table& Handles()
 
 } // namespace
 
-std::filesystem::path Key::folder() const
-{
-    std::filesystem::path p = root_folder;
-    for (const auto& f : folders) p /= f;
-    return p;
-}
-
 std::optional<Key> KeyOf(HKEY handle)
 {
     std::optional<Root> root;

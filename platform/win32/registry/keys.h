@@ -15,8 +15,6 @@ struct Key {
     std::filesystem::path root_folder;
     std::vector<std::string> folders; // folder names below the root
     DWORD access = 0;
-
-    std::filesystem::path folder() const;
 };
 
 // The key an HKEY names: a predefined root (resolved now, all access) or an open key.

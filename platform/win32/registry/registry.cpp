@@ -2,20 +2,13 @@
 #include "win32api/registry.h"
 #include "win32/registry/folders.h"
 #include "win32/registry/keys.h"
+#include "win32/registry/leftovers.h"
 #include "win32/registry/root_lock.h"
 #include "win32api/store_lock.h"
-
-#include <sys/stat.h>
 
 using namespace win32::registry;
 
 namespace {
-
-bool FolderExists(const std::filesystem::path& p)
-{
-    struct stat st{};
-    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 bool IsRoot(const Key& key) { return key.folders.empty(); }
 
@@ -23,6 +16,18 @@ bool IsRoot(const Key& key) { return key.folders.empty(); }
 LSTATUS MissingKey(const Key& key) { return IsRoot(key) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED; }
 
 constexpr DWORD kViewFlags = KEY_WOW64_32KEY | KEY_WOW64_64KEY;
+
+// The folder of an open key, reached from the locked root.
+LSTATUS OpenKeyFolder(const RootLock& lock, const Key& key, Folder& out)
+{
+    if (!lock.root().is_open()) return lock.status() == ERROR_FILE_NOT_FOUND ? MissingKey(key) : lock.status();
+    LSTATUS s = OpenFolders(lock.root(), key.folders, out);
+    return s == ERROR_FILE_NOT_FOUND ? MissingKey(key) : s;
+}
+
+// Nothing changes under a root whose lock could not be taken: another copy may be in
+// the middle of a read-modify-write there.
+LSTATUS ChangeAllowed(const RootLock& lock) { return lock.held() ? ERROR_SUCCESS : lock.status(); }
 
 } // namespace
 
@@ -37,9 +42,10 @@ LSTATUS WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesire
 
     RootLock lock(base->root_folder, false);
     if (!names->empty() || !IsRoot(*base)) {
-        if (!FolderExists(base->folder())) return MissingKey(*base);
+        Folder dir, last;
+        if (LSTATUS s = OpenKeyFolder(lock, *base, dir); s != ERROR_SUCCESS) return s;
         std::vector<std::string> folders;
-        if (LSTATUS s = WalkKeyPath(base->folder(), *names, false, folders, nullptr); s != ERROR_SUCCESS) return s;
+        if (LSTATUS s = WalkKeyPath(dir, *names, false, folders, last, nullptr); s != ERROR_SUCCESS) return s;
         base->folders.insert(base->folders.end(), folders.begin(), folders.end());
     }
     base->access = samDesired & ~kViewFlags;
@@ -60,15 +66,16 @@ LSTATUS WINAPI RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD d
     if (!names) return ERROR_BAD_PATHNAME;
 
     RootLock lock(base->root_folder, true);
-    if (!IsRoot(*base) && !FolderExists(base->folder())) return ERROR_KEY_DELETED;
+    if (LSTATUS s = ChangeAllowed(lock); s != ERROR_SUCCESS) return s;
+    Folder dir, last;
+    if (LSTATUS s = OpenKeyFolder(lock, *base, dir); s != ERROR_SUCCESS) return s;
     std::vector<std::string> folders;
-    LSTATUS s = FolderExists(base->folder()) ? WalkKeyPath(base->folder(), *names, false, folders, nullptr)
-                                             : ERROR_FILE_NOT_FOUND;
+    LSTATUS s = WalkKeyPath(dir, *names, false, folders, last, nullptr);
     bool created = false;
     if (s == ERROR_FILE_NOT_FOUND) {
         if (!(base->access & KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
         folders.clear();
-        s = WalkKeyPath(base->folder(), *names, true, folders, &created);
+        s = WalkKeyPath(dir, *names, true, folders, last, &created);
     }
     if (s != ERROR_SUCCESS) return s;
     base->folders.insert(base->folders.end(), folders.begin(), folders.end());
@@ -93,13 +100,14 @@ LSTATUS WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD, LPDWORD 
     if (lpData && !lpcbData) return ERROR_INVALID_PARAMETER;
 
     RootLock lock(key->root_folder, false);
-    auto folder = key->folder();
-    if (!FolderExists(folder)) return MissingKey(*key);
-    auto files = FindValueFiles(folder, lpValueName ? lpValueName : "");
+    Folder dir;
+    if (LSTATUS s = OpenKeyFolder(lock, *key, dir); s != ERROR_SUCCESS) return s;
+    if (lock.held()) RemoveLeftovers(dir);
+    auto files = FindValueFiles(dir, lpValueName ? lpValueName : "");
     if (files.empty()) return ERROR_FILE_NOT_FOUND;
     std::size_t capacity = lpcbData ? *lpcbData : 0;
     std::size_t size = 0;
-    if (LSTATUS s = ReadValueFile(folder / files[0].file_name, lpData, capacity, size); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = ReadValueFile(dir, files[0].file_name, lpData, capacity, size); s != ERROR_SUCCESS) return s;
     if (lpType) *lpType = files[0].parsed.type;
     if (!lpcbData) return ERROR_SUCCESS;
     *lpcbData = DWORD(size);
@@ -114,18 +122,20 @@ LSTATUS WINAPI RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD, DWORD dwType
     if (!lpData && cbData > 0) return ERROR_INVALID_PARAMETER;
 
     RootLock lock(key->root_folder, true);
-    auto folder = key->folder();
-    if (!FolderExists(folder)) return IsRoot(*key) ? ERROR_ACCESS_DENIED : ERROR_KEY_DELETED;
+    if (LSTATUS s = ChangeAllowed(lock); s != ERROR_SUCCESS) return s;
+    Folder dir;
+    if (LSTATUS s = OpenKeyFolder(lock, *key, dir); s != ERROR_SUCCESS) return s;
+    RemoveLeftovers(dir);
     std::string name = lpValueName ? lpValueName : "";
-    auto old = FindValueFiles(folder, name);
+    auto old = FindValueFiles(dir, name);
     // An existing value keeps the spelling it was first stored with.
     std::string stem = old.empty() ? EncodeValueName(name) : old[0].parsed.stem;
     std::string file = stem + TypeSuffix(dwType);
-    if (LSTATUS s = ReplaceFile(folder, file, lpData, cbData); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = ReplaceFile(dir, file, lpData, cbData); s != ERROR_SUCCESS) return s;
     bool removed = false;
     for (const auto& f : old)
-        if (f.file_name != file) removed = RemoveFile(folder, f.file_name) == ERROR_SUCCESS || removed;
-    if (removed) SyncFolder(folder);
+        if (f.file_name != file) removed = RemoveFile(dir, f.file_name) == ERROR_SUCCESS || removed;
+    if (removed) SyncFolder(dir);
     return ERROR_SUCCESS;
 }
 
@@ -136,31 +146,32 @@ LSTATUS WINAPI RegDeleteValueA(HKEY hKey, LPCSTR lpValueName)
     if (!(key->access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
 
     RootLock lock(key->root_folder, false);
-    auto folder = key->folder();
-    if (!FolderExists(folder)) return MissingKey(*key);
-    auto files = FindValueFiles(folder, lpValueName ? lpValueName : "");
+    Folder dir;
+    if (LSTATUS s = OpenKeyFolder(lock, *key, dir); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = ChangeAllowed(lock); s != ERROR_SUCCESS) return s;
+    RemoveLeftovers(dir);
+    auto files = FindValueFiles(dir, lpValueName ? lpValueName : "");
     if (files.empty()) return ERROR_FILE_NOT_FOUND;
     for (const auto& f : files)
-        if (LSTATUS s = RemoveFile(folder, f.file_name); s != ERROR_SUCCESS) return s;
-    SyncFolder(folder);
+        if (LSTATUS s = RemoveFile(dir, f.file_name); s != ERROR_SUCCESS) return s;
+    SyncFolder(dir);
     return ERROR_SUCCESS;
 }
 
 namespace {
 
-// The parent folder of the last name of path below key, and that last key's folder name.
-LSTATUS FindChild(const Key& key, const std::vector<std::string>& names, std::filesystem::path& parent,
+// The folder above the last name of path below key, and that last key's folder name.
+LSTATUS FindChild(const RootLock& lock, const Key& key, const std::vector<std::string>& names, Folder& parent,
                   std::string& child)
 {
-    if (!FolderExists(key.folder())) return MissingKey(key);
+    Folder dir;
+    if (LSTATUS s = OpenKeyFolder(lock, key, dir); s != ERROR_SUCCESS) return s;
     std::vector<std::string> folders;
     std::vector<std::string> above(names.begin(), names.end() - 1);
-    if (LSTATUS s = WalkKeyPath(key.folder(), above, false, folders, nullptr); s != ERROR_SUCCESS) return s;
-    parent = key.folder();
-    for (const auto& f : folders) parent /= f;
-    auto found = FindKeyFolder(parent, names.back());
-    if (!found) return ERROR_FILE_NOT_FOUND;
-    child = *found;
+    if (LSTATUS s = WalkKeyPath(dir, above, false, folders, parent, nullptr); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = FindKeyFolder(parent, names.back(), child); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = ChangeAllowed(lock); s != ERROR_SUCCESS) return s;
+    RemoveLeftovers(parent);
     return ERROR_SUCCESS;
 }
 
@@ -176,10 +187,11 @@ LSTATUS WINAPI RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey)
     if (names->empty()) return ERROR_INVALID_PARAMETER;
 
     RootLock lock(key->root_folder, false);
-    std::filesystem::path parent;
+    Folder parent, child_dir;
     std::string child;
-    if (LSTATUS s = FindChild(*key, *names, parent, child); s != ERROR_SUCCESS) return s;
-    if (HasSubkeys(parent / child)) return ERROR_ACCESS_DENIED;
+    if (LSTATUS s = FindChild(lock, *key, *names, parent, child); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = OpenChild(parent, child, child_dir); s != ERROR_SUCCESS) return s;
+    if (HasSubkeys(child_dir)) return ERROR_ACCESS_DENIED;
     return RemoveFolder(parent, child);
 }
 
@@ -192,12 +204,16 @@ LSTATUS WINAPI RegDeleteTreeA(HKEY hKey, LPCSTR lpSubKey)
 
     RootLock lock(key->root_folder, false);
     if (names->empty()) {
-        if (!FolderExists(key->folder())) return IsRoot(*key) ? ERROR_SUCCESS : ERROR_KEY_DELETED;
-        return EmptyFolder(key->folder());
+        Folder dir;
+        LSTATUS s = OpenKeyFolder(lock, *key, dir);
+        if (s != ERROR_SUCCESS) return s == ERROR_FILE_NOT_FOUND && IsRoot(*key) ? ERROR_SUCCESS : s;
+        if (s = ChangeAllowed(lock); s != ERROR_SUCCESS) return s;
+        RemoveLeftovers(dir);
+        return EmptyFolder(dir);
     }
-    std::filesystem::path parent;
+    Folder parent;
     std::string child;
-    if (LSTATUS s = FindChild(*key, *names, parent, child); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = FindChild(lock, *key, *names, parent, child); s != ERROR_SUCCESS) return s;
     return RemoveFolder(parent, child);
 }
 

@@ -1,7 +1,7 @@
 #include "win32/registry/root_lock.h"
+#include "win32api/registry.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,7 +14,9 @@ namespace win32::registry {
 struct LockState {
     std::recursive_mutex threads;
     int depth = 0;
-    int fd = -1;
+    Folder root;
+    LSTATUS status = ERROR_FILE_NOT_FOUND;
+    bool locked = false;
     pid_t owner = 0;
 };
 
@@ -30,37 +32,31 @@ LockState& StateOf(const std::filesystem::path& root)
     return *slot;
 }
 
-int LockFile(const std::filesystem::path& root, bool create_root)
+void OpenAndLock(LockState& state, const std::filesystem::path& root, bool create_root)
 {
-    if (create_root) {
-        std::error_code ec;
-        std::filesystem::create_directories(root, ec);
-    }
-    std::string path = (root / ".lock").string();
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return -1;
+    state.root = Folder();
+    state.locked = false;
+    state.status = OpenRootFolder(root, create_root, state.root);
+    if (state.status != ERROR_SUCCESS) return;
     int r;
-    do r = ::flock(fd, LOCK_EX);
+    do r = ::flock(state.root.fd(), LOCK_EX);
     while (r != 0 && errno == EINTR);
-    if (r != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    state.locked = r == 0;
+    if (!state.locked) state.status = StatusFromErrno(errno);
 }
 
 } // namespace
 
-RootLock::RootLock(const std::filesystem::path& root, bool create_root) : state_(&StateOf(root))
+RootLock::RootLock(const std::filesystem::path& root, bool create_root) : group_(root), state_(&StateOf(root))
 {
     state_->threads.lock();
     if (state_->depth > 0 && state_->owner != ::getpid()) { // inherited through fork: not ours
         state_->depth = 0;
-        state_->fd = -1;
+        state_->root = Folder();
+        state_->locked = false;
     }
-    if (state_->depth == 0 || state_->fd < 0) {
-        state_->fd = LockFile(root, create_root);
+    if (state_->depth == 0 || !state_->root.is_open()) {
+        OpenAndLock(*state_, root, create_root);
         state_->owner = ::getpid();
     }
     ++state_->depth;
@@ -68,13 +64,17 @@ RootLock::RootLock(const std::filesystem::path& root, bool create_root) : state_
 
 RootLock::~RootLock()
 {
-    if (--state_->depth == 0 && state_->fd >= 0) {
-        ::close(state_->fd); // releases the flock
-        state_->fd = -1;
+    if (--state_->depth == 0) {
+        state_->root = Folder(); // closing releases the flock
+        state_->locked = false;
     }
     state_->threads.unlock();
 }
 
-bool RootLock::held() const { return state_->fd >= 0; }
+const Folder& RootLock::root() const { return state_->root; }
+
+LSTATUS RootLock::status() const { return state_->status; }
+
+bool RootLock::held() const { return state_->locked; }
 
 } // namespace win32::registry

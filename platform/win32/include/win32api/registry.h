@@ -13,7 +13,11 @@
 // Names keep the case the program gave them and are matched without regard to ASCII case.
 // Bytes that a file name cannot hold safely are written as %XX: '%', '/', control
 // characters, a leading '.', a value named "@", and the '.' before a trailing "REG_" in a key name.
-// Hidden entries (".lock", temporary files) belong to the store itself.
+// Hidden entries (temporary files, folders being deleted) belong to the store itself; what
+// a killed writer left of them goes at the next change or read under the root's lock.
+// Keys are reached from the root folder without following links: a link where a key
+// folder should be is refused (ERROR_ACCESS_DENIED), for reading as for writing. Changes
+// are made only under the root's lock (an flock on the root folder itself).
 #include "win32api/base.h"
 
 typedef DWORD REGSAM;

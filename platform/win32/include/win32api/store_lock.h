@@ -17,7 +17,8 @@ public:
     StoreLock& operator=(const StoreLock&) = delete;
 
     // False when the root could not be locked (no such key, a folder that cannot be
-    // written). The registry calls still work then, without the guarantee.
+    // opened). Nothing under the root can be changed then: a read-modify-write must
+    // not go on without the lock either.
     bool held() const { return held_; }
 
 private:

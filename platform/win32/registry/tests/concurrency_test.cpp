@@ -1,11 +1,15 @@
-// Several processes and threads at one store: no torn values, no lost updates.
+// Several processes and threads at one store: no torn values, no lost updates, and no
+// read-modify-write without the lock.
 #include "win32api/registry.h"
 #include "win32api/store_lock.h"
+#include "plain_user.h"
 #include "store_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <sys/wait.h>
 #include <thread>
@@ -51,24 +55,26 @@ std::vector<std::uint32_t> ReadEntries(HKEY key)
     return entries;
 }
 
-bool AddEntries(std::uint32_t first, int count)
+// Adds entries first.. under the lock, one read-modify-write each; stops at the first
+// that cannot be done. The number added.
+int AddEntries(std::uint32_t first, int count)
 {
     for (int i = 0; i < count; ++i) {
         win32::StoreLock lock(HKEY_LOCAL_MACHINE);
-        if (!lock.held()) return false;
+        if (!lock.held()) return i;
         HKEY key;
         if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
             ERROR_SUCCESS)
-            return false;
+            return i;
         auto entries = ReadEntries(key);
         entries.push_back(first + std::uint32_t(i));
         usleep(200); // widen the window a lost update would need
         LSTATUS s = RegSetValueExA(key, "", 0, REG_BINARY, reinterpret_cast<const BYTE*>(entries.data()),
                                    DWORD(entries.size() * 4));
         RegCloseKey(key);
-        if (s != ERROR_SUCCESS) return false;
+        if (s != ERROR_SUCCESS) return i;
     }
-    return true;
+    return count;
 }
 
 std::vector<std::uint32_t> StoredEntries()
@@ -136,11 +142,44 @@ TEST_F(Concurrency, TwoWriterProcessesNeverTearAValue)
 
 TEST_F(Concurrency, ReadModifyWriteUnderTheLockLosesNothingAcrossProcesses)
 {
-    pid_t a = Spawn([] { return AddEntries(1000, 40); });
-    pid_t b = Spawn([] { return AddEntries(2000, 40); });
-    EXPECT_TRUE(Succeeded(a));
-    EXPECT_TRUE(Succeeded(b));
-    EXPECT_EQ(StoredEntries(), Expected({1000, 2000}, 40));
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& root)> prepare;
+        int added; // by each writer
+    };
+    const Case cases[] = {
+        {"a store of this user", [](const fs::path&) {}, 40},
+        {"another user's lock file that this user cannot open",
+         [](const fs::path& root) {
+             std::ofstream(root / ".lock").put('\0');
+             fs::permissions(root / ".lock", fs::perms::owner_read | fs::perms::owner_write);
+             ASSERT_EQ(chown((root / ".lock").c_str(), 65534, 65534), 0);
+         },
+         40},
+        {"a store folder this user cannot open: no change at all",
+         [](const fs::path& root) { fs::permissions(root, fs::perms::owner_write | fs::perms::owner_exec); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(machine_root);
+        ASSERT_EQ(AddEntries(1, 1), 1);
+        c.prepare(machine_root);
+        auto writer = [&c](std::uint32_t first) {
+            return [&c, first] {
+                PlainUser plain;
+                return AddEntries(first, 40) == c.added;
+            };
+        };
+        pid_t a = Spawn(writer(1000));
+        pid_t b = Spawn(writer(2000));
+        EXPECT_TRUE(Succeeded(a));
+        EXPECT_TRUE(Succeeded(b));
+        fs::permissions(machine_root, fs::perms::owner_all);
+        auto expected = Expected({1000, 2000}, c.added);
+        expected.insert(expected.begin(), 1);
+        EXPECT_EQ(StoredEntries(), expected);
+    }
 }
 
 TEST_F(Concurrency, TheLockIsReentrantAndSharedByThreads)
@@ -150,11 +189,11 @@ TEST_F(Concurrency, TheLockIsReentrantAndSharedByThreads)
         win32::StoreLock inner(HKEY_LOCAL_MACHINE); // same thread again: no deadlock
         EXPECT_TRUE(outer.held());
         EXPECT_TRUE(inner.held());
-        ASSERT_TRUE(AddEntries(1, 1));
+        ASSERT_EQ(AddEntries(1, 1), 1);
     }
     bool ok_a = false, ok_b = false;
-    std::thread a([&] { ok_a = AddEntries(100, 30); });
-    std::thread b([&] { ok_b = AddEntries(200, 30); });
+    std::thread a([&] { ok_a = AddEntries(100, 30) == 30; });
+    std::thread b([&] { ok_b = AddEntries(200, 30) == 30; });
     a.join();
     b.join();
     EXPECT_TRUE(ok_a && ok_b);

@@ -1,0 +1,121 @@
+// UseGamesStore, and the scope in which a thread takes the games group back.
+#include "win32api/games_store.h"
+#include "win32/registry/games_store.h"
+#include "win32/registry/group_ids.h"
+#include "win32/registry/roots.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace win32::registry {
+
+namespace {
+
+// Decided once at start, before any thread exists; read-only afterwards.
+struct GamesStore {
+    std::string name;
+    std::filesystem::path games_folder = kMachineGamesFolder;
+    bool set_group_id = false;
+    gid_t real = 0;  // the user's group
+    gid_t games = 0; // the saved set-group-id
+};
+
+GamesStore& Store()
+{
+    static GamesStore store;
+    return store;
+}
+
+// Threads in a scope and the umask they replaced: umask belongs to the whole process.
+struct SharedUmask {
+    std::mutex mutex;
+    int holders = 0;
+    mode_t saved = 0;
+};
+SharedUmask shared_umask;
+
+thread_local int scope_depth = 0;
+
+bool OneFolderName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+}
+
+[[noreturn]] void CannotGiveUpGroup()
+{
+    std::fprintf(stderr, "cannot give up the games group; stopping\n");
+    std::abort();
+}
+
+} // namespace
+
+std::string MachineFolderName() { return Store().name.empty() ? kFolderName : Store().name; }
+
+bool ProgramNamedStore() { return !Store().name.empty(); }
+
+std::filesystem::path GamesFolder() { return Store().games_folder; }
+
+bool RunsSetGroupId() { return Store().set_group_id; }
+
+GroupScope::GroupScope(const std::filesystem::path& root)
+{
+    const GamesStore& store = Store();
+    active_ = !store.name.empty() && root == store.games_folder / store.name;
+    if (!active_ || scope_depth++ > 0) return;
+    {
+        std::lock_guard guard(shared_umask.mutex);
+        if (shared_umask.holders++ == 0) shared_umask.saved = ::umask(007);
+    }
+    // Failing, the work below goes on without the group and simply cannot touch the store.
+    if (store.set_group_id) CurrentGroupIds().SetThreadEffective(store.games);
+}
+
+GroupScope::~GroupScope()
+{
+    if (!active_ || --scope_depth > 0) return;
+    const GamesStore& store = Store();
+    GroupIds& ids = CurrentGroupIds();
+    gid_t real, effective, saved;
+    if (store.set_group_id &&
+        (!ids.SetThreadEffective(store.real) || !ids.Get(real, effective, saved) || effective != store.real))
+        CannotGiveUpGroup();
+    std::lock_guard guard(shared_umask.mutex);
+    if (--shared_umask.holders == 0) ::umask(shared_umask.saved);
+}
+
+void ResetGamesStoreForTesting(const std::filesystem::path& games_folder)
+{
+    Store() = GamesStore{};
+    Store().games_folder = games_folder;
+}
+
+} // namespace win32::registry
+
+namespace win32 {
+
+bool UseGamesStore(const char* name)
+{
+    using namespace win32::registry;
+    if (!name || !OneFolderName(name)) return false;
+    GamesStore& store = Store();
+    store.name = name;
+    GroupIds& ids = CurrentGroupIds();
+    gid_t real, effective, saved;
+    if (!ids.Get(real, effective, saved)) return false;
+    if (effective == real && saved == real) return true; // an ordinary start: nothing to give up
+    // Started set-group-id (the group is the effective one), or given up already (the
+    // saved one): from now on the user's group everywhere but in the saved slot.
+    const gid_t games = effective != real ? effective : saved;
+    if (!ids.SetForProcess(real, real, games) || !ids.Get(real, effective, saved) || effective != real ||
+        saved != games)
+        return false;
+    store.set_group_id = true;
+    store.real = real;
+    store.games = games;
+    return true;
+}
+
+} // namespace win32
