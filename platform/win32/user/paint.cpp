@@ -201,10 +201,13 @@ HWND NextWindowToPaint(HWND filter)
     return nullptr;
 }
 
+// From the bottom window up: a Wayland compositor maps a window at its first frame and
+// stacks it above those mapped before, so a backdrop shown with its form stays below it.
 void PresentAll()
 {
     if (!host::installed()) return;
-    for (HWND h : S().toplevels) {
+    const std::vector<HWND> bottom_up(S().toplevels.rbegin(), S().toplevels.rend());
+    for (HWND h : bottom_up) {
         Window* w = Find(h);
         if (!w || !w->visible_flag() || w->minimized || w->surface.damaged().empty()) continue;
         Host().present(w->host_id, w->surface);
