@@ -3,6 +3,8 @@
 #include "win32/gdi/bitmap.h"
 #include "win32/resources/icon.h"
 
+#include <algorithm>
+#include <algorithm>
 #include <map>
 
 namespace forms {
@@ -11,9 +13,15 @@ namespace {
 
 gfx::Surface surface_of(const std::uint32_t* data, int width, int height)
 {
+    // Pictures live as long as the program: shown from where they are, unless they carry
+    // stray bits above the colour.
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    if (std::all_of(data, data + count, [](std::uint32_t p) { return p <= 0xFFFFFF; }))
+        return gfx::Surface::borrowing(width, height, data);
     gfx::Surface pixels(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels.set(x, y, data[std::size_t(y) * std::size_t(width) + std::size_t(x)] & 0xFFFFFF);
+        for (int x = 0; x < width; ++x)
+            pixels.set(x, y, data[std::size_t(y) * std::size_t(width) + std::size_t(x)] & 0xFFFFFF);
     return pixels;
 }
 

@@ -1,5 +1,6 @@
 #include "gfx/font.h"
 
+#include "gfx/font_file.h"
 #include "gfx/font_match.h"
 #include "gfx/paint.h"
 
@@ -8,9 +9,11 @@
 #include FT_DRIVER_H
 #include FT_MODULE_H
 #include FT_OUTLINE_H
+#include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -66,31 +69,60 @@ inline Pixel blend(Pixel dst, Pixel src, unsigned a)
     return ch(16) | ch(8) | ch(0);
 }
 
+// One FreeType face per font file, shared by every size of it (each font has its own
+// FT_Size): the face's tables and hinting data are read and computed once.
+// Lives for the process, like the library; nullptr when the file cannot be opened.
+FT_Face shared_face(const FaceFile& file)
+{
+    static auto& faces = *new std::map<std::pair<std::string, int>, FT_Face>;
+    auto key = std::make_pair(file.path, file.index);
+    if (auto it = faces.find(key); it != faces.end()) return it->second;
+    FT_Face face = nullptr;
+    if (!library() || open_face_file(library(), file.path, file.index, &face) != 0) return nullptr;
+    faces.emplace(std::move(key), face);
+    return face;
+}
+
 } // namespace
 
 struct Font::Impl {
-    FT_Face face = nullptr;
-    FT_Pos embolden = 0; // synthetic bold strength, 26.6 pixels; 0 for none
+    FT_Face face = nullptr; // shared with the other sizes of the file
+    FT_Size size = nullptr; // this font's
+    FT_Pos embolden = 0;    // synthetic bold strength, 26.6 pixels; 0 for none
+    bool slant = false;     // synthetic italic
     int width_percent = 100;
-    std::vector<Glyph> direct = std::vector<Glyph>(kDirectGlyphs);
+    // Latin glyphs in blocks of 64, each made when text first needs one of its glyphs.
+    static constexpr char32_t kBlock = 64;
+    std::array<std::unique_ptr<std::array<Glyph, kBlock>>, (kDirectGlyphs + kBlock - 1) / kBlock> direct;
     std::unordered_map<char32_t, Glyph> others;
 
     ~Impl()
     {
-        if (face) FT_Done_Face(face);
+        if (size) FT_Done_Size(size);
     }
 
     Glyph& glyph(char32_t c)
     {
-        Glyph& g = c < kDirectGlyphs ? direct[c] : others[c];
+        Glyph& g = c < kDirectGlyphs ? direct_glyph(c) : others[c];
         if (!g.loaded) load(c, g);
         return g;
+    }
+
+    Glyph& direct_glyph(char32_t c)
+    {
+        auto& block = direct[c / kBlock];
+        if (!block) block = std::make_unique<std::array<Glyph, kBlock>>();
+        return (*block)[c % kBlock];
     }
 
     void load(char32_t c, Glyph& g)
     {
         g.loaded = true;
         if (c < 0x20 || c == 0x7F) return;
+        // The face is shared: this font's size and slant first.
+        FT_Activate_Size(size);
+        FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // slant by about 12 degrees
+        FT_Set_Transform(face, slant ? &shear : nullptr, nullptr);
         FT_UInt index = FT_Get_Char_Index(face, c);
         if (FT_Load_Glyph(face, index, kLoadFlags) != 0) return;
         FT_GlyphSlot slot = face->glyph;
@@ -125,18 +157,16 @@ std::shared_ptr<Font> Font::get(const FontRequest& request)
     std::shared_ptr<Font> font;
     std::optional<FaceFile> file = match_face(request);
     auto impl = std::make_unique<Impl>();
-    if (file && library() && FT_New_Face(library(), file->path.c_str(), file->index, &impl->face) == 0) {
+    if (file && (impl->face = shared_face(*file)) && FT_New_Size(impl->face, &impl->size) == 0 &&
+        FT_Activate_Size(impl->size) == 0) {
         impl->width_percent = file->width_percent;
         font.reset(new Font(std::move(impl), request));
         font->family_ = file->family;
         const int weight = request.weight <= 0 ? 400 : request.weight;
-        const int ppem = font->impl_->face->size->metrics.y_ppem;
+        const int ppem = font->impl_->size->metrics.y_ppem;
         // Faces without a bold or italic style get them synthesised.
         if (weight >= 600 && file->weight < 600) font->impl_->embolden = std::max(32, ppem * 64 / 24);
-        if (request.italic && !file->italic) {
-            FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // slant by about 12 degrees
-            FT_Set_Transform(font->impl_->face, &shear, nullptr);
-        }
+        font->impl_->slant = request.italic && !file->italic;
     }
     cache.emplace(request, font);
     return font;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace gfx {
@@ -25,20 +27,71 @@ struct Found {
     bool family_matches = false;
 };
 
-std::optional<Found> query(const std::string& family, int weight, bool italic)
+// Where the fonts and their caches are, and nothing else: the system's configuration
+// is some seventy files of rules, read at every start (tens of milliseconds and about
+// half a megabyte), which change nothing when the family asked for is installed.
+constexpr const char* kLeanConfig = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <cachedir>~/.fontconfig</cachedir>
+</fontconfig>
+)";
+
+// What fontconfig has read, until release_font_lookup.
+struct Lookup {
+    FcConfig* lean = nullptr;
+    bool lean_failed = false;
+    bool system = false; // the library's own configuration is loaded
+};
+
+Lookup& lookup()
 {
-    static bool ready = FcInit();
-    if (!ready) return std::nullopt;
+    static Lookup l;
+    return l;
+}
+
+// nullptr when they cannot be had.
+FcConfig* lean_config()
+{
+    Lookup& l = lookup();
+    if (l.lean || l.lean_failed) return l.lean;
+    FcConfig* c = FcConfigCreate();
+    if (c && FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(kLeanConfig), FcFalse) &&
+        FcConfigBuildFonts(c)) {
+        l.lean = c;
+    } else {
+        if (c) FcConfigDestroy(c);
+        l.lean_failed = true;
+    }
+    return l.lean;
+}
+
+FcConfig* system_config()
+{
+    Lookup& l = lookup();
+    if (!l.system) l.system = FcInit();
+    return l.system ? FcConfigGetCurrent() : nullptr;
+}
+
+std::optional<Found> query(FcConfig* config, const std::string& family, int weight, bool italic)
+{
+    if (!config) return std::nullopt;
 
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) return std::nullopt;
 
@@ -70,6 +123,25 @@ std::optional<Found> query(const std::string& family, int weight, bool italic)
     return found;
 }
 
+std::optional<FaceFile> find_face(const FaceWish& wish, bool italic)
+{
+    // The family itself, found without the system's rules, is what they would give too.
+    std::optional<Found> lean = query(lean_config(), wish.family, wish.weight, italic);
+    if (lean && lean->family_matches) return lean->face;
+
+    FcConfig* config = system_config();
+    std::optional<Found> found = query(config, wish.family, wish.weight, italic);
+    if (found && found->family_matches) return found->face;
+    // An unknown name gets the sans of the dialog faces rather than fontconfig's wider default.
+    if (!wish.mapped) {
+        std::optional<Found> sans = query(config, kSans, wish.weight, italic);
+        if (sans && sans->family_matches) return sans->face;
+    }
+    // Our faces are not installed: whatever fontconfig offers.
+    if (found) return found->face;
+    return std::nullopt;
+}
+
 } // namespace
 
 FaceWish face_wish(const FontRequest& request)
@@ -94,20 +166,27 @@ FaceWish face_wish(const FontRequest& request)
     return {request.face, weight, false};
 }
 
+void release_font_lookup()
+{
+    Lookup& l = lookup();
+    if (l.lean) FcConfigDestroy(l.lean); // unmaps the font caches it read
+    l.lean = nullptr;
+    if (l.system) FcFini();
+    l.system = false;
+}
+
 std::optional<FaceFile> match_face(const FontRequest& request)
 {
     const FaceWish wish = face_wish(request);
-    std::optional<Found> found = query(wish.family, wish.weight, request.italic);
-    if (found) found->face.width_percent = wish.width_percent;
-    if (found && found->family_matches) return found->face;
-    // An unknown name gets the sans of the dialog faces rather than fontconfig's wider default.
-    if (!wish.mapped) {
-        std::optional<Found> sans = query(kSans, wish.weight, request.italic);
-        if (sans && sans->family_matches) return sans->face;
-    }
-    // Our faces are not installed: whatever fontconfig offers.
-    if (found) return found->face;
-    return std::nullopt;
+    // Fonts of every size ask for the same few faces; a match looks at every installed font.
+    static auto& known = *new std::map<std::tuple<std::string, int, bool, bool>, std::optional<FaceFile>>;
+    auto key = std::make_tuple(wish.family, wish.weight, request.italic, wish.mapped);
+    auto it = known.find(key);
+    if (it == known.end()) it = known.emplace(std::move(key), find_face(wish, request.italic)).first;
+    std::optional<FaceFile> face = it->second;
+    // Names that share a face may draw it at different widths.
+    if (face) face->width_percent = wish.width_percent;
+    return face;
 }
 
 } // namespace gfx

@@ -32,6 +32,12 @@ struct FaceWish {
 FaceWish face_wish(const FontRequest& request);
 
 // The face to use, or nothing when fontconfig finds no scalable face at all.
+// Faces found are remembered for the process.
 std::optional<FaceFile> match_face(const FontRequest& request);
+
+// Drops what fontconfig read to find faces (a quarter of a megabyte of font caches and
+// more); the next face not found before reads it again. A program calls it when it waits
+// for input: after its windows are up, new faces are rarely asked for.
+void release_font_lookup();
 
 } // namespace gfx

@@ -22,10 +22,27 @@ void for_each_piece(const Surface& dst, const Region& clip, const Rect& r, F&& f
     }
 }
 
+// Whether r and the clip together take in every pixel of the surface.
+bool covers_all(const Surface& dst, const Region& clip, const Rect& r)
+{
+    const Rect all = dst.bounds();
+    if (all.empty() || r.intersected(all) != all) return false;
+    long long area = 0; // the clip's rectangles are disjoint
+    for (const Rect& c : clip.rects()) {
+        const Rect piece = c.intersected(all);
+        area += (long long)piece.width() * piece.height();
+    }
+    return area == (long long)all.width() * all.height();
+}
+
 } // namespace
 
 void fill_rect(Surface& dst, const Region& clip, const Rect& r, Pixel color)
 {
+    if (covers_all(dst, clip, r)) {
+        dst.fill(color); // one colour needs no memory in a surface that has none yet
+        return;
+    }
     for_each_piece(dst, clip, r, [&](const Rect& p) {
         for (int y = p.top; y < p.bottom; ++y) std::fill(dst.row(y) + p.left, dst.row(y) + p.right, color);
         dst.damage(p);

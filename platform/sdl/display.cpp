@@ -23,9 +23,10 @@ gfx::Rect SdlHost::screen()
 
 gfx::Rect SdlHost::work_area()
 {
+    if (work_area_) return *work_area_;
     SDL_Rect r{};
-    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return screen();
-    return from_sdl(r);
+    work_area_ = SDL_GetDisplayUsableBounds(0, &r) == 0 ? from_sdl(r) : screen();
+    return *work_area_;
 }
 
 int SdlHost::physical_dpi()

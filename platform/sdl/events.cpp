@@ -3,6 +3,8 @@
 #include "sdl/keys.h"
 #include "sdl/sdl_host_impl.h"
 
+#include "gfx/font_match.h"
+
 #include <algorithm>
 #include <climits>
 #include <ctime>
@@ -20,6 +22,8 @@ void SdlHost::sleep_ms(host::Millis ms)
 
 bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
 {
+    work_area_.reset(); // the desktop may have changed meanwhile
+    gfx::release_font_lookup(); // until a face not yet found is asked for
     for (;;) {
         host::Millis now = now_ms();
         host::Millis wake = deadline;
@@ -46,6 +50,7 @@ bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
 
 bool SdlHost::poll_event(host::Event& out)
 {
+    work_area_.reset();
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (translate(e, out)) return true;
@@ -143,8 +148,9 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
         return false;
     case SDL_WINDOWEVENT_EXPOSED:
         // The SDL window surface still holds everything presented: send it again
-        // here rather than have the layer repaint, unless it is new and empty.
-        if (w->copy_all) {
+        // here rather than have the layer repaint, unless it is new and empty. A
+        // window without one is presented again from the layer's surface.
+        if (w->copy_all || w->path == Window::Path::Direct) {
             out.type = host::EventType::Exposed;
             return true;
         }

@@ -1,12 +1,16 @@
-// Presenting: the layer's 0x00RRGGBB surface is copied into the SDL window
-// surface (XRGB8888 with framebuffer acceleration off), only where it changed.
+// Presenting, only where the layer's 0x00RRGGBB surface changed: on X11 it goes
+// to the window as it is; under Wayland at a scale, through a texture of the
+// drawable's size; elsewhere it is copied into the SDL window surface
+// (XRGB8888 with framebuffer acceleration off).
 #include "sdl/sdl_host_impl.h"
+#include "sdl/x11.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace sdlhost {
@@ -15,13 +19,17 @@ namespace {
 
 // For the start-up benchmark: SDLHOST_REPORT_FIRST_FRAME=1 prints when the
 // first pixels reached the display (wall clock, nanoseconds).
-void report_first_frame()
+bool first_frame_wanted()
 {
     static bool done = false;
-    if (done) return;
+    if (done) return false;
     done = true;
     const char* on = std::getenv("SDLHOST_REPORT_FIRST_FRAME");
-    if (!on || !*on) return;
+    return on && *on;
+}
+
+void report_first_frame()
+{
     auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
     std::fprintf(stderr, "sdlhost: first frame at %lld\n", static_cast<long long>(ns.count()));
 }
@@ -62,7 +70,7 @@ void SdlHost::present_rendered(Window& w, gfx::Surface& surface)
     // The texture fills the drawable, one pixel for one.
     SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
     SDL_RenderPresent(w.renderer);
-    report_first_frame();
+    if (first_frame_wanted()) report_first_frame();
     surface.clear_damage();
     w.copy_all = false;
 }
@@ -73,6 +81,21 @@ void SdlHost::present(host::WindowId id, gfx::Surface& surface)
     if (!w) return;
     if (high_dpi_) {
         present_rendered(*w, surface);
+        return;
+    }
+    if (w->path == Window::Path::Unknown)
+        w->path = x11::takes_our_pixels(w->sdl) ? Window::Path::Direct : Window::Path::Sdl;
+    if (w->path == Window::Path::Direct) {
+        std::vector<gfx::Rect> parts;
+        if (w->copy_all)
+            parts.push_back(surface.bounds());
+        else
+            parts = surface.damaged().rects();
+        bool first = first_frame_wanted();
+        x11::put_pixels(w->sdl, surface, parts, first);
+        if (first) report_first_frame();
+        surface.clear_damage();
+        w->copy_all = false;
         return;
     }
     SDL_Surface* target = SDL_GetWindowSurface(w->sdl);
@@ -92,7 +115,10 @@ void SdlHost::present(host::WindowId id, gfx::Surface& surface)
         if (r.empty()) continue;
         std::uint8_t* dst = base + std::size_t(r.top) * std::size_t(target->pitch) +
                             std::size_t(r.left) * std::size_t(target->format->BytesPerPixel);
-        if (plain) {
+        if (std::optional<gfx::Pixel> one = surface.uniform()) { // no pixels to copy
+            SDL_Rect fill{r.left, r.top, r.width(), r.height()};
+            SDL_FillRect(target, &fill, SDL_MapRGB(target->format, Uint8(*one >> 16), Uint8(*one >> 8), Uint8(*one)));
+        } else if (plain) {
             for (int y = r.top; y < r.bottom; ++y, dst += target->pitch)
                 std::memcpy(dst, surface.row(y) + r.left, std::size_t(r.width()) * 4);
         } else { // a display of another depth
@@ -103,7 +129,7 @@ void SdlHost::present(host::WindowId id, gfx::Surface& surface)
     }
     if (!sent.empty()) {
         SDL_UpdateWindowSurfaceRects(w->sdl, sent.data(), int(sent.size())); // waits for the X server
-        report_first_frame();
+        if (first_frame_wanted()) report_first_frame();
     }
     surface.clear_damage();
     w->copy_all = false;

@@ -61,6 +61,9 @@ private:
         // window's logical size, so the pixels go through a texture of the drawable's.
         SDL_Renderer* renderer = nullptr;
         SDL_Texture* texture = nullptr;
+        // Our pixels go to the X window as they are, not through an SDL window
+        // surface (asked at the first present).
+        enum class Path { Unknown, Direct, Sdl } path = Path::Unknown;
         // Positions the layer asked for that the window system has not confirmed
         // yet: their confirmations are not moves by the user.
         std::vector<gfx::Point> own_moves;
@@ -95,6 +98,8 @@ private:
     int scale_ = 1;
     int unit_ = 1;         // SDL coordinate units per logical pixel: the scale under X11, 1 under Wayland
     bool high_dpi_ = false; // Wayland windows drawn at the output's scale
+    // Asking costs a round trip to the X server; the answer holds until events are read again.
+    std::optional<gfx::Rect> work_area_;
     SoundPlayer sound_;
 };
 

@@ -3,6 +3,10 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <X11/Xutil.h>
+
+#include <bit>
+#include <optional>
 
 #include <algorithm>
 #include <atomic>
@@ -42,6 +46,15 @@ bool x11_window(SDL_Window* window, Display*& display, ::Window& xwindow)
     display = info.info.x11.display;
     xwindow = info.info.x11.window;
     return true;
+}
+
+// Sends what was asked for; with `wait`, until the server has done it.
+void finish(Display* display, bool wait)
+{
+    if (wait)
+        XSync(display, False);
+    else
+        XFlush(display);
 }
 
 XErrorHandler previous_handler = nullptr;
@@ -112,6 +125,67 @@ bool unmap(SDL_Window* window)
     XUnmapWindow(display, xwindow);
     XFlush(display);
     return true;
+}
+
+bool takes_our_pixels(SDL_Window* window)
+{
+    Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (!x11_window(window, display, xwindow)) return false;
+    // SDL's window format is that of its visual (24 bits in 32, red highest), known without
+    // a round trip to the server. Its visual has the screen's default depth, which
+    // put_pixels's default context is made for. SDL prefers a direct-colour visual where
+    // there is one, with a colour map that passes every value through: the same pixels
+    // mean the same colours there.
+    if (SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_RGB888) return false;
+    const int depth = DefaultDepth(display, DefaultScreen(display));
+    int count = 0;
+    bool whole_words = false;
+    if (XPixmapFormatValues* formats = XListPixmapFormats(display, &count)) {
+        for (int i = 0; i < count; ++i)
+            if (formats[i].depth == depth) whole_words = depth == 24 && formats[i].bits_per_pixel == 32;
+        XFree(formats);
+    }
+    return whole_words;
+}
+
+void put_pixels(SDL_Window* window, const gfx::Surface& surface, std::span<const gfx::Rect> parts, bool wait)
+{
+    Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (!x11_window(window, display, xwindow) || surface.width() <= 0 || surface.height() <= 0) return;
+    int screen = DefaultScreen(display);
+    if (std::optional<gfx::Pixel> one = surface.uniform()) {
+        // A surface of one colour holds no pixels to send: the server fills.
+        XGCValues values{};
+        values.foreground = *one;
+        GC gc = XCreateGC(display, xwindow, GCForeground, &values);
+        for (const gfx::Rect& part : parts) {
+            gfx::Rect r = part.intersected(surface.bounds());
+            if (!r.empty()) XFillRectangle(display, xwindow, gc, r.left, r.top, unsigned(r.width()), unsigned(r.height()));
+        }
+        XFreeGC(display, gc);
+        finish(display, wait);
+        return;
+    }
+    // Xlib only reads the pixels; the image is a view of the surface, not a copy.
+    char* pixels = reinterpret_cast<char*>(const_cast<gfx::Pixel*>(surface.row(0)));
+    XImage* image = XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
+                                 ZPixmap, 0, pixels, unsigned(surface.width()), unsigned(surface.height()), 32,
+                                 surface.width() * 4);
+    if (!image) return;
+    // Our pixels are words in this machine's byte order; Xlib converts when the server's differs.
+    image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    XInitImage(image);
+    for (const gfx::Rect& part : parts) {
+        gfx::Rect r = part.intersected(surface.bounds());
+        if (r.empty()) continue;
+        XPutImage(display, xwindow, DefaultGC(display, screen), image, r.left, r.top, r.left, r.top,
+                  unsigned(r.width()), unsigned(r.height()));
+    }
+    image->data = nullptr; // the surface's, not Xlib's to free
+    XDestroyImage(image);
+    finish(display, wait);
 }
 
 bool can_drag_windows(SDL_Window* window)

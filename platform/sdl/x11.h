@@ -1,7 +1,12 @@
 #pragma once
 // The few things SDL does not tell: the desktop's stated dots per inch, and
-// showing a window without taking the keyboard focus. Xlib stays inside x11.cpp.
+// showing a window without taking the keyboard focus; and pixels sent straight
+// from our surfaces. Xlib stays inside x11.cpp.
+#include "gfx/surface.h"
+
 #include <SDL_video.h>
+
+#include <span>
 
 namespace sdlhost::x11 {
 
@@ -33,6 +38,15 @@ void tolerate_lost_wakeups();
 // replaced in one step, so a save cut short leaves the old one. Called before SDL_Init,
 // so that a loss during start-up ends the same way.
 void end_when_display_lost(const char* program);
+
+// Our 0x00RRGGBB surfaces are what an X window of a 24-bit true-colour (or
+// pass-through direct-colour) visual holds, 32 bits a pixel: they go to the X server as they are (XPutImage), and
+// SDL's window surface, a second copy of every window, is never made.
+// Whether the window is such a window.
+bool takes_our_pixels(SDL_Window* window);
+// Sends those parts of the surface (clipped to it) to the same place in the window.
+// With `wait`, returns once the X server has drawn them.
+void put_pixels(SDL_Window* window, const gfx::Surface& surface, std::span<const gfx::Rect> parts, bool wait);
 
 // Whether something can move windows dragged by their caption: a window
 // manager on X11 (none under a bare Xvfb), always elsewhere.

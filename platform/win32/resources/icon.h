@@ -2,12 +2,14 @@
 // Icons and cursors behind HICON / HCURSOR, for the code that draws them.
 #include "win32api/resource_script.h"
 
+#include <functional>
 #include <vector>
 
 struct HICON__ {
-    std::vector<win32::rc::IconImage> images; // at least one
+    std::vector<win32::rc::IconImage> images; // at least one, once drawn
     bool cursor = false;
     gfx::Point hotspot; // of a cursor, in its largest image
+    std::function<std::vector<win32::rc::IconImage>()> draw; // makes `images` when first wanted
 };
 
 namespace win32 {
@@ -23,6 +25,8 @@ bool DrawIconFine(HDC dc, HICON icon, const RECT& where, COLORREF behind);
 
 // A shared icon that lives as long as the process.
 HICON MakeSharedIcon(std::vector<rc::IconImage> images, bool cursor = false, gfx::Point hotspot = {});
+// The same, drawn when its pictures are first wanted: many are only named in a window class.
+HICON MakeDrawnIcon(std::function<std::vector<rc::IconImage>()> draw, bool cursor = false, gfx::Point hotspot = {});
 
 // The standard icons and cursors, by their numbers (IDI_..., IDC_...); nullptr for others.
 HICON StandardIcon(WORD id);

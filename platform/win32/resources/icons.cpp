@@ -36,12 +36,25 @@ HICON MakeSharedIcon(std::vector<rc::IconImage> images, bool cursor, gfx::Point 
     return icon;
 }
 
+HICON MakeDrawnIcon(std::function<std::vector<rc::IconImage>()> draw, bool cursor, gfx::Point hotspot)
+{
+    auto* icon = new HICON__{{}, cursor, hotspot, std::move(draw)}; // lives as long as the process
+    auto& icons = AllIcons();
+    std::lock_guard guard(icons.mutex);
+    icons.live.insert(icon);
+    return icon;
+}
+
 const rc::IconImage* IconImageOf(HICON icon, int size)
 {
     {
         auto& icons = AllIcons();
         std::lock_guard guard(icons.mutex);
         if (!icons.live.count(icon)) return nullptr;
+        if (icon->draw) {
+            icon->images = icon->draw();
+            icon->draw = nullptr;
+        }
     }
     const rc::IconImage* best = nullptr;
     for (const auto& image : icon->images) {

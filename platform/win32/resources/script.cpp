@@ -97,13 +97,16 @@ Resource BITMAP(Name id, std::function<gfx::Surface()> make)
 
 Resource BITMAP(Name id, int width, int height, std::span<const std::uint32_t> pixels)
 {
-    std::vector<std::uint32_t> copy(pixels.begin(), pixels.end());
-    return BITMAP(std::move(id), [width, height, copy = std::move(copy)] {
-        gfx::Surface s(width, height);
+    return BITMAP(std::move(id), [width, height, pixels] {
+        const std::size_t count = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
+        if (pixels.size() >= count && std::all_of(pixels.begin(), pixels.begin() + std::ptrdiff_t(count),
+                                                   [](std::uint32_t p) { return p <= 0xFFFFFF; }))
+            return gfx::Surface::borrowing(width, height, pixels.data());
+        gfx::Surface s(width, height); // a copy, without stray bits above the colour
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
-                s.set(x, y, i < copy.size() ? copy[i] & 0xffffff : 0);
+                s.set(x, y, i < pixels.size() ? pixels[i] & 0xffffff : 0);
             }
         return s;
     });

@@ -177,7 +177,7 @@ HICON StandardIcon(WORD id)
     case 32516: layers = InformationIcon(); break;
     default: return nullptr;
     }
-    return made[id] = MakeSharedIcon(AtSizes(layers, {32, 16, 64})); // 64: for dense screens
+    return made[id] = MakeDrawnIcon([layers] { return AtSizes(layers, {32, 16, 64}); }); // 64: for dense screens
 }
 
 HCURSOR StandardCursor(WORD id)
@@ -187,8 +187,8 @@ HCURSOR StandardCursor(WORD id)
     std::lock_guard guard(mutex);
     if (auto it = made.find(id); it != made.end()) return it->second;
     switch (id) {
-    case 32512: return made[id] = MakeSharedIcon(AtSizes(ArrowCursor(), {32}), true, {2, 1});
-    case 32513: return made[id] = MakeSharedIcon(AtSizes(IBeamCursor(), {32}), true, {16, 16});
+    case 32512: return made[id] = MakeDrawnIcon([] { return AtSizes(ArrowCursor(), {32}); }, true, {2, 1});
+    case 32513: return made[id] = MakeDrawnIcon([] { return AtSizes(IBeamCursor(), {32}); }, true, {16, 16});
     default: return nullptr;
     }
 }

@@ -6,7 +6,10 @@
 #include "win32/user/paint.h"
 #include "win32/user/state.h"
 
+#include "gfx/paint.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace win32::user {
 
@@ -19,7 +22,13 @@ void resize_surface(Window* w)
     gfx::Surface fresh(w->rect.width() * w->scale, w->rect.height() * w->scale,
                        gfx::rgb(GetRValue(c), GetGValue(c), GetBValue(c)));
     int rows = std::min(old.height(), fresh.height()), cols = std::min(old.width(), fresh.width());
-    for (int y = 0; y < rows; ++y) std::copy(old.row(y), old.row(y) + cols, fresh.row(y));
+    if (std::optional<gfx::Pixel> one = old.uniform()) {
+        // Nothing drawn yet (a window sized before its first paint): no pixels to copy.
+        if (*one != *fresh.uniform() && rows > 0 && cols > 0)
+            gfx::fill_rect(fresh, gfx::Region(fresh.bounds()), {0, 0, cols, rows}, *one);
+    } else {
+        for (int y = 0; y < rows; ++y) std::copy(old.row(y), old.row(y) + cols, fresh.row(y));
+    }
     fresh.damage_all();
     w->surface = std::move(fresh);
 }

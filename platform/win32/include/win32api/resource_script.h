@@ -194,7 +194,8 @@ using Script = std::vector<Resource>;
 Resource MENU(Name id, std::vector<MenuItem> items);
 Resource ACCELERATORS(Name id, std::vector<Accelerator> entries);
 Resource BITMAP(Name id, std::function<gfx::Surface()> make);
-// 0x00RRGGBB pixels, rows from the top.
+// 0x00RRGGBB pixels, rows from the top, that stay where they are for the whole program
+// (generated pictures): the bitmap shows them from there.
 Resource BITMAP(Name id, int width, int height, std::span<const std::uint32_t> pixels);
 // With the picture drawn at twice the size too (2 width x 2 height pixels). Those pixels are
 // read when a dense screen first asks for them: they must last as long as the program

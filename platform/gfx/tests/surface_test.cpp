@@ -1,0 +1,85 @@
+#include "gfx/paint.h"
+#include "gfx/surface.h"
+
+#include <gtest/gtest.h>
+
+namespace gfx {
+namespace {
+
+constexpr Pixel kFace = 0xC0C0C0, kInk = 0x0000FF;
+
+void expect_all(const Surface& s, Pixel (*expected)(int x, int y))
+{
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) ASSERT_EQ(s.row(y)[x], expected(x, y)) << x << "," << y;
+}
+
+TEST(Surface, StaysOneColourWithoutMemoryUntilDrawnInPart)
+{
+    Surface s(300, 200, kFace);
+    EXPECT_EQ(s.uniform(), kFace);
+    EXPECT_EQ(s.at(299, 199), kFace);
+
+    // Whole fills, also through a clip made of several pieces, only change the colour.
+    Region pieces(Rect{0, 0, 300, 100});
+    pieces.add({0, 100, 300, 200});
+    s.clear_damage();
+    fill_rect(s, pieces, {-10, -10, 400, 400}, kInk);
+    EXPECT_EQ(s.uniform(), kInk);
+    EXPECT_EQ(s.damaged().bounds(), s.bounds());
+
+    // A clip with a hole is not the whole surface.
+    Region holed(s.bounds());
+    holed.subtract({10, 10, 20, 20});
+    fill_rect(s, holed, s.bounds(), kFace);
+    EXPECT_FALSE(s.uniform());
+    expect_all(s, [](int x, int y) { return x >= 10 && x < 20 && y >= 10 && y < 20 ? kInk : kFace; });
+
+    // Once it has pixels, a whole fill writes them: pointers into the surface stay good.
+    Pixel* first = s.row(0);
+    fill_rect(s, Region(s.bounds()), s.bounds(), kInk);
+    EXPECT_EQ(s.row(0), first);
+    EXPECT_EQ(first[0], kInk);
+    EXPECT_EQ(s.at(15, 15), kInk);
+}
+
+TEST(Surface, OneColourSurfacesGetTheirPixelsOnAnyWriteOrRead)
+{
+    Surface a(4, 3, kFace);
+    a.set(1, 2, kInk);
+    expect_all(a, [](int x, int y) { return x == 1 && y == 2 ? kInk : kFace; });
+
+    const Surface b(4, 3, kFace);
+    EXPECT_EQ(b.pixels(), std::vector<Pixel>(12, kFace));
+
+    Surface c(4, 3, kFace);
+    c.resize(2, 2, kInk);
+    EXPECT_EQ(c.uniform(), kInk);
+    EXPECT_EQ(c.pixels(), std::vector<Pixel>(4, kInk));
+}
+
+TEST(Surface, BorrowedPixelsAreReadWhereTheyAreAndCopiedOnWrite)
+{
+    static const Pixel picture[6] = {1, 2, 3, 4, 5, 6};
+    const Surface shown = Surface::borrowing(3, 2, picture);
+    EXPECT_EQ(shown.row(1), picture + 3);
+    EXPECT_FALSE(shown.uniform());
+
+    Surface drawn = shown; // a bitmap made from the picture
+    drawn.set(0, 0, kInk);
+    EXPECT_EQ(picture[0], 1u);
+    EXPECT_EQ(shown.at(0, 0), 1u);
+    EXPECT_EQ(drawn.pixels(), (std::vector<Pixel>{kInk, 2, 3, 4, 5, 6}));
+
+    Surface blitted(3, 2, 0);
+    blit(blitted, Region(blitted.bounds()), {0, 0}, shown, shown.bounds());
+    EXPECT_EQ(blitted.pixels(), (std::vector<Pixel>{1, 2, 3, 4, 5, 6}));
+
+    Surface refilled = shown;
+    fill_rect(refilled, Region(refilled.bounds()), refilled.bounds(), kInk);
+    EXPECT_EQ(refilled.uniform(), kInk);
+    EXPECT_EQ(shown.at(2, 1), 6u);
+}
+
+} // namespace
+} // namespace gfx

@@ -1,0 +1,239 @@
+#!/usr/bin/env bash
+# The benchmark of the real programs: glint and halvik beside the floor (bench_floor,
+# a bare SDL2 window with a small rectangle updated once a second) under a private
+# Xvfb. Each is started several times; the table gives medians and ratios to the
+# floor of the same run:
+#   - exec to the first frame on screen (the host reports when its first pixels went out),
+#   - VmRSS and Pss ten seconds in,
+#   - CPU per second in play over thirty seconds: glint in a game at level 0 and in one
+#     at the top level (100 ms falls), halvik with the countdown running,
+#   - pixels drawn on the screen per second over the same stretch (XDamage).
+#
+#   platform/sdl/bench/programs.sh BUILD_DIR [OUT_DIR]
+#
+# BUILD_DIR holds glint, halvik, bench_floor and bench_damage (an optimised build).
+# Writes OUT_DIR/programs.txt (the table) and OUT_DIR/programs.tsv (every launch's figures).
+# Exits 1 when a goal is missed. Environment: BENCH_RUNS (launches of each program for
+# memory and play, 3), BENCH_STARTS (launches for the start-up time, 11), BENCH_PLAY_SECONDS
+# (30), BENCH_SETTLE_SECONDS (when memory is read, 10), BENCH_SCREEN (1280x1024x24).
+set -uo pipefail
+[ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [OUT_DIR]" >&2; exit 2; }
+build=$(cd "$1" && pwd) || exit 2
+out=$(mkdir -p "${2:-$build/bench}" && cd "${2:-$build/bench}" && pwd) || exit 2
+here=$(cd "$(dirname "$0")" && pwd)
+
+export E2E_OUT=$out/work E2E_TIMEOUT=20
+source "$here/../../../tests/e2e/lib.sh"
+
+runs=${BENCH_RUNS:-3}
+starts=${BENCH_STARTS:-11}
+play_seconds=${BENCH_PLAY_SECONDS:-30}
+settle_seconds=${BENCH_SETTLE_SECONDS:-10}
+screen=${BENCH_SCREEN:-1280x1024x24}
+
+floor=$build/platform/sdl/bench_floor
+glint=$build/glint/glint
+halvik=$build/halvik/halvik
+damage=$build/platform/sdl/bench_damage
+for exe in "$floor" "$glint" "$halvik" "$damage"; do
+  [ -x "$exe" ] || { echo "bench: $exe is missing (build it first)" >&2; exit 2; }
+done
+
+e2e_xvfb "$screen"
+tsv=$out/programs.tsv
+printf 'program\tlaunch\tfigure\tvalue\n' >"$tsv"
+
+# --- one launch -------------------------------------------------------------------
+
+# use_home NAME [fresh]: a home of the bench's own, nothing of the user's. A fresh one means
+# a first start (defaults written, empty score tables); kept, the starts after the first
+# are ordinary ones.
+use_home() {
+  local home=$E2E_OUT/home-$1
+  [ "${2:-}" = fresh ] && rm -rf "$home"
+  mkdir -p "$home/user" "$home/machine"
+  export HOME=$home WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
+}
+
+# glint_settings W H COLOURS MASS LENGTH SOUND NEXT: the game's stored settings before its start.
+glint_settings() {
+  local file="$WIN32_REGISTRY_HKCU/Software/Prism Stacks 1.0/Settings.REG_NONE" v bytes=
+  mkdir -p "$(dirname "$file")"
+  for v in "$@"; do bytes+=$(printf '\\x%02x\\x00\\x00\\x00' "$v"); done
+  printf "$bytes" >"$file"
+}
+
+# launch PROGRAM: starts it; LAUNCHED_US is the wall clock of the exec, in microseconds.
+launch() {
+  : >"$E2E_OUT/program.log" # no line of the last launch may be taken for this one's
+  LAUNCHED_US=${EPOCHREALTIME/./}
+  SDLHOST_REPORT_FIRST_FRAME=1 e2e_start "$1"
+}
+
+# Microseconds from the exec to the first frame the program reported.
+first_frame_us() {
+  local shown=
+  for _ in $(seq 800); do
+    shown=$(sed -n 's/^sdlhost: first frame at \([0-9]*\)$/\1/p' "$E2E_OUT/program.log" | head -n1)
+    [ -n "$shown" ] && break
+    e2e_running || e2e_fail "the program ended: $(tail -n3 "$E2E_OUT/program.log")"
+    sleep 0.025
+  done
+  [ -n "$shown" ] || e2e_fail "no first frame within 20 s"
+  echo $((shown / 1000 - LAUNCHED_US))
+}
+
+stop_program() {
+  kill -TERM "$E2E_PID" 2>/dev/null
+  wait "$E2E_PID" 2>/dev/null
+  E2E_PID=
+}
+
+# CPU time of every thread of the program, in nanoseconds (schedstat: exact, not ticks).
+cpu_ns() {
+  local total=0 t v
+  for t in /proc/"$E2E_PID"/task/*/schedstat; do
+    read -r v _ <"$t" 2>/dev/null && total=$((total + v))
+  done
+  echo "$total"
+}
+
+# Sleeps until SECONDS after the exec.
+sleep_until() {
+  local left=$(( $1 * 1000000 - (${EPOCHREALTIME/./} - LAUNCHED_US) ))
+  [ $left -gt 0 ] && sleep "$(printf '%d.%06d' $((left / 1000000)) $((left % 1000000)))"
+  return 0
+}
+
+record() { printf '%s\t%s\t%s\t%s\n' "$1" "$2" "$3" "$4" >>"$tsv"; }
+
+# The program's visible windows, counted.
+visible_windows() { xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null | wc -l; }
+wait_windows() {
+  for _ in $(seq 400); do
+    [ "$(visible_windows)" -ge "$1" ] && return 0
+    e2e_running || e2e_fail "the program ended: $(tail -n3 "$E2E_OUT/program.log")"
+    sleep 0.05
+  done
+  e2e_fail "fewer than $1 windows after 20 s"
+}
+
+# Puts the program in play (what a user does first).
+start_play() {
+  case $1 in
+  halvik)
+    wait_windows 2       # the backdrop and the form; the focus waits in the age box
+    e2e_type 30
+    e2e_key Return ;;    # the test starts, and with it the countdown
+  glint-top)
+    # A wide well of one-block columns that never match: 230 drops reach the level
+    # whose columns fall every 100 ms, with room left for the rest of the run.
+    e2e_wait_window 'Prism Stacks 1\.2'
+    sleep 1.2            # the first tick gives the board the keyboard
+    local keys=() i
+    for i in $(seq 230); do keys+=(space); done
+    xdotool key --delay 8 "${keys[@]}" || e2e_fail "xdotool key"
+    sleep 1 ;;
+  esac
+}
+
+# measure NAME LAUNCH PROGRAM: memory ten seconds in, then CPU and damage over the play time.
+measure() {
+  local name=$1 n=$2 program=$3 before after pixels events
+  use_home "$name" fresh
+  [ "$name" = glint-top ] && glint_settings 20 30 12 6 1 0 1
+  launch "$program"
+  first_frame_us >/dev/null
+  start_play "$name"
+  if [ "$name" != glint-top ]; then
+    sleep_until "$settle_seconds"
+    record "$name" "$n" vmrss_kib "$(awk '/^VmRSS:/ {print $2}' /proc/"$E2E_PID"/status)"
+    record "$name" "$n" pss_kib "$(awk '/^Pss:/ {print $2}' /proc/"$E2E_PID"/smaps_rollup)"
+  fi
+  "$damage" "$play_seconds" >"$E2E_OUT/damage.txt" &
+  local meter=$!
+  before=$(cpu_ns)
+  wait "$meter" || e2e_fail "the damage meter failed"
+  after=$(cpu_ns)
+  e2e_running || e2e_fail "$name ended during play: $(tail -n3 "$E2E_OUT/program.log")"
+  read -r _ pixels _ events <"$E2E_OUT/damage.txt"
+  record "$name" "$n" cpu_us_per_s $(( (after - before) / play_seconds / 1000 ))
+  record "$name" "$n" damage_px_per_s $(( pixels / play_seconds ))
+  record "$name" "$n" damage_events_per_s_x10 $(( events * 10 / play_seconds ))
+  stop_program
+}
+
+# --- the runs ---------------------------------------------------------------------
+
+echo "bench: start-up, $starts launches each" >&2
+for p in floor glint halvik; do use_home "$p" fresh; done
+for n in $(seq "$starts"); do
+  # Interleaved, so that whatever else the machine does weighs on all three alike.
+  for p in floor glint halvik; do
+    use_home "$p"
+    case $p in floor) exe=$floor ;; glint) exe=$glint ;; halvik) exe=$halvik ;; esac
+    launch "$exe"
+    record "$p" "$n" first_frame_us "$(first_frame_us)"
+    sleep 0.3
+    stop_program
+  done
+done
+for n in $(seq "$runs"); do
+  for p in floor glint glint-top halvik; do
+    echo "bench: memory and play, launch $n of $runs: $p" >&2
+    case $p in floor) exe=$floor ;; glint | glint-top) exe=$glint ;; halvik) exe=$halvik ;; esac
+    measure "$p" "$n" "$exe"
+  done
+done
+
+# --- the table --------------------------------------------------------------------
+
+awk -F'\t' -v runs="$runs" -v starts="$starts" -v screen="$screen" -v play="$play_seconds" \
+    -v settle="$settle_seconds" '
+NR == 1 { next }
+{ key = $1 SUBSEP $3; n = ++count[key]; value[key, n] = $4 }
+function median(p, f,    key, n, i, j, t, a) {
+  key = p SUBSEP f; n = count[key]
+  if (!n) return ""
+  for (i = 1; i <= n; i++) a[i] = value[key, i]
+  for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] + 0 > a[j] + 0; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+  return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+}
+function ratio(p, f,    m, base) {
+  m = median(p, f); base = median("floor", f)
+  if (m == "" || p == "floor") return ""
+  if (base <= 0) return "   -  "
+  return sprintf("%5.2fx", m / base)
+}
+function cell(p, f, scale, unit, digits,    m) {
+  m = median(p, f)
+  if (m == "") return sprintf("%-19s", "-")
+  return sprintf("%-19s", sprintf("%.*f %s %s", digits, m / scale, unit, ratio(p, f)))
+}
+END {
+  printf "The programs under Xvfb %s: medians of %d launches (start-up: %d), ratios to the floor\n", screen, runs, starts
+  printf "%-20s %-19s %-19s %-19s %-19s %s\n", "", "exec to 1st frame", "VmRSS at " settle " s", "Pss at " settle " s", "CPU in play", "damaged px/s"
+  n = split("floor glint glint-top halvik", programs, " ")
+  label["floor"] = "floor (bare SDL2)"; label["glint"] = "glint, level 0"
+  label["glint-top"] = "glint, top level"; label["halvik"] = "halvik, countdown"
+  for (i = 1; i <= n; i++) {
+    p = programs[i]
+    printf "%-20s %s %s %s %s %s\n", label[p], cell(p, "first_frame_us", 1000, "ms", 1), cell(p, "vmrss_kib", 1024, "MiB", 1),
+           cell(p, "pss_kib", 1024, "MiB", 1), cell(p, "cpu_us_per_s", 1000, "ms/s", 2), cell(p, "damage_px_per_s", 1, "", 0)
+  }
+  printf "CPU and damage over %d s of play; damage is the area the X server was asked to redraw.\n\n", play
+  missed = 0
+  goal("glint", "vmrss_kib", 15 * 1024, "glint resident <= 15 MiB")
+  goal("halvik", "vmrss_kib", 20 * 1024, "halvik resident <= 20 MiB")
+  goal("glint", "first_frame_us", 1.2 * median("floor", "first_frame_us"), "glint exec to first frame <= 1.2 x the floor")
+  exit missed
+}
+function goal(p, f, limit, text,    m) {
+  m = median(p, f)
+  ok = m != "" && m <= limit
+  printf "%s  %s\n", ok ? "met   " : "MISSED", text
+  if (!ok) missed = 1
+}' "$tsv" | tee "$out/programs.txt"
+status=${PIPESTATUS[0]}
+echo "figures: $out/programs.txt, every launch: $tsv" >&2
+exit "$status"
