@@ -23,7 +23,7 @@ bool env_set(const char* name)
 void no_display(std::string_view program, const std::string& why)
 {
     std::string p(program);
-    std::fprintf(stderr, "%s: no display found (%s); run it on a desktop, or under Xvfb: xvfb-run ./run %s\n",
+    std::fprintf(stderr, "%s: no display found (%s); run it on a desktop, or on a virtual one: xvfb-run %s\n",
                  p.c_str(), why.c_str(), p.c_str());
 }
 
