@@ -51,7 +51,11 @@ public:
 
 private:
     struct Window {
+        // Made when first shown, where the layer has placed it by then: moving and sizing
+        // a window that exists costs round trips that SDL waits for.
         SDL_Window* sdl = nullptr;
+        host::WindowSpec spec;            // title and place until then
+        std::optional<gfx::Surface> icon; // set before it exists
         host::WindowId owner = 0;
         bool popup = false;
         host::ShowState state = host::ShowState::Hidden;
@@ -72,6 +76,10 @@ private:
     static constexpr Uint32 kButtons = SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK;
 
     Window* find(host::WindowId id);
+    // Our id for an SDL window's, 0 when it is not (or no longer) ours.
+    host::WindowId id_of(Uint32 sdl_id) const;
+    // Makes the native window of one not shown yet; false when SDL cannot.
+    bool realize(host::WindowId id, Window& w);
     // Presenting through the window's renderer and texture (present.cpp).
     void present_rendered(Window& w, gfx::Surface& surface);
     static void release_renderer(Window& w);
@@ -89,9 +97,12 @@ private:
     bool translate(const SDL_Event& e, host::Event& out);
     bool translate_window_event(const SDL_WindowEvent& e, host::Event& out);
     void enable_caption_drag(SDL_Window* window);
+    static void apply_icon(SDL_Window* window, const gfx::Surface& icon);
     static SDL_HitTestResult hit_test(SDL_Window* window, const SDL_Point* point, void* self);
 
     std::map<host::WindowId, Window> windows_;
+    std::map<Uint32, host::WindowId> ids_; // SDL's window ids to ours
+    host::WindowId next_id_ = 1;
     std::vector<SDL_Window*> retired_; // hidden, destroyed once the buttons are up
     std::function<bool(host::WindowId, gfx::Point)> is_caption_;
     int dpi_ = 0; // the screen's own
