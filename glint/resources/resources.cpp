@@ -37,9 +37,11 @@ std::span<const std::uint8_t> AlphaOf(const glint_art::ArtImage& image)
 rc::Script GameScript()
 {
     using glint_art::about_bitmap_113;
+    using glint_art::about_bitmap_113_x2;
     using glint_art::icon_115_16;
     using glint_art::icon_115_32;
     using glint_art::pause_bitmap_123;
+    using glint_art::pause_bitmap_123_x2;
 
     return {
         rc::MENU(IDR_MAINMENU, {
@@ -148,8 +150,10 @@ rc::Script GameScript()
                 rc::PUSHBUTTON("Pause", IDC_KEY_PAUSE, 5, 65, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
             }),
 
-        rc::BITMAP(IDB_ABOUT, about_bitmap_113.width, about_bitmap_113.height, PixelsOf(about_bitmap_113)),
-        rc::BITMAP(IDB_PAUSE, pause_bitmap_123.width, pause_bitmap_123.height, PixelsOf(pause_bitmap_123)),
+        rc::BITMAP(IDB_ABOUT, about_bitmap_113.width, about_bitmap_113.height, PixelsOf(about_bitmap_113),
+                   PixelsOf(about_bitmap_113_x2)),
+        rc::BITMAP(IDB_PAUSE, pause_bitmap_123.width, pause_bitmap_123.height, PixelsOf(pause_bitmap_123),
+                   PixelsOf(pause_bitmap_123_x2)),
         rc::ICON(IDI_GAME, {
             rc::ICONIMAGE(icon_115_32.width, icon_115_32.height, PixelsOf(icon_115_32), AlphaOf(icon_115_32)),
             rc::ICONIMAGE(icon_115_16.width, icon_115_16.height, PixelsOf(icon_115_16), AlphaOf(icon_115_16)),

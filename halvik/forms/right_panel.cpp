@@ -13,16 +13,19 @@ using namespace forms;
 
 namespace {
 
-PictureButtonDef Button(const char* name, Place place, const halvik_art::ArtImage& normal,
-                        const halvik_art::ArtImage& disabled, const halvik_art::ArtImage& pressed, bool visible,
-                        bool enabled)
+// A button's three pictures, each with its twin drawn at twice the size.
+struct Faces {
+    Picture normal, disabled, pressed;
+};
+
+PictureButtonDef Button(const char* name, Place place, const Faces& faces, bool visible, bool enabled)
 {
     // The tooltips are set by the form's load steps.
     return PictureButtonDef{.name = name,
                             .place = place,
-                            .picture = Picture::of(normal),
-                            .disabled_picture = Picture::of(disabled),
-                            .pressed_picture = Picture::of(pressed),
+                            .picture = faces.normal,
+                            .disabled_picture = faces.disabled,
+                            .pressed_picture = faces.pressed,
                             .visible = visible,
                             .enabled = enabled};
 }
@@ -68,16 +71,16 @@ void AddRightPanel(std::vector<ControlDef>& c)
                               .value = 1});
 
     using namespace halvik_art;
-    c.push_back(Button("predchozi", {656, 424, 33, 24}, button_left_normal, button_left_disabled, button_left_pressed,
-                       true, false));
-    c.push_back(Button("dalsi", {696, 424, 33, 24}, button_right_normal, button_right_disabled,
-                       button_right_pressed, true, false));
-    c.push_back(Button("cmdstart", {656, 459, 73, 24}, button_start_normal, button_start_disabled,
-                       button_start_pressed, true, true));
-    c.push_back(Button("cmdvysledky", {656, 459, 73, 24}, button_vysledky_normal, button_vysledky_disabled,
-                       button_vysledky_pressed, false, true));
-    c.push_back(Button("cmdkonec", {656, 459, 73, 24}, button_konec_normal, button_konec_disabled,
-                       button_konec_pressed, false, true));
+#define HALVIK_FACES(face)                                                                                   \
+    Faces { Picture::of(button_##face##_normal, button_##face##_normal_x2),                                 \
+            Picture::of(button_##face##_disabled, button_##face##_disabled_x2),                             \
+            Picture::of(button_##face##_pressed, button_##face##_pressed_x2) }
+    c.push_back(Button("predchozi", {656, 424, 33, 24}, HALVIK_FACES(left), true, false));
+    c.push_back(Button("dalsi", {696, 424, 33, 24}, HALVIK_FACES(right), true, false));
+    c.push_back(Button("cmdstart", {656, 459, 73, 24}, HALVIK_FACES(start), true, true));
+    c.push_back(Button("cmdvysledky", {656, 459, 73, 24}, HALVIK_FACES(vysledky), false, true));
+    c.push_back(Button("cmdkonec", {656, 459, 73, 24}, HALVIK_FACES(konec), false, true));
+#undef HALVIK_FACES
 }
 
 } // namespace halvik::stopl_parts

@@ -234,13 +234,29 @@ Rect Font::underline_rect(int x, int width, int top) const
 
 int Font::draw(Surface& dst, const Region& clip, Point at, std::u32string_view text, Pixel color)
 {
-    const int baseline = at.y + metrics_.ascent;
+    return draw_glyphs(dst, clip, at.x, at.y + metrics_.ascent, text, color, nullptr, 1);
+}
+
+int Font::draw_for(const Font& layout, int scale, Surface& dst, const Region& clip, Point at,
+                   std::u32string_view text, Pixel color)
+{
+    return draw_glyphs(dst, clip, at.x, at.y + layout.metrics_.ascent * scale, text, color, &layout, scale);
+}
+
+int Font::draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, std::u32string_view text, Pixel color,
+                      const Font* layout, int scale)
+{
     const Rect limit = clip.bounds().intersected(dst.bounds());
     Rect painted;
-    int x = at.x;
+    int x = left;
     for (char32_t c : text) {
         const Glyph& g = impl_->glyph(c);
-        const Rect box = Rect::from_size(x + g.left, baseline - g.top, g.width, g.rows);
+        // Laid out by another font: the glyph is centred in the room that font gives it, so
+        // one a pixel wider than that room spills evenly (and stays inside a clip that
+        // ends where the measured text ends).
+        const int room = layout ? layout->impl_->glyph(c).advance * scale : g.advance;
+        const int offset = layout ? (room - g.advance) / 2 : 0;
+        const Rect box = Rect::from_size(x + offset + g.left, baseline - g.top, g.width, g.rows);
         if (g.rows > 0 && !box.intersected(limit).empty()) {
             for (const Rect& piece : clip.rects()) {
                 const Rect p = box.intersected(piece).intersected(dst.bounds());
@@ -259,14 +275,17 @@ int Font::draw(Surface& dst, const Region& clip, Point at, std::u32string_view t
                 painted = painted.united(p);
             }
         }
-        x += g.advance;
+        x += room;
     }
     if (!painted.empty()) dst.damage(painted);
-    const int width = x - at.x;
-    if (request_.underline) fill_rect(dst, clip, underline_rect(at.x, width, at.y), color);
+    const int width = x - left;
+    if (request_.underline) {
+        const int y = baseline + metrics_.underline_offset;
+        fill_rect(dst, clip, {left, y, left + width, y + metrics_.underline_thickness}, color);
+    }
     if (request_.strikeout) {
         const int y = baseline - metrics_.strikeout_offset;
-        fill_rect(dst, clip, {at.x, y, at.x + width, y + metrics_.underline_thickness}, color);
+        fill_rect(dst, clip, {left, y, left + width, y + metrics_.underline_thickness}, color);
     }
     return width;
 }

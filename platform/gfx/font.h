@@ -43,6 +43,13 @@ public:
     // Draws `text` with its cell's top left corner at `at` (surface coordinates), the
     // request's underline and strike-out included. Returns the width drawn.
     int draw(Surface& dst, const Region& clip, Point at, std::u32string_view text, Pixel color);
+    // The same text drawn with this font, `scale` times the size of `layout`, on a surface
+    // of `scale` device pixels per logical pixel: each glyph is centred in `scale` times the
+    // room `layout` gives it, on `layout`'s baseline scaled, so the sharp text keeps
+    // the places and widths the program measured with `layout`. `at` is the device pixel of
+    // the cell's top left corner; returns the width drawn in device pixels.
+    int draw_for(const Font& layout, int scale, Surface& dst, const Region& clip, Point at, std::u32string_view text,
+                 Pixel color);
     // The underline bar under [x, x + width) of a line whose cell starts at `top`.
     Rect underline_rect(int x, int width, int top) const;
 
@@ -50,6 +57,8 @@ public:
 
 private:
     explicit Font(std::unique_ptr<Impl> impl, const FontRequest& request);
+    int draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, std::u32string_view text, Pixel color,
+                    const Font* layout, int scale);
     std::unique_ptr<Impl> impl_;
     FontRequest request_;
     std::string family_;

@@ -1,5 +1,7 @@
 #include "gfx/paint.h"
 
+#include "gfx/grid.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -48,14 +50,15 @@ void fill_rect(Surface& dst, const Region& clip, const Rect& r, Pixel color)
 }
 
 void fill_pattern(Surface& dst, const Region& clip, const Rect& r, const Pattern& pattern, Point phase, Pixel color,
-                  std::optional<Pixel> background)
+                  std::optional<Pixel> background, int scale)
 {
+    scale = std::max(scale, 1);
     for_each_piece(dst, clip, r, [&](const Rect& p) {
         for (int y = p.top; y < p.bottom; ++y) {
-            const std::uint8_t bits = pattern.rows[(y - phase.y) & 7];
+            const std::uint8_t bits = pattern.rows[floor_div(y - phase.y, scale) & 7];
             Pixel* row = dst.row(y);
             for (int x = p.left; x < p.right; ++x) {
-                if ((bits >> (7 - ((x - phase.x) & 7))) & 1)
+                if ((bits >> (7 - (floor_div(x - phase.x, scale) & 7))) & 1)
                     row[x] = color;
                 else if (background)
                     row[x] = *background;
@@ -94,6 +97,34 @@ void blit(Surface& dst, const Region& clip, Point to, const Surface& src, const 
             std::memmove(dst.row(y) + p.left, from_row, std::size_t(p.width()) * sizeof(Pixel));
         }
         dst.damage(p);
+    });
+}
+
+void blit_scaled(Surface& dst, const Region& clip, const Rect& to, const Surface& src, const Rect& from)
+{
+    if (to.empty() || from.empty()) return;
+    if (to.width() == from.width() && to.height() == from.height()) {
+        blit(dst, clip, {to.left, to.top}, src, from);
+        return;
+    }
+    // Destination pixel (x, y) shows the source pixel at from + (x - to) * from / to.
+    auto source_x = [&](int x) { return from.left + int((long long)(x - to.left) * from.width() / to.width()); };
+    auto source_y = [&](int y) { return from.top + int((long long)(y - to.top) * from.height() / to.height()); };
+    const Rect inside = src.bounds();
+    for_each_piece(dst, clip, to, [&](const Rect& p) {
+        bool any = false;
+        for (int y = p.top; y < p.bottom; ++y) {
+            const int sy = source_y(y);
+            if (sy < inside.top || sy >= inside.bottom) continue;
+            const Pixel* from_row = src.row(sy);
+            Pixel* row = dst.row(y);
+            for (int x = p.left; x < p.right; ++x) {
+                const int sx = source_x(x);
+                if (sx >= inside.left && sx < inside.right) row[x] = from_row[sx];
+            }
+            any = true;
+        }
+        if (any) dst.damage(p);
     });
 }
 

@@ -17,14 +17,20 @@ struct Pattern {
 
 void fill_rect(Surface& dst, const Region& clip, const Rect& r, Pixel color);
 
-// Tiles `pattern` over r with its pixel (0, 0) at `phase` (the alignment point). Set bits get
-// `color`; clear bits get `background`, or stay untouched without one.
+// Tiles `pattern` over r with its pixel (0, 0) at `phase` (the alignment point), each pattern
+// pixel `scale` device pixels square. Set bits get `color`; clear bits get `background`, or
+// stay untouched without one.
 void fill_pattern(Surface& dst, const Region& clip, const Rect& r, const Pattern& pattern, Point phase, Pixel color,
-                  std::optional<Pixel> background);
+                  std::optional<Pixel> background, int scale = 1);
 
 // Copies src's rectangle `from` to dst with its top left corner at `to`. Parts outside
 // either surface are skipped; dst and src may be the same surface, overlapping.
 void blit(Surface& dst, const Region& clip, Point to, const Surface& src, const Rect& from);
+
+// Copies src's rectangle `from` onto dst's rectangle `to` of another size, each destination
+// pixel taking the source pixel under its top left corner (nearest neighbour: a whole-number
+// enlargement repeats every source pixel). Parts outside either surface are skipped.
+void blit_scaled(Surface& dst, const Region& clip, const Rect& to, const Surface& src, const Rect& from);
 
 // Inverts every colour bit of r (selection and focus marks).
 void invert_rect(Surface& dst, const Region& clip, const Rect& r);

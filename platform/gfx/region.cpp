@@ -58,6 +58,14 @@ void Region::translate(int dx, int dy)
     for (Rect& r : rects_) r = r.translated(dx, dy);
 }
 
+Region Region::scaled(int factor) const
+{
+    Region out = *this;
+    if (factor != 1)
+        for (Rect& r : out.rects_) r = {r.left * factor, r.top * factor, r.right * factor, r.bottom * factor};
+    return out;
+}
+
 bool Region::contains(Point p) const
 {
     for (const Rect& r : rects_)

@@ -16,6 +16,8 @@ public:
     void subtract(const Rect& r);
     void intersect(const Rect& r);
     void translate(int dx, int dy);
+    // Every coordinate times `factor` (logical pixels to device pixels).
+    Region scaled(int factor) const;
     void clear() { rects_.clear(); }
 
     bool empty() const { return rects_.empty(); }

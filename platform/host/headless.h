@@ -52,6 +52,7 @@ public:
     gfx::Rect screen() override { return screen_; }
     gfx::Rect work_area() override { return work_area_; }
     int dpi() override { return dpi_; }
+    int scale() override { return scale_; }
 
     bool play_sound(const PcmSound& sound) override;
 
@@ -64,6 +65,8 @@ public:
     void set_screen(const gfx::Rect& r) { screen_ = r; }      // the work area is not changed
     void set_work_area(const gfx::Rect& r) { work_area_ = r; }
     void set_dpi(int dpi) { dpi_ = dpi; }
+    // Windows created from now on get surfaces this many times finer.
+    void set_scale(int scale) { scale_ = scale < 1 ? 1 : scale; }
     void set_unix_time(std::int64_t seconds_now) { unix_base_ = seconds_now - now_ / 1000; }
     void set_sound_available(bool yes) { sound_available_ = yes; }
     // The virtual clock never passes this point; a wait that would is reported as a stall.
@@ -112,6 +115,7 @@ private:
     gfx::Rect screen_{0, 0, 1024, 768};
     gfx::Rect work_area_{0, 0, 1024, 768};
     int dpi_ = 96;
+    int scale_ = 1;
     bool sound_available_ = true;
     std::string clipboard_;
 

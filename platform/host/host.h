@@ -90,7 +90,8 @@ public:
     virtual void set_title(WindowId id, std::string_view title) = 0;
     virtual void set_icon(WindowId id, const gfx::Surface& icon) = 0;
     virtual void focus_window(WindowId id) = 0; // raise it and give it the keyboard
-    // The window's pixels changed: copy surface.damaged() to the screen and clear it.
+    // The window's pixels changed: copy surface.damaged() to the screen and clear it. The
+    // surface is scale() times the window's outer size each way.
     virtual void present(WindowId id, gfx::Surface& surface) = 0;
     // The layer says which points of a window are its caption (dragging there moves the window).
     virtual void set_caption_test(std::function<bool(WindowId, gfx::Point)> is_caption) = 0;
@@ -104,10 +105,14 @@ public:
     virtual std::int64_t unix_time() = 0; // calendar time, seconds
     virtual void sleep_ms(Millis ms) = 0;
 
-    // Screen.
+    // Screen. Every figure of the host is in logical pixels: a dense screen is shown as one
+    // of `scale` times fewer pixels each way (and dots per inch), and windows' surfaces have
+    // `scale` times more, so what is drawn is sharp at the screen's own density. Mouse
+    // positions, window rectangles and the caption test are logical too.
     virtual gfx::Rect screen() = 0;
     virtual gfx::Rect work_area() = 0;
     virtual int dpi() = 0;
+    virtual int scale() { return 1; } // whole device pixels per logical pixel, each way
 
     // Sound: plays synchronously, returns once it has been heard; false at once
     // when nothing can be played.

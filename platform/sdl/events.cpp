@@ -67,14 +67,14 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         out.type = e.type == SDL_KEYDOWN ? host::EventType::KeyDown : host::EventType::KeyUp;
-        out.window = e.key.windowID;
+        out.window = id_of(e.key.windowID);
         out.key = key_code(e.key.keysym);
         out.modifiers = modifier_bits(e.key.keysym.mod);
         out.repeat = e.key.repeat != 0;
         return out.key != 0;
     case SDL_TEXTINPUT:
         out.type = host::EventType::Text;
-        out.window = e.text.windowID;
+        out.window = id_of(e.text.windowID);
         out.text = e.text.text;
         return !out.text.empty();
     case SDL_MOUSEBUTTONDOWN:
@@ -82,16 +82,16 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
         if (e.type == SDL_MOUSEBUTTONUP) destroy_retired();
         if (e.button.button < SDL_BUTTON_LEFT || e.button.button > SDL_BUTTON_RIGHT) return false;
         out.type = e.type == SDL_MOUSEBUTTONDOWN ? host::EventType::MouseDown : host::EventType::MouseUp;
-        out.window = e.button.windowID;
-        out.pos = {e.button.x, e.button.y};
+        out.window = id_of(e.button.windowID);
+        out.pos = from_sdl(e.button.x, e.button.y);
         out.button = e.button.button; // SDL numbers them as the host does: 1 left, 2 middle, 3 right
         out.buttons = SDL_GetMouseState(nullptr, nullptr) & 7;
         out.modifiers = modifier_bits(SDL_GetModState());
         return find(out.window) != nullptr;
     case SDL_MOUSEMOTION:
         out.type = host::EventType::MouseMove;
-        out.window = e.motion.windowID;
-        out.pos = {e.motion.x, e.motion.y};
+        out.window = id_of(e.motion.windowID);
+        out.pos = from_sdl(e.motion.x, e.motion.y);
         out.buttons = e.motion.state & 7; // bit 0 left, 1 middle, 2 right
         out.modifiers = modifier_bits(SDL_GetModState());
         return find(out.window) != nullptr;
@@ -104,9 +104,9 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
 
 bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
 {
-    Window* w = find(e.windowID);
+    out.window = id_of(e.windowID);
+    Window* w = find(out.window);
     if (!w) return false;
-    out.window = e.windowID;
     switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE:
         out.type = host::EventType::Close;
@@ -132,7 +132,7 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
         }
         w->own_moves.clear();
         out.type = host::EventType::Moved;
-        out.pos = to;
+        out.pos = from_sdl(to.x, to.y);
         return true;
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -154,7 +154,12 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
             out.type = host::EventType::Exposed;
             return true;
         }
-        SDL_UpdateWindowSurface(w->sdl);
+        if (w->texture) {
+            SDL_RenderCopy(w->renderer, w->texture, nullptr, nullptr);
+            SDL_RenderPresent(w->renderer);
+        } else {
+            SDL_UpdateWindowSurface(w->sdl);
+        }
         return false;
     default:
         return false;

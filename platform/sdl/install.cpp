@@ -1,5 +1,7 @@
 #include "sdl/sdl_host.h"
 #include "sdl/sdl_host_impl.h"
+#include "sdl/scale.h"
+#include "sdl/wayland.h"
 #include "sdl/x11.h"
 
 #include <cstdio>
@@ -21,7 +23,7 @@ bool env_set(const char* name)
 void no_display(std::string_view program, const std::string& why)
 {
     std::string p(program);
-    std::fprintf(stderr, "%s: no display found (%s); run it on a desktop, or under Xvfb: xvfb-run ./run %s\n",
+    std::fprintf(stderr, "%s: no display found (%s); run it on a desktop, or on a virtual one: xvfb-run %s\n",
                  p.c_str(), why.c_str(), p.c_str());
 }
 
@@ -40,9 +42,18 @@ std::unique_ptr<host::Host> open(std::string_view program)
         no_display(program, "DISPLAY is not set");
         return nullptr;
     }
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool wayland = env_set("SDL_VIDEODRIVER") ? std::strcmp(chosen, "wayland") == 0 : !env_set("DISPLAY");
+    // SDL 2.26 ends the process inside SDL_Init on a Wayland compositor that offers no
+    // seat (no keyboard or pointer at all, like a headless one): say so instead.
+    if (wayland && wayland::connected() && !wayland::has_seat()) {
+        no_display(program, "the Wayland compositor offers no keyboard or pointer (no seat)");
+        return nullptr;
+    }
     // Our own pixel buffers go straight to the window: no GL renderer behind the
-    // window surface (100 MB more, slower start, and the X window re-created).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // window surface (100 MB more, slower start, and the X window re-created). SDL has
+    // no other window surface under Wayland.
+    if (!wayland) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A desktop program, not a game: closing the last window is the program's
     // business, the screen saver and compositor stay as the user has them.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -73,8 +84,9 @@ std::unique_ptr<host::Host> open(std::string_view program)
         no_display(program, why);
         return nullptr;
     }
-    SDL_StartTextInput(); // characters come as text events, whatever the keyboard layout
-    return std::make_unique<SdlHost>();
+    auto sdl_host = std::make_unique<SdlHost>();
+    sdl_host->choose_scale(std::strcmp(driver, "wayland") == 0, ScaleOverride(std::getenv(kScaleVariable)));
+    return sdl_host;
 }
 
 bool install(std::string_view program)

@@ -1,5 +1,6 @@
 // Presenting, only where the layer's 0x00RRGGBB surface changed: on X11 it goes
-// to the window as it is; elsewhere it is copied into the SDL window surface
+// to the window as it is; under Wayland at a scale, through a texture of the
+// drawable's size; elsewhere it is copied into the SDL window surface
 // (XRGB8888 with framebuffer acceleration off).
 #include "sdl/sdl_host_impl.h"
 #include "sdl/x11.h"
@@ -35,10 +36,53 @@ void report_first_frame()
 
 } // namespace
 
+void SdlHost::release_renderer(Window& w)
+{
+    if (w.texture) SDL_DestroyTexture(w.texture);
+    if (w.renderer) SDL_DestroyRenderer(w.renderer);
+    w.texture = nullptr;
+    w.renderer = nullptr;
+}
+
+void SdlHost::present_rendered(Window& w, gfx::Surface& surface)
+{
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.sdl, -1, 0);
+    if (!w.renderer) return; // damage stays for the next try
+    int tw = 0, th = 0;
+    if (w.texture) SDL_QueryTexture(w.texture, nullptr, nullptr, &tw, &th);
+    if (!w.texture || tw != surface.width() || th != surface.height()) {
+        if (w.texture) SDL_DestroyTexture(w.texture);
+        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, surface.width(),
+                                      surface.height());
+        w.copy_all = true;
+    }
+    if (!w.texture) return;
+    std::vector<gfx::Rect> parts;
+    if (w.copy_all)
+        parts.push_back(surface.bounds());
+    else
+        for (const gfx::Rect& r : surface.damaged().rects()) parts.push_back(r.intersected(surface.bounds()));
+    for (const gfx::Rect& r : parts) {
+        if (r.empty()) continue;
+        const SDL_Rect area{r.left, r.top, r.width(), r.height()};
+        SDL_UpdateTexture(w.texture, &area, surface.row(r.top) + r.left, surface.width() * 4);
+    }
+    // The texture fills the drawable, one pixel for one.
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+    SDL_RenderPresent(w.renderer);
+    if (first_frame_wanted()) report_first_frame();
+    surface.clear_damage();
+    w.copy_all = false;
+}
+
 void SdlHost::present(host::WindowId id, gfx::Surface& surface)
 {
     Window* w = find(id);
-    if (!w) return;
+    if (!w || !w->sdl) return; // not shown yet: its first present copies everything
+    if (high_dpi_) {
+        present_rendered(*w, surface);
+        return;
+    }
     if (w->path == Window::Path::Unknown)
         w->path = x11::takes_our_pixels(w->sdl) ? Window::Path::Direct : Window::Path::Sdl;
     if (w->path == Window::Path::Direct) {

@@ -1,6 +1,8 @@
 #pragma once
 // The SDL2 host: every top-level window of the layer is a borderless SDL window
-// showing the layer's surface; SDL events become host events.
+// showing the layer's surface; SDL events become host events. On a dense screen the
+// layer works in logical pixels, `scale` device pixels each: under X11 SDL counts in
+// device pixels and the host converts; under Wayland SDL already counts in logical ones.
 #include "host/host.h"
 #include "sdl/audio.h"
 
@@ -16,6 +18,10 @@ class SdlHost final : public host::Host {
 public:
     SdlHost() = default; // SDL video is initialised by install()
     ~SdlHost() override;
+
+    // Decides the scale once, before the first window: `forced` (the user's choice) or the
+    // screen's own; under Wayland the output's, which only 1 can override.
+    void choose_scale(bool wayland, std::optional<int> forced);
 
     host::WindowId create_window(const host::WindowSpec& spec) override;
     void destroy_window(host::WindowId id) override;
@@ -36,6 +42,7 @@ public:
     gfx::Rect screen() override;
     gfx::Rect work_area() override;
     int dpi() override;
+    int scale() override { return scale_; }
 
     bool play_sound(const host::PcmSound& sound) override;
 
@@ -44,12 +51,20 @@ public:
 
 private:
     struct Window {
+        // Made when first shown, where the layer has placed it by then: moving and sizing
+        // a window that exists costs round trips that SDL waits for.
         SDL_Window* sdl = nullptr;
+        host::WindowSpec spec;            // title and place until then
+        std::optional<gfx::Surface> icon; // set before it exists
         host::WindowId owner = 0;
         bool popup = false;
         host::ShowState state = host::ShowState::Hidden;
         // The SDL window surface is new (first present, resize): copy everything once.
         bool copy_all = true;
+        // Windows drawn at a Wayland output's scale: SDL's window surface would be the
+        // window's logical size, so the pixels go through a texture of the drawable's.
+        SDL_Renderer* renderer = nullptr;
+        SDL_Texture* texture = nullptr;
         // Our pixels go to the X window as they are, not through an SDL window
         // surface (asked at the first present).
         enum class Path { Unknown, Direct, Sdl } path = Path::Unknown;
@@ -61,6 +76,20 @@ private:
     static constexpr Uint32 kButtons = SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK;
 
     Window* find(host::WindowId id);
+    // Our id for an SDL window's, 0 when it is not (or no longer) ours.
+    host::WindowId id_of(Uint32 sdl_id) const;
+    // Makes the native window of one not shown yet; false when SDL cannot.
+    bool realize(host::WindowId id, Window& w);
+    // Presenting through the window's renderer and texture (present.cpp).
+    void present_rendered(Window& w, gfx::Surface& surface);
+    static void release_renderer(Window& w);
+    // SDL's window coordinates from logical pixels and back.
+    int to_sdl(int v) const { return v * unit_; }
+    int from_sdl(int v) const { return v >= 0 ? v / unit_ : -((-v + unit_ - 1) / unit_); }
+    gfx::Point from_sdl(int x, int y) const { return {from_sdl(x), from_sdl(y)}; }
+    gfx::Rect from_sdl(const SDL_Rect& r) const;
+    int physical_dpi();
+    int wayland_output_scale();
     // Destroys an SDL window, or hides it until no mouse button is held (windows.cpp).
     void retire(SDL_Window* sdl);
     void destroy_retired();
@@ -68,12 +97,18 @@ private:
     bool translate(const SDL_Event& e, host::Event& out);
     bool translate_window_event(const SDL_WindowEvent& e, host::Event& out);
     void enable_caption_drag(SDL_Window* window);
+    static void apply_icon(SDL_Window* window, const gfx::Surface& icon);
     static SDL_HitTestResult hit_test(SDL_Window* window, const SDL_Point* point, void* self);
 
     std::map<host::WindowId, Window> windows_;
+    std::map<Uint32, host::WindowId> ids_; // SDL's window ids to ours
+    host::WindowId next_id_ = 1;
     std::vector<SDL_Window*> retired_; // hidden, destroyed once the buttons are up
     std::function<bool(host::WindowId, gfx::Point)> is_caption_;
-    int dpi_ = 0;
+    int dpi_ = 0; // the screen's own
+    int scale_ = 1;
+    int unit_ = 1;         // SDL coordinate units per logical pixel: the scale under X11, 1 under Wayland
+    bool high_dpi_ = false; // Wayland windows drawn at the output's scale
     // Asking costs a round trip to the X server; the answer holds until events are read again.
     std::optional<gfx::Rect> work_area_;
     SoundPlayer sound_;

@@ -1,4 +1,4 @@
-// Windows of the SDL host: creation, placement, showing, focus, caption dragging.
+// Windows of the SDL host: made when first shown, placement, showing, focus, caption dragging.
 #include "sdl/sdl_host_impl.h"
 #include "sdl/x11.h"
 
@@ -9,7 +9,10 @@ namespace sdlhost {
 
 SdlHost::~SdlHost()
 {
-    for (auto& [id, w] : windows_) SDL_DestroyWindow(w.sdl);
+    for (auto& [id, w] : windows_) {
+        release_renderer(w);
+        if (w.sdl) SDL_DestroyWindow(w.sdl);
+    }
     windows_.clear();
     for (SDL_Window* sdl : retired_) SDL_DestroyWindow(sdl);
     retired_.clear();
@@ -23,36 +26,61 @@ SdlHost::Window* SdlHost::find(host::WindowId id)
     return it == windows_.end() ? nullptr : &it->second;
 }
 
+host::WindowId SdlHost::id_of(Uint32 sdl_id) const
+{
+    auto it = ids_.find(sdl_id);
+    return it == ids_.end() ? 0 : it->second;
+}
+
 host::WindowId SdlHost::create_window(const host::WindowSpec& spec)
 {
+    Window w;
+    w.spec = spec;
+    w.owner = spec.owner;
+    w.popup = spec.popup_menu;
+    const host::WindowId id = next_id_++;
+    windows_[id] = std::move(w);
+    return id;
+}
+
+bool SdlHost::realize(host::WindowId id, Window& w)
+{
+    if (w.sdl) return true;
     // The layer draws frames and captions itself: every SDL window is borderless.
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
-    if (!spec.in_taskbar || spec.popup_menu) flags |= SDL_WINDOW_SKIP_TASKBAR;
-    if (spec.popup_menu) flags |= SDL_WINDOW_POPUP_MENU;
-    const gfx::Rect& r = spec.outer;
-    SDL_Window* sdl = SDL_CreateWindow(std::string(spec.title).c_str(), r.left, r.top, std::max(1, r.width()),
-                                       std::max(1, r.height()), flags);
-    if (!sdl) return 0;
-
-    Window w;
-    w.sdl = sdl;
-    w.popup = spec.popup_menu;
-    if (Window* owner = find(spec.owner)) {
-        w.owner = spec.owner;
-        SDL_SetWindowModalFor(sdl, owner->sdl); // only "stays above its owner"; the layer does the disabling
+    if (!w.spec.in_taskbar || w.popup) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    if (w.popup) flags |= SDL_WINDOW_POPUP_MENU;
+    if (high_dpi_) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    const gfx::Rect& r = w.spec.outer;
+    w.sdl = SDL_CreateWindow(w.spec.title.c_str(), to_sdl(r.left), to_sdl(r.top), to_sdl(std::max(1, r.width())),
+                             to_sdl(std::max(1, r.height())), flags);
+    if (!w.sdl) return false;
+    // Characters come as text events, whatever the keyboard layout. Started once a window
+    // exists: a compositor may tie text input to a surface.
+    if (ids_.empty()) SDL_StartTextInput();
+    ids_[SDL_GetWindowID(w.sdl)] = id;
+    if (Window* owner = find(w.owner); owner && realize(w.owner, *owner))
+        SDL_SetWindowModalFor(w.sdl, owner->sdl); // only "stays above its owner"; the layer does the disabling
+    if (w.icon) {
+        apply_icon(w.sdl, *w.icon);
+        w.icon.reset();
     }
-    if (!spec.popup_menu) enable_caption_drag(sdl);
-    host::WindowId id = SDL_GetWindowID(sdl);
-    windows_[id] = w;
-    return id;
+    if (!w.popup) enable_caption_drag(w.sdl);
+    return true;
 }
 
 void SdlHost::destroy_window(host::WindowId id)
 {
     Window* w = find(id);
     if (!w) return;
+    if (!w->sdl) {
+        windows_.erase(id);
+        return;
+    }
     bool had_focus = SDL_GetKeyboardFocus() == w->sdl;
     host::WindowId owner = w->owner;
+    release_renderer(*w);
+    ids_.erase(SDL_GetWindowID(w->sdl));
     retire(w->sdl);
     windows_.erase(id);
     // The X focus becomes None when the focused window goes: keys would be lost
@@ -86,18 +114,21 @@ void SdlHost::move_window(host::WindowId id, const gfx::Rect& outer)
 {
     Window* w = find(id);
     if (!w) return;
+    w->spec.outer = outer;
+    if (!w->sdl) return;
     // SDL waits for the window system to confirm a move: ask only for real changes.
     int x = 0, y = 0, width = 0, height = 0;
     SDL_GetWindowPosition(w->sdl, &x, &y);
     SDL_GetWindowSize(w->sdl, &width, &height);
-    if (x != outer.left || y != outer.top) {
+    const gfx::Point to{to_sdl(outer.left), to_sdl(outer.top)};
+    if (x != to.x || y != to.y) {
         // SDL drops the confirmation of where it last put the window, so the list only
         // empties at the next move reported; kept short.
         if (w->own_moves.size() >= 8) w->own_moves.erase(w->own_moves.begin());
-        w->own_moves.push_back({outer.left, outer.top});
-        SDL_SetWindowPosition(w->sdl, outer.left, outer.top);
+        w->own_moves.push_back(to);
+        SDL_SetWindowPosition(w->sdl, to.x, to.y);
     }
-    int new_width = std::max(1, outer.width()), new_height = std::max(1, outer.height());
+    int new_width = to_sdl(std::max(1, outer.width())), new_height = to_sdl(std::max(1, outer.height()));
     if (width != new_width || height != new_height) {
         SDL_SetWindowSize(w->sdl, new_width, new_height);
         w->copy_all = true;
@@ -108,6 +139,10 @@ void SdlHost::show_window(host::WindowId id, host::ShowState state)
 {
     Window* w = find(id);
     if (!w) return;
+    if (!w->sdl && (state == host::ShowState::Hidden || !realize(id, *w))) {
+        w->state = host::ShowState::Hidden;
+        return;
+    }
     switch (state) {
     case host::ShowState::Hidden:
         if (!(w->popup && x11::unmap(w->sdl))) SDL_HideWindow(w->sdl);
@@ -127,25 +162,36 @@ void SdlHost::show_window(host::WindowId id, host::ShowState state)
 
 void SdlHost::set_title(host::WindowId id, std::string_view title)
 {
-    if (Window* w = find(id)) SDL_SetWindowTitle(w->sdl, std::string(title).c_str());
+    Window* w = find(id);
+    if (!w) return;
+    w->spec.title = title;
+    if (w->sdl) SDL_SetWindowTitle(w->sdl, w->spec.title.c_str());
 }
 
 void SdlHost::set_icon(host::WindowId id, const gfx::Surface& icon)
 {
     Window* w = find(id);
     if (!w || icon.width() <= 0 || icon.height() <= 0) return;
+    if (w->sdl)
+        apply_icon(w->sdl, icon);
+    else
+        w->icon = icon;
+}
+
+void SdlHost::apply_icon(SDL_Window* window, const gfx::Surface& icon)
+{
     // SDL only reads the pixels; the 0x00RRGGBB layout is XRGB8888.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<gfx::Pixel*>(icon.pixels().data()), icon.width(),
                                                         icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGB888);
     if (!s) return;
-    SDL_SetWindowIcon(w->sdl, s);
+    SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);
 }
 
 void SdlHost::focus_window(host::WindowId id)
 {
     Window* w = find(id);
-    if (!w || w->popup || !(SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_SHOWN)) return;
+    if (!w || !w->sdl || w->popup || !(SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_SHOWN)) return;
     SDL_RaiseWindow(w->sdl);
     SDL_SetWindowInputFocus(w->sdl);
 }
@@ -154,7 +200,7 @@ void SdlHost::set_caption_test(std::function<bool(host::WindowId, gfx::Point)> i
 {
     is_caption_ = std::move(is_caption);
     for (auto& [id, w] : windows_)
-        if (!w.popup) enable_caption_drag(w.sdl);
+        if (w.sdl && !w.popup) enable_caption_drag(w.sdl);
 }
 
 void SdlHost::enable_caption_drag(SDL_Window* window)
@@ -167,8 +213,8 @@ void SdlHost::enable_caption_drag(SDL_Window* window)
 SDL_HitTestResult SdlHost::hit_test(SDL_Window* window, const SDL_Point* point, void* self)
 {
     auto* host = static_cast<SdlHost*>(self);
-    host::WindowId id = SDL_GetWindowID(window);
-    if (host->is_caption_ && host->find(id) && host->is_caption_(id, {point->x, point->y}))
+    host::WindowId id = host->id_of(SDL_GetWindowID(window));
+    if (host->is_caption_ && host->find(id) && host->is_caption_(id, host->from_sdl(point->x, point->y)))
         return SDL_HITTEST_DRAGGABLE;
     return SDL_HITTEST_NORMAL;
 }

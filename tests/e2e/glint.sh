@@ -265,9 +265,8 @@ name)
   e2e_expect "stored table size" "$(stat -c %s "$table")" 320
   e2e_expect "stored name" "$(head -c 6 "$table")" Tester
   e2e_key alt+g n
-  sleep 0.5
-  e2e_shot
-  e2e_expect "the table after New Game" "$(list_rows)" "$named_rows"
+  # The menu closing repaints over the list; on a busy machine that can take a while.
+  e2e_wait_until "the table after New Game" eval '[ "$(list_rows)" = "$named_rows" ]'
   e2e_finish
   e2e_start "$glint"
   e2e_wait_window 'Prism Stacks 1\.2'

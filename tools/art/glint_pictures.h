@@ -4,7 +4,8 @@
 
 namespace art {
 
-Image about_picture(); // bitmap 113, 200 x 200: title, version and credit
-Image pause_picture(); // bitmap 123, 160 x 80: "Paused"
+// At `scale` the same pictures drawn that many times larger, for dense screens.
+Image about_picture(int scale = 1); // bitmap 113, 200 x 200: title, version and credit
+Image pause_picture(int scale = 1); // bitmap 123, 160 x 80: "Paused"
 
 } // namespace art

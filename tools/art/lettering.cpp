@@ -16,10 +16,10 @@ void paint_letters(Image& img, const Mask& letters, const LetterLook& look)
     img.paint_with(letters, look.fill);
     if (look.bevel <= 0) return;
     // The bevel: the slope of the softened letter shapes, lit from the top left.
-    Mask slope = emboss(blur(letters, 1.2), -1, -1.3);
+    Mask slope = emboss(blur(letters, 1.2 * look.scale), -1, -1.3);
     Mask light(img.width, img.height), dark(img.width, img.height);
     for (std::size_t i = 0; i < slope.v.size(); ++i) {
-        double s = slope.v[i] * 2.2 * look.bevel;
+        double s = slope.v[i] * 2.2 * look.bevel * look.scale;
         light.v[i] = clamp01(s) * letters.v[i];
         dark.v[i] = clamp01(-s) * letters.v[i];
     }

@@ -16,6 +16,7 @@ struct LetterLook {
     double shadow_blur = 1.5;
     int shadow_dx = 2, shadow_dy = 2;
     double bevel = 1.0; // 0 for flat letters
+    int scale = 1;      // pixels to each pixel of the design: the bevel's softening grows with it
 };
 
 void paint_letters(Image& img, const Mask& letters, const LetterLook& look);

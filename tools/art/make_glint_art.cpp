@@ -19,6 +19,9 @@ int main(int argc, char** argv)
     }
     const Pixels about = to_pixels(about_picture(), false);
     const Pixels pause = to_pixels(pause_picture(), false);
+    // The same pictures drawn at twice the size, for screens of two device pixels per pixel.
+    const Pixels about_x2 = to_pixels(about_picture(2), false);
+    const Pixels pause_x2 = to_pixels(pause_picture(2), false);
     const Pixels icon32 = to_pixels(glint_icon(32), true);
     const Pixels icon16 = to_pixels(glint_icon(16), true);
     const std::vector<std::uint8_t> wave = wave_image(chime_samples_u8(), chime_rate);
@@ -28,6 +31,8 @@ int main(int argc, char** argv)
         SourceWriter out("glint_art", "make_glint_art");
         out.image("about_bitmap_113", about, "Bitmap 113, the About picture: title, version 1.2 and credit on orange fur");
         out.image("pause_bitmap_123", pause, "Bitmap 123, the pause picture: \"Paused\" on orange fur");
+        out.image("about_bitmap_113_x2", about_x2, "Bitmap 113 drawn at twice the size");
+        out.image("pause_bitmap_123_x2", pause_x2, "Bitmap 123 drawn at twice the size");
         out.image("icon_115_32", icon32, "Icon 115, large: three glossy blocks and a twinkle");
         out.image("icon_115_16", icon16, "Icon 115, small");
         out.bytes("wave_126", wave, "WAVE 126: RIFF WAVE, PCM, mono, 8 bits, 11000 Hz, 1276 samples");
@@ -37,6 +42,8 @@ int main(int argc, char** argv)
         const std::string d = args.preview_dir + "/";
         ok = write_preview_png(about, d + "about_bitmap_113.png") && ok;
         ok = write_preview_png(pause, d + "pause_bitmap_123.png") && ok;
+        ok = write_preview_png(about_x2, d + "about_bitmap_113_x2.png") && ok;
+        ok = write_preview_png(pause_x2, d + "pause_bitmap_123_x2.png") && ok;
         ok = write_preview_png(icon32, d + "icon_115_32.png") && ok;
         ok = write_preview_png(icon16, d + "icon_115_16.png") && ok;
         ok = write_file(wave, d + "wave_126.wav") && ok;

@@ -41,12 +41,15 @@ int main(int argc, char** argv)
     const std::pair<ButtonState, const char*> states[] = {
         {ButtonState::Normal, "normal"}, {ButtonState::Disabled, "disabled"}, {ButtonState::Pressed, "pressed"}};
     for (const Face& f : faces)
-        for (auto [state, state_name] : states) {
-            Image img = f.arrow ? arrow_button(f.arrow == 1, state) : word_button(f.word, state);
-            pictures.push_back({std::string("button_") + f.name + "_" + state_name,
-                                std::string("Button picture, ") + f.what + ", " + state_name,
-                                to_pixels(img, false)});
-        }
+        for (auto [state, state_name] : states)
+            for (int scale : {1, 2}) { // and at twice the size, for screens of two device pixels per pixel
+                Image img =
+                    f.arrow ? arrow_button(f.arrow == 1, state, scale) : word_button(f.word, state, scale);
+                pictures.push_back({std::string("button_") + f.name + "_" + state_name + (scale == 2 ? "_x2" : ""),
+                                    std::string("Button picture, ") + f.what + ", " + state_name +
+                                        (scale == 2 ? ", drawn at twice the size" : ""),
+                                    to_pixels(img, false)});
+            }
     pictures.push_back({"icon", "The forms' icon: a green ball in an olive bowl with a dark red rim, on black",
                         to_pixels(halvik_icon(32), false)});
 

@@ -72,6 +72,7 @@ SIZE measure(HFONT font, const std::string& text, int max_width, UINT format)
 
 void draw_icon(HDC dc, HICON icon, const RECT& where)
 {
+    if (win32::DrawIconFine(dc, icon, where, GetSysColor(COLOR_3DFACE))) return;
     const win32::rc::IconImage* image = win32::IconImageOf(icon, where.right - where.left);
     if (!image) return;
     COLORREF face = GetSysColor(COLOR_3DFACE);

@@ -6,7 +6,8 @@
 using namespace win32::gdi;
 
 // SRCCOPY, plus the operations that need no source. Parts of the source rectangle
-// that lie outside the source's pixels leave the destination as it was.
+// that lie outside the source's pixels leave the destination as it was. Between contexts
+// of different fineness the source is enlarged (or reduced) by nearest neighbour.
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int src_x, int src_y, DWORD rop)
 {
     DC* d = LookupDC(dst);
@@ -21,6 +22,10 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int src_x, in
     Canvas from = CanvasOf(*s);
     if (!to || !from.surface) return TRUE;
     const gfx::Rect source = from.to_surface(gfx::Rect::from_size(src_x, src_y, width, height));
-    gfx::blit(*to.surface, to.clip, to.to_surface(gfx::Point{x, y}), *from.surface, source);
+    if (to.scale == from.scale)
+        gfx::blit(*to.surface, to.clip, to.to_surface(gfx::Point{x, y}), *from.surface, source);
+    else
+        gfx::blit_scaled(*to.surface, to.clip, to.to_surface(gfx::Rect::from_size(x, y, width, height)), *from.surface,
+                         source);
     return TRUE;
 }

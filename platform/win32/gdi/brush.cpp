@@ -32,7 +32,7 @@ void FillWithBrush(const Canvas& canvas, const DC& dc, const Brush& brush, const
         std::optional<gfx::Pixel> gaps;
         if (dc.bk_mode == OPAQUE) gaps = ToPixel(dc.bk_color);
         gfx::fill_pattern(*canvas.surface, canvas.clip, r, hatch_pattern(brush.hatch), canvas.origin,
-                          ToPixel(brush.color), gaps);
+                          ToPixel(brush.color), gaps, canvas.scale);
         break;
     }
     default: break; // BS_NULL paints nothing

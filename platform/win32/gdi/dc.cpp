@@ -1,6 +1,8 @@
 // Creating and deleting device contexts, and resolving what they draw on.
 #include "win32/gdi/dc.h"
 
+#include "win32/gdi/bitmap.h"
+
 namespace win32::gdi {
 
 namespace {
@@ -40,6 +42,13 @@ void delete_dc(DC* dc)
 
 DC* LookupDC(HDC hdc) { return LookupAs<DC>(hdc, Kind::DC); }
 
+int ScaleOfDC(HDC hdc)
+{
+    DC* dc = LookupDC(hdc);
+    if (!dc) return 1;
+    return dc->memory ? (dc->bitmap ? dc->bitmap->scale : dc->scale) : dc->scale;
+}
+
 Canvas CanvasOf(DC& dc)
 {
     Canvas c;
@@ -47,6 +56,7 @@ Canvas CanvasOf(DC& dc)
         if (!dc.bitmap) return c;
         c.surface = &dc.bitmap->surface;
         c.clip.add(c.surface->bounds());
+        c.scale = dc.bitmap->scale;
         return c;
     }
     if (!dc.target) return c;
@@ -54,6 +64,7 @@ Canvas CanvasOf(DC& dc)
     if (!c.surface) return c;
     c.origin = dc.target->origin();
     c.clip = dc.target->clip();
+    c.scale = dc.target->scale();
     c.clip.intersect(c.surface->bounds());
     return c;
 }
@@ -66,6 +77,7 @@ HDC__* CreateDCOnTarget(std::shared_ptr<DrawTarget> target)
 {
     if (!target) return nullptr;
     gdi::DC* dc = gdi::new_dc();
+    dc->scale = target->scale();
     dc->target = std::move(target);
     return gdi::HandleOf<HDC>(dc);
 }
@@ -91,6 +103,7 @@ HDC CreateCompatibleDC(HDC hdc)
     if (hdc && !LookupDC(hdc)) return nullptr;
     DC* dc = new_dc();
     dc->memory = true;
+    dc->scale = hdc ? LookupDC(hdc)->scale : ScreenScale();
     select_into(*dc, DefaultBitmap());
     return HandleOf<HDC>(dc);
 }

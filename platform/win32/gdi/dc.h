@@ -4,6 +4,7 @@
 #include "win32/gdi/object.h"
 #include "win32/gdi/target.h"
 
+#include "gfx/grid.h"
 #include "gfx/region.h"
 
 namespace win32::gdi {
@@ -12,6 +13,7 @@ struct DC : Object {
     DC() : Object(Kind::DC) {}
     std::shared_ptr<DrawTarget> target; // window and paint contexts
     bool memory = false;
+    int scale = 1; // of the device it is compatible with: what CreateCompatibleBitmap makes
 
     Brush* brush = nullptr;
     Pen* pen = nullptr;
@@ -25,14 +27,17 @@ struct DC : Object {
     gfx::Point position; // MoveToEx / LineTo
 };
 
-// Where a drawing call lands, resolved afresh for every call.
+// Where a drawing call lands, resolved afresh for every call. Programs draw in logical
+// pixels; on a surface of `scale` pixels per logical pixel each one is a scale x scale square.
 struct Canvas {
     gfx::Surface* surface = nullptr;
     gfx::Point origin; // the context's (0, 0) in the surface
     gfx::Region clip;  // surface coordinates, inside the surface
+    int scale = 1;
     explicit operator bool() const { return surface != nullptr && !clip.empty(); }
-    gfx::Rect to_surface(const gfx::Rect& r) const { return r.translated(origin.x, origin.y); }
-    gfx::Point to_surface(gfx::Point p) const { return {p.x + origin.x, p.y + origin.y}; }
+    gfx::Grid grid() const { return {origin, scale}; }
+    gfx::Rect to_surface(const gfx::Rect& r) const { return grid().device(r); }
+    gfx::Point to_surface(gfx::Point p) const { return grid().device(p); }
 };
 
 DC* LookupDC(HDC hdc);

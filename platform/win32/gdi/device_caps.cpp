@@ -1,7 +1,10 @@
 // What a device context can tell of its device: the screen's size and resolution
 // (from whoever knows the screen) and the pixel format every surface has.
+#include "win32/gdi/bitmap.h"
 #include "win32/gdi/dc.h"
 #include "win32/gdi/screen.h"
+
+#include <algorithm>
 
 namespace win32 {
 
@@ -16,6 +19,16 @@ ScreenQuery& query_slot()
 } // namespace
 
 void SetScreenQuery(ScreenQuery query) { query_slot() = query; }
+
+namespace gdi {
+
+int ScreenScale()
+{
+    ScreenQuery query = query_slot();
+    return query ? std::max(1, query().scale) : 1;
+}
+
+} // namespace gdi
 
 } // namespace win32
 

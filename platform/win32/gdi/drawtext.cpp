@@ -158,25 +158,24 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format)
             x = rect->left + (rect->right - rect->left - line.width) / 2;
         else if (format & DT_RIGHT)
             x = rect->right - line.width;
-        const gfx::Point at = canvas.to_surface(gfx::Point{x, y});
         if (dc->bk_mode == OPAQUE)
-            gfx::fill_rect(*canvas.surface, canvas.clip, gfx::Rect::from_size(at.x, at.y, line.width, line_height),
-                           ToPixel(dc->bk_color));
+            gfx::fill_rect(*canvas.surface, canvas.clip,
+                           canvas.to_surface(gfx::Rect::from_size(x, y, line.width, line_height)), ToPixel(dc->bk_color));
         // Runs between tabs are drawn where the tab stops put them.
         int pen = 0;
         std::size_t run = line.begin;
         for (std::size_t i = line.begin; i <= line.end; ++i) {
             if (i < line.end && t.chars[i] != U'\t') continue;
             std::u32string_view piece(t.chars.data() + run, i - run);
-            pen += font.draw(*canvas.surface, canvas.clip, {at.x + pen, at.y}, piece, ink);
+            pen += DrawRun(canvas, *dc->font, {x + pen, y}, piece, ink);
             if (i < line.end) pen = layout.step(pen, U'\t');
             run = i + 1;
         }
         for (std::size_t mark : t.marked) {
             if (mark < line.begin || mark >= line.end) continue;
             const int mx = layout.width(line.begin, mark);
-            gfx::fill_rect(*canvas.surface, canvas.clip, font.underline_rect(at.x + mx, font.advance(t.chars[mark]), at.y),
-                           ink);
+            gfx::fill_rect(*canvas.surface, canvas.clip,
+                           canvas.to_surface(font.underline_rect(x + mx, font.advance(t.chars[mark]), y)), ink);
         }
         y += line_height;
     }

@@ -31,17 +31,20 @@ Shades inner_shades(UINT edge, UINT flags)
     return {COLOR_3DDKSHADOW, COLOR_3DLIGHT};
 }
 
+// r in logical pixels.
 void draw_border(const Canvas& canvas, const gfx::Rect& r, UINT flags, const Shades& shades)
 {
-    gfx::Surface& s = *canvas.surface;
     const gfx::Pixel light = win32::gdi::ToPixel(GetSysColor(shades.top_left));
     const gfx::Pixel dark = win32::gdi::ToPixel(GetSysColor(shades.bottom_right));
+    auto line = [&](const gfx::Rect& part, gfx::Pixel ink) {
+        gfx::fill_rect(*canvas.surface, canvas.clip, canvas.to_surface(part), ink);
+    };
     const int right_end = (flags & BF_RIGHT) ? r.right - 1 : r.right;
     const int bottom_end = (flags & BF_BOTTOM) ? r.bottom - 1 : r.bottom;
-    if (flags & BF_LEFT) gfx::fill_rect(s, canvas.clip, {r.left, r.top, r.left + 1, bottom_end}, light);
-    if (flags & BF_TOP) gfx::fill_rect(s, canvas.clip, {r.left, r.top, right_end, r.top + 1}, light);
-    if (flags & BF_RIGHT) gfx::fill_rect(s, canvas.clip, {r.right - 1, r.top, r.right, r.bottom}, dark);
-    if (flags & BF_BOTTOM) gfx::fill_rect(s, canvas.clip, {r.left, r.bottom - 1, r.right, r.bottom}, dark);
+    if (flags & BF_LEFT) line({r.left, r.top, r.left + 1, bottom_end}, light);
+    if (flags & BF_TOP) line({r.left, r.top, right_end, r.top + 1}, light);
+    if (flags & BF_RIGHT) line({r.right - 1, r.top, r.right, r.bottom}, dark);
+    if (flags & BF_BOTTOM) line({r.left, r.bottom - 1, r.right, r.bottom}, dark);
 }
 
 void shrink(gfx::Rect& r, UINT flags)
@@ -64,7 +67,7 @@ BOOL DrawEdge(HDC hdc, LPRECT rect, UINT edge, UINT flags)
     gfx::Rect r = ToRect(*rect);
     for (const Shades& shades : {outer_shades(edge, flags), inner_shades(edge, flags)}) {
         if (shades.top_left < 0) continue;
-        if (canvas) draw_border(canvas, canvas.to_surface(r), flags, shades);
+        if (canvas) draw_border(canvas, r, flags, shades);
         shrink(r, flags);
     }
     if ((flags & BF_MIDDLE) && canvas)

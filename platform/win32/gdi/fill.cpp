@@ -50,7 +50,10 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color)
     Canvas canvas = CanvasOf(*dc);
     const gfx::Point p = canvas.to_surface(gfx::Point{x, y});
     if (!canvas || !canvas.clip.contains(p)) return CLR_INVALID;
-    gfx::plot(*canvas.surface, canvas.clip, p, ToPixel(color));
+    if (canvas.scale == 1)
+        gfx::plot(*canvas.surface, canvas.clip, p, ToPixel(color));
+    else
+        gfx::fill_rect(*canvas.surface, canvas.clip, canvas.grid().cell({x, y}), ToPixel(color));
     return color & 0x00FFFFFF;
 }
 

@@ -30,6 +30,30 @@ gfx::FontRequest RequestOf(const LOGFONTA& lf)
     return r;
 }
 
+namespace {
+bool glyphs_drawn = true;
+} // namespace
+
+void SetGlyphsDrawn(bool drawn) { glyphs_drawn = drawn; }
+
+int DrawRun(const Canvas& canvas, Font& font, gfx::Point at, std::u32string_view text, gfx::Pixel ink)
+{
+    gfx::Font& face = *font.face;
+    if (!glyphs_drawn) return face.measure(text);
+    if (canvas.scale == 1) return face.draw(*canvas.surface, canvas.clip, canvas.to_surface(at), text, ink);
+    if (font.dense_scale != canvas.scale) {
+        gfx::FontRequest dense = face.request();
+        if (dense.height == 0) dense.height = -12; // the default size, as the face took it
+        dense.height *= canvas.scale;
+        dense.width *= canvas.scale;
+        font.dense_face = gfx::Font::get(dense);
+        font.dense_scale = canvas.scale;
+    }
+    if (!font.dense_face) return face.measure(text); // no face at that size: nothing shown
+    font.dense_face->draw_for(face, canvas.scale, *canvas.surface, canvas.clip, canvas.to_surface(at), text, ink);
+    return face.measure(text);
+}
+
 std::unique_ptr<Font> NewFont(const LOGFONTA& logfont)
 {
     auto f = std::make_unique<Font>();

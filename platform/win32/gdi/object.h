@@ -46,11 +46,16 @@ struct Font : Object {
     Font() : Object(Kind::Font) {}
     LOGFONTA logfont{};
     std::shared_ptr<gfx::Font> face; // resolved when the font is made
+    std::shared_ptr<gfx::Font> dense_face; // the same at dense_scale times the size, made on first use
+    int dense_scale = 0;
 };
 
 struct Bitmap : Object {
     Bitmap() : Object(Kind::Bitmap) {}
-    gfx::Surface surface;
+    gfx::Surface surface; // scale times the bitmap's size each way
+    int scale = 1;        // surface pixels per pixel of the bitmap
+    int width() const { return surface.width() / scale; }
+    int height() const { return surface.height() / scale; }
 };
 
 // Takes ownership; returns the new handle value.

@@ -7,6 +7,7 @@ struct ScreenFacts {
     int dpi = 96; // logical dots per inch, both ways
     int width = 0;
     int height = 0;
+    int scale = 1; // device pixels per logical pixel: windows and bitmaps are drawn that much finer
 };
 
 using ScreenQuery = ScreenFacts (*)();

@@ -97,11 +97,11 @@ int GetObjectA(HANDLE obj, int size, LPVOID out)
     };
     switch (o->kind) {
     case Kind::Bitmap: {
-        const gfx::Surface& s = static_cast<Bitmap*>(o)->surface;
+        const Bitmap& b = *static_cast<Bitmap*>(o);
         BITMAP bm{};
-        bm.bmWidth = s.width();
-        bm.bmHeight = s.height();
-        bm.bmWidthBytes = s.width() * 4;
+        bm.bmWidth = b.width();
+        bm.bmHeight = b.height();
+        bm.bmWidthBytes = b.width() * 4;
         bm.bmPlanes = 1;
         bm.bmBitsPixel = 32;
         return give(bm);

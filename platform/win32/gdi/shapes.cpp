@@ -17,11 +17,11 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
     if (!dc) return FALSE;
     Canvas canvas = CanvasOf(*dc);
     if (!canvas) return TRUE;
-    gfx::Rect r = canvas.to_surface(
-        gfx::Rect{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)});
+    // Worked out in logical pixels, each piece then mapped to the surface.
+    const gfx::Rect r{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
     const Pen& pen = *dc->pen;
     if (pen.style == PS_NULL) {
-        FillWithBrush(canvas, *dc, *dc->brush, {r.left, r.top, r.right - 1, r.bottom - 1});
+        FillWithBrush(canvas, *dc, *dc->brush, canvas.to_surface(gfx::Rect{r.left, r.top, r.right - 1, r.bottom - 1}));
         return TRUE;
     }
     const int w = pen.width;
@@ -29,18 +29,18 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
     if (pen.style != PS_INSIDEFRAME && w > 1)
         outer = {r.left - (w - 1) / 2, r.top - (w - 1) / 2, r.right + w / 2, r.bottom + w / 2};
     const gfx::Rect inner{outer.left + w, outer.top + w, outer.right - w, outer.bottom - w};
-    if (!inner.empty()) FillWithBrush(canvas, *dc, *dc->brush, inner);
+    if (!inner.empty()) FillWithBrush(canvas, *dc, *dc->brush, canvas.to_surface(inner));
 
     const gfx::Pixel ink = ToPixel(pen.color);
-    gfx::Surface& s = *canvas.surface;
+    auto ring = [&](const gfx::Rect& part) { gfx::fill_rect(*canvas.surface, canvas.clip, canvas.to_surface(part), ink); };
     if (inner.empty()) {
-        gfx::fill_rect(s, canvas.clip, outer, ink);
+        ring(outer);
         return TRUE;
     }
-    gfx::fill_rect(s, canvas.clip, {outer.left, outer.top, outer.right, inner.top}, ink);
-    gfx::fill_rect(s, canvas.clip, {outer.left, inner.bottom, outer.right, outer.bottom}, ink);
-    gfx::fill_rect(s, canvas.clip, {outer.left, inner.top, inner.left, inner.bottom}, ink);
-    gfx::fill_rect(s, canvas.clip, {inner.right, inner.top, outer.right, inner.bottom}, ink);
+    ring({outer.left, outer.top, outer.right, inner.top});
+    ring({outer.left, inner.bottom, outer.right, outer.bottom});
+    ring({outer.left, inner.top, inner.left, inner.bottom});
+    ring({inner.right, inner.top, outer.right, inner.bottom});
     return TRUE;
 }
 
@@ -63,7 +63,10 @@ BOOL LineTo(HDC hdc, int x, int y)
     const Pen& pen = *dc->pen;
     Canvas canvas = CanvasOf(*dc);
     if (!canvas || pen.style == PS_NULL) return TRUE;
-    gfx::draw_wide_line(*canvas.surface, canvas.clip, canvas.to_surface(from), canvas.to_surface(to), pen.width,
-                        ToPixel(pen.color));
+    if (canvas.scale == 1)
+        gfx::draw_wide_line(*canvas.surface, canvas.clip, canvas.to_surface(from), canvas.to_surface(to), pen.width,
+                            ToPixel(pen.color));
+    else
+        gfx::draw_wide_line(*canvas.surface, canvas.clip, from, to, pen.width, ToPixel(pen.color), canvas.grid());
     return TRUE;
 }

@@ -17,10 +17,12 @@ public:
     virtual ~DrawTarget() = default;
     // The surface to draw on, or nullptr when there is nothing to draw on (hidden, destroyed).
     virtual gfx::Surface* surface() = 0;
-    // Where the context's logical (0, 0) lies in the surface.
+    // Where the context's logical (0, 0) lies in the surface, in surface pixels.
     virtual gfx::Point origin() = 0;
-    // The part of the surface the context may touch, in surface coordinates.
+    // The part of the surface the context may touch, in surface pixels.
     virtual gfx::Region clip() = 0;
+    // Surface pixels per logical pixel, each way (a dense screen's windows are drawn finer).
+    virtual int scale() { return 1; }
     // The window this context belongs to (WindowFromDC, ReleaseDC checks); nullptr for memory contexts.
     virtual HWND__* window() { return nullptr; }
 };

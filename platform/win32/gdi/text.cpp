@@ -63,10 +63,9 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length)
 
     Canvas canvas = CanvasOf(*dc);
     if (!canvas) return TRUE;
-    const gfx::Point at = canvas.to_surface(gfx::Point{left, top});
     if (dc->bk_mode == OPAQUE)
-        gfx::fill_rect(*canvas.surface, canvas.clip, gfx::Rect::from_size(at.x, at.y, width, m.height),
+        gfx::fill_rect(*canvas.surface, canvas.clip, canvas.to_surface(gfx::Rect::from_size(left, top, width, m.height)),
                        ToPixel(dc->bk_color));
-    font->draw(*canvas.surface, canvas.clip, at, s, ToPixel(dc->text_color));
+    DrawRun(canvas, *dc->font, {left, top}, s, ToPixel(dc->text_color));
     return TRUE;
 }

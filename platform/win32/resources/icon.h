@@ -18,6 +18,11 @@ namespace win32 {
 // nullptr when the handle is not an icon.
 const rc::IconImage* IconImageOf(HICON icon, int size);
 
+// On a screen of more device pixels than logical ones, draws the icon's image that has
+// exactly the device pixels of `where` (logical), blended over `behind`. False when there
+// is no such image (or the screen is not dense): the caller draws it its own way.
+bool DrawIconFine(HDC dc, HICON icon, const RECT& where, COLORREF behind);
+
 // A shared icon that lives as long as the process.
 HICON MakeSharedIcon(std::vector<rc::IconImage> images, bool cursor = false, gfx::Point hotspot = {});
 // The same, drawn when its pictures are first wanted: many are only named in a window class.

@@ -17,6 +17,8 @@ const DialogTemplate* FindDialog(LPCSTR name);
 const AcceleratorTable* FindAccelerators(LPCSTR name);
 // Made at the first request and kept.
 const gfx::Surface* FindBitmap(LPCSTR name);
+// The same drawn at twice the size, made at the first request and kept; nullptr for none.
+const gfx::Surface* FindDoubleBitmap(LPCSTR name);
 const std::vector<IconImage>* FindIcon(LPCSTR name);
 // The bytes of a raw resource; empty when there is none.
 std::span<const std::uint8_t> FindData(LPCSTR type, LPCSTR name);

@@ -92,7 +92,7 @@ Resource ACCELERATORS(Name id, std::vector<Accelerator> entries)
 
 Resource BITMAP(Name id, std::function<gfx::Surface()> make)
 {
-    return {Name(RT_BITMAP), std::move(id), BitmapSource{std::move(make)}};
+    return {Name(RT_BITMAP), std::move(id), BitmapSource{std::move(make), {}}};
 }
 
 Resource BITMAP(Name id, int width, int height, std::span<const std::uint32_t> pixels)
@@ -110,6 +110,21 @@ Resource BITMAP(Name id, int width, int height, std::span<const std::uint32_t> p
             }
         return s;
     });
+}
+
+Resource BITMAP(Name id, int width, int height, std::span<const std::uint32_t> pixels,
+                std::span<const std::uint32_t> double_pixels)
+{
+    Resource r = BITMAP(std::move(id), width, height, pixels);
+    std::get<BitmapSource>(r.content).make_double = [width, height, double_pixels] {
+        gfx::Surface s(2 * width, 2 * height);
+        if (double_pixels.size() < std::size_t(4) * std::size_t(width) * std::size_t(height)) return gfx::Surface();
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x)
+                s.set(x, y, double_pixels[std::size_t(y) * std::size_t(s.width()) + std::size_t(x)] & 0xffffff);
+        return s;
+    };
+    return r;
 }
 
 Resource ICON(Name id, std::function<std::vector<IconImage>()> make)

@@ -177,7 +177,7 @@ HICON StandardIcon(WORD id)
     case 32516: layers = InformationIcon(); break;
     default: return nullptr;
     }
-    return made[id] = MakeDrawnIcon([layers] { return AtSizes(layers, {32, 16}); });
+    return made[id] = MakeDrawnIcon([layers] { return AtSizes(layers, {32, 16, 64}); }); // 64: for dense screens
 }
 
 HCURSOR StandardCursor(WORD id)

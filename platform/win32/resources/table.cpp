@@ -14,6 +14,8 @@ struct Entry {
     Resource resource;
     std::once_flag made;
     gfx::Surface bitmap;
+    std::once_flag made_double;
+    gfx::Surface bitmap_double;
     std::vector<IconImage> icons;
 };
 
@@ -101,6 +103,15 @@ const gfx::Surface* FindBitmap(LPCSTR name)
     if (!e || !std::holds_alternative<BitmapSource>(e->resource.content)) return nullptr;
     Make(*e);
     return e->bitmap.width() > 0 && e->bitmap.height() > 0 ? &e->bitmap : nullptr;
+}
+
+const gfx::Surface* FindDoubleBitmap(LPCSTR name)
+{
+    Entry* e = FindEntry(RT_BITMAP, name);
+    auto* source = e ? std::get_if<BitmapSource>(&e->resource.content) : nullptr;
+    if (!source || !source->make_double) return nullptr;
+    std::call_once(e->made_double, [e, source] { e->bitmap_double = source->make_double(); });
+    return e->bitmap_double.width() > 0 && e->bitmap_double.height() > 0 ? &e->bitmap_double : nullptr;
 }
 
 const std::vector<IconImage>* FindIcon(LPCSTR name)

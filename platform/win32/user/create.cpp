@@ -134,7 +134,8 @@ HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD styl
     if (!w) return nullptr;
     RecalcClient(w);
     if (!child) {
-        w->surface.resize(w->rect.width(), w->rect.height(), face_pixel());
+        w->scale = std::max(1, Host().scale());
+        w->surface.resize(w->rect.width() * w->scale, w->rect.height() * w->scale, face_pixel());
         w->host_id = Host().create_window(host_spec(*w));
         HICON icon = cls->icon_small ? cls->icon_small : cls->icon;
         if (const win32::rc::IconImage* image = win32::IconImageOf(icon, GetSystemMetrics(SM_CXICON)))

@@ -19,7 +19,8 @@ void resize_surface(Window* w)
 {
     gfx::Surface& old = w->surface;
     COLORREF c = GetSysColor(COLOR_3DFACE);
-    gfx::Surface fresh(w->rect.width(), w->rect.height(), gfx::rgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+    gfx::Surface fresh(w->rect.width() * w->scale, w->rect.height() * w->scale,
+                       gfx::rgb(GetRValue(c), GetGValue(c), GetBValue(c)));
     int rows = std::min(old.height(), fresh.height()), cols = std::min(old.width(), fresh.width());
     if (std::optional<gfx::Pixel> one = old.uniform()) {
         // Nothing drawn yet (a window sized before its first paint): no pixels to copy.

@@ -252,8 +252,9 @@ void paint_button(HDC dc, const gfx::Rect& box, int kind, bool pressed)
 
 void paint_icon(HDC dc, const Window& w, const gfx::Rect& where, COLORREF behind)
 {
-    const rc::IconImage* icon =
-        IconImageOf(w.cls->icon_small ? w.cls->icon_small : w.cls->icon, where.width());
+    HICON handle = w.cls->icon_small ? w.cls->icon_small : w.cls->icon;
+    if (DrawIconFine(dc, handle, ToRECT(where), behind)) return;
+    const rc::IconImage* icon = IconImageOf(handle, where.width());
     if (!icon || icon->color.width() <= 0 || icon->color.height() <= 0) return;
     // Scaled to the caption's icon size (nearest pixel), blended over the caption.
     for (int y = 0; y < where.height(); ++y)

@@ -6,6 +6,8 @@
 #include "win32/user/nonclient.h"
 #include "win32/user/state.h"
 
+#include <algorithm>
+
 namespace win32::user {
 
 namespace {
@@ -40,9 +42,18 @@ public:
     {
         Window* w = Find(hwnd_);
         if (!w) return {};
-        return client_only_ ? ClientOrigin(w) : WindowOrigin(w);
+        const gfx::Point o = client_only_ ? ClientOrigin(w) : WindowOrigin(w);
+        const int s = TopLevelOf(w)->scale;
+        return {o.x * s, o.y * s};
     }
 
+    int scale() override
+    {
+        Window* w = Find(hwnd_);
+        return w ? TopLevelOf(w)->scale : 1;
+    }
+
+    // In surface pixels; worked out in logical ones.
     gfx::Region clip() override
     {
         Window* w = Find(hwnd_);
@@ -59,6 +70,7 @@ public:
                     for (const gfx::Rect& b : part.rects()) both.add(a.intersected(b));
                 visible_ = std::move(both);
             }
+            visible_ = visible_.scaled(TopLevelOf(w)->scale);
         }
         return visible_;
     }
@@ -87,7 +99,7 @@ ScreenFacts host_screen()
 {
     if (!host::installed()) return {};
     host::Host& h = Host();
-    return {h.dpi(), h.screen().width(), h.screen().height()};
+    return {h.dpi(), h.screen().width(), h.screen().height(), std::max(1, h.scale())};
 }
 
 void paint_now(HWND hwnd)
@@ -117,7 +129,7 @@ gfx::Region VisibleRegion(const Window* w, bool client_only)
         area = area.intersected(ClientRectInSurface(p));
         c = p;
     }
-    area = area.intersected(top->surface.bounds());
+    area = area.intersected({0, 0, top->rect.width(), top->rect.height()});
     gfx::Region r(area);
     if (r.empty()) return r;
     for (const Window* c = w; c->is_child();) {
@@ -189,10 +201,13 @@ HWND NextWindowToPaint(HWND filter)
     return nullptr;
 }
 
+// From the bottom window up: a Wayland compositor maps a window at its first frame and
+// stacks it above those mapped before, so a backdrop shown with its form stays below it.
 void PresentAll()
 {
     if (!host::installed()) return;
-    for (HWND h : S().toplevels) {
+    const std::vector<HWND> bottom_up(S().toplevels.rbegin(), S().toplevels.rend());
+    for (HWND h : bottom_up) {
         Window* w = Find(h);
         if (!w || !w->visible_flag() || w->minimized || w->surface.damaged().empty()) continue;
         Host().present(w->host_id, w->surface);

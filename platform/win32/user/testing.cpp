@@ -1,10 +1,14 @@
 #include "win32/user/testing.h"
 
+#include "gfx/grid.h"
+#include "win32/gdi/bitmap.h"
+#include "win32/gdi/font.h"
 #include "gfx/png.h"
 #include "win32/user/messages.h"
 #include "win32api/layer.h"
 
 #include <algorithm>
+#include <set>
 
 namespace win32::testing {
 
@@ -122,8 +126,10 @@ gfx::Surface Pixels(HWND hwnd, bool client_only)
 {
     Window* w = Find(hwnd);
     if (!w) return {};
-    const gfx::Surface& src = TopLevelOf(w)->surface;
-    gfx::Rect r = (client_only ? ClientRectInSurface(w) : WindowRectInSurface(w)).intersected(src.bounds());
+    const Window* top = TopLevelOf(w);
+    const gfx::Surface& src = top->surface;
+    const gfx::Rect logical = client_only ? ClientRectInSurface(w) : WindowRectInSurface(w);
+    gfx::Rect r = gfx::Grid{{}, top->scale}.device(logical).intersected(src.bounds());
     gfx::Surface out(r.width(), r.height());
     for (int y = 0; y < r.height(); ++y)
         std::copy(src.row(r.top + y) + r.left, src.row(r.top + y) + r.right, out.row(y));
@@ -134,10 +140,61 @@ gfx::Pixel PixelAt(HWND hwnd, int x, int y)
 {
     Window* w = Find(hwnd);
     if (!w) return 0;
-    const gfx::Surface& src = TopLevelOf(w)->surface;
+    const Window* top = TopLevelOf(w);
+    const gfx::Surface& src = top->surface;
     gfx::Point c = ClientOrigin(w);
-    if (!src.bounds().contains({c.x + x, c.y + y})) return 0;
-    return src.at(c.x + x, c.y + y);
+    const gfx::Point p = gfx::Grid{{}, top->scale}.device(gfx::Point{c.x + x, c.y + y});
+    if (!src.bounds().contains(p)) return 0;
+    return src.at(p.x, p.y);
+}
+
+gfx::Surface Enlarged(const gfx::Surface& pixels, int scale)
+{
+    gfx::Surface out(pixels.width() * scale, pixels.height() * scale);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) out.set(x, y, pixels.at(x / scale, y / scale));
+    return out;
+}
+
+long CountDiffering(const gfx::Surface& a, const gfx::Surface& b)
+{
+    if (a.width() != b.width() || a.height() != b.height()) return -1;
+    long n = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i) n += a.pixels()[i] != b.pixels()[i];
+    return n;
+}
+
+void DrawGlyphs(bool drawn) { win32::gdi::SetGlyphsDrawn(drawn); }
+void DrawFinePictures(bool fine) { win32::gdi::SetFinePictures(fine); }
+
+TextShape ShapeOfText(const gfx::Surface& with_text, const gfx::Surface& without_text, int scale)
+{
+    TextShape shape;
+    if (CountDiffering(with_text, without_text) < 0) return shape;
+    auto text_at = [&](int x, int y) { return with_text.at(x, y) != without_text.at(x, y); };
+    std::set<gfx::Pixel> colours;
+    for (int y = 0; y < with_text.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < with_text.width(); ++x)
+            if (text_at(x, y)) {
+                any = true;
+                colours.insert(with_text.at(x, y));
+            }
+        shape.rows += any;
+    }
+    shape.levels = int(colours.size());
+    for (int by = 0; by + scale <= with_text.height(); by += scale)
+        for (int bx = 0; bx + scale <= with_text.width(); bx += scale) {
+            bool text = false, uniform = true;
+            for (int y = by; y < by + scale; ++y)
+                for (int x = bx; x < bx + scale; ++x) {
+                    text = text || text_at(x, y);
+                    uniform = uniform && with_text.at(x, y) == with_text.at(bx, by);
+                }
+            shape.blocks += text;
+            shape.uniform_blocks += text && uniform;
+        }
+    return shape;
 }
 
 bool SavePng(HWND hwnd, const std::string& path, bool client_only)

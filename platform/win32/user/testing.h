@@ -64,10 +64,30 @@ host::WindowId HostWindow(HWND hwnd);
 void SetMetric(int index, int value);
 
 // A copy of what is drawn in the window's client area (or the whole window, frame
-// included), from its top-level window's surface: children show as drawn.
+// included), from its top-level window's surface: children show as drawn. On a dense
+// screen it has the surface's pixels, scale times the logical size each way.
 gfx::Surface Pixels(HWND hwnd, bool client_only = true);
-// One pixel at client coordinates, 0x00RRGGBB.
+// One pixel at client coordinates, 0x00RRGGBB (the top left one of its square on a dense screen).
 gfx::Pixel PixelAt(HWND hwnd, int x, int y);
+// The picture enlarged `scale` times each way by repeating every pixel.
+gfx::Surface Enlarged(const gfx::Surface& pixels, int scale);
+// How many pixels differ; -1 when the sizes differ.
+long CountDiffering(const gfx::Surface& a, const gfx::Surface& b);
+// Text left out of every drawing (false) or drawn again (true): what stays is everything else.
+void DrawGlyphs(bool drawn);
+// Pictures and icons drawn finer for dense screens (true, the default), or the ordinary
+// ones enlarged (false).
+void DrawFinePictures(bool fine);
+
+// The text of a rendering: the pixels where it differs from the same rendering without glyphs.
+struct TextShape {
+    int rows = 0;           // rows of pixels holding text
+    int blocks = 0;         // aligned scale x scale squares holding text
+    int uniform_blocks = 0; // of those, the ones of one colour throughout (all of an enlargement)
+    int levels = 0;         // distinct colours of the text pixels
+};
+TextShape ShapeOfText(const gfx::Surface& with_text, const gfx::Surface& without_text, int scale);
+
 // Writes Pixels(hwnd, client_only) as PNG; false when it cannot be written.
 bool SavePng(HWND hwnd, const std::string& path, bool client_only = false);
 

@@ -56,9 +56,11 @@ struct Window {
     int pressed_button = 0; // caption button held down (HTCLOSE, HTMINBUTTON)
     bool active_look = false;
 
-    // Top-level windows: the host window and the pixels of the whole window.
+    // Top-level windows: the host window and the pixels of the whole window, `scale`
+    // pixels of the surface to each logical pixel each way (the host's, at creation).
     host::WindowId host_id = 0;
     gfx::Surface surface;
+    int scale = 1;
     bool minimized = false;
 
     bool destroying = false;
@@ -79,7 +81,7 @@ bool EnabledChain(const Window* w);
 // True when `w` is `ancestor` or lies below it.
 bool InTree(const Window* w, HWND ancestor);
 
-// Geometry in the coordinates of the top-level window's surface.
+// Geometry in the top-level window's logical pixels (its surface's pixels over its scale).
 gfx::Point WindowOrigin(const Window* w);
 gfx::Point ClientOrigin(const Window* w);
 gfx::Rect WindowRectInSurface(const Window* w);

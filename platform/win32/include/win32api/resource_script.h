@@ -161,6 +161,9 @@ DialogControl CONTROL(Name text, int id, std::string class_name, DWORD style, in
 
 struct BitmapSource {
     std::function<gfx::Surface()> make; // called once, at the first use
+    // The same picture drawn at twice the size, for screens of two device pixels per
+    // pixel; empty when there is none (the picture is then enlarged).
+    std::function<gfx::Surface()> make_double;
 };
 
 // One picture of an icon. alpha has one byte per pixel (255 opaque), or is empty for an opaque one.
@@ -194,6 +197,11 @@ Resource BITMAP(Name id, std::function<gfx::Surface()> make);
 // 0x00RRGGBB pixels, rows from the top, that stay where they are for the whole program
 // (generated pictures): the bitmap shows them from there.
 Resource BITMAP(Name id, int width, int height, std::span<const std::uint32_t> pixels);
+// With the picture drawn at twice the size too (2 width x 2 height pixels). Those pixels are
+// read when a dense screen first asks for them: they must last as long as the program
+// (generated art does).
+Resource BITMAP(Name id, int width, int height, std::span<const std::uint32_t> pixels,
+                std::span<const std::uint32_t> double_pixels);
 Resource ICON(Name id, std::function<std::vector<IconImage>()> make);
 Resource ICON(Name id, std::vector<IconImage> images);
 // One picture of an icon: 0x00RRGGBB pixels and one alpha byte per pixel (none: opaque), rows from the top.

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Both programs on a Wayland compositor with no X server: weston's headless backend at an
+# output scale of 2, with a seat from our module.
+# Usage: wayland.sh CASE PROGRAM SEAT_MODULE
+source "$(dirname "$0")/lib.sh"
+case_name=$1 program=$2 seat=$3
+
+command -v weston >/dev/null || e2e_skip "weston is not installed (./run test installs it)"
+[ -n "$seat" ] && [ -f "$seat" ] || e2e_skip "the seat module was not built (libweston-10-dev missing)"
+
+home=$E2E_OUT/home
+rm -rf "$home"
+mkdir -p "$home/user" "$home/machine" "$home/run"
+chmod 700 "$home/run"
+export HOME=$home WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
+export XDG_RUNTIME_DIR=$home/run WAYLAND_DISPLAY=e2e-wayland
+unset DISPLAY SDL_VIDEODRIVER WIN32_DISPLAY_SCALE
+
+weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width=1920 --height=1080 --scale=2 \
+  --idle-time=0 --modules="$seat" >"$E2E_OUT/weston.log" 2>&1 &
+weston_pid=$!
+stop_weston() { kill -TERM "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null; }
+trap 'e2e_cleanup; stop_weston' EXIT
+for _ in $(seq $((E2E_TIMEOUT * 20))); do
+  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
+  kill -0 "$weston_pid" 2>/dev/null || e2e_fail "weston did not start: $(tail -n3 "$E2E_OUT/weston.log")"
+  sleep 0.05
+done
+[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || e2e_fail "weston gave no socket"
+
+# The program says when its first frame reached the compositor (the SDL host's report for
+# the start-up benchmark): its window is mapped then. weston's own screenshots wait for a
+# repaint that its headless backend does not make for them.
+export SDLHOST_REPORT_FIRST_FRAME=1
+# Mesa's GL stack and libdecor, loaded by SDL under Wayland, keep allocations to the end
+# in modules already unloaded: the leak checker cannot tell them from ours here.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+e2e_start "$program"
+e2e_wait_log 'sdlhost: first frame'
+sleep 1
+e2e_running || e2e_fail "the program ended after its first frame: $(tail -n3 "$E2E_OUT/program.log")"
+# A close request, as the session sends one: the program ends by itself, with status 0.
+e2e_finish
