@@ -43,6 +43,8 @@ rc::Script GameScript()
     using glint_art::pause_bitmap_123;
     using glint_art::pause_bitmap_123_x2;
 
+    // The script reads as the resource it makes.
+    // clang-format off
     return {
         rc::MENU(IDR_MAINMENU, {
             rc::POPUP("&Game", {
@@ -160,6 +162,7 @@ rc::Script GameScript()
         }),
         rc::RESOURCE(kWaveType, IDR_WAVE, std::span<const std::uint8_t>(glint_art::wave_126, glint_art::wave_126_size)),
     };
+    // clang-format on
 }
 
 } // namespace

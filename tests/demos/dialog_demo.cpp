@@ -35,6 +35,8 @@ bool blinkOn;
 
 void RegisterDemoResources()
 {
+    // The script reads as the resource it makes.
+    // clang-format off
     rc::RegisterResources({
         rc::MENU(kMenu, {
             rc::POPUP("&File", {
@@ -64,6 +66,7 @@ void RegisterDemoResources()
                 rc::PUSHBUTTON("&Reset", kReset, 105, 58, 50, 15, 0, WS_EX_STATICEDGE),
             }),
     });
+    // clang-format on
 }
 
 void Fill(HDC dc, int x, int y, int w, int h, COLORREF colour)

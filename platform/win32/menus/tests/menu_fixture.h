@@ -21,6 +21,8 @@ inline void RegisterTestResources()
 {
     namespace rc = win32::rc;
     static bool done = [] {
+        // The script reads as the resource it makes.
+        // clang-format off
         rc::RegisterResources({
             rc::MENU(101, {
                 rc::POPUP("&Game", {
@@ -47,6 +49,7 @@ inline void RegisterTestResources()
             }),
             rc::ACCELERATORS(129, {{VK_PAUSE, kPause, FVIRTKEY | FNOINVERT}}),
         });
+        // clang-format on
         return true;
     }();
     (void)done;
