@@ -20,8 +20,7 @@ void GameState::SpawnColumn()
     do {
         columnX = RandomUpTo(width - 1);
     } while (board[CellIndex(columnX, height - 1)] != 0);
-    for (int& colour : nextColumn)
-        colour = RandomUpTo(colorCount - 1) + 1;
+    for (int& colour : nextColumn) colour = RandomUpTo(colorCount - 1) + 1;
 
     const int spawnedBefore = columnsSpawned++;
     if (spawnedBefore / kColumnsPerLevel > level) {
@@ -35,8 +34,7 @@ void GameState::SpawnColumn()
 
 int GameState::FallStep()
 {
-    if (columnRow == 0 || board[CellIndex(columnX, columnRow - 1)] != 0)
-        return 0;
+    if (columnRow == 0 || board[CellIndex(columnX, columnRow - 1)] != 0) return 0;
     --columnRow;
     view.DrawColumn(*this);
     view.DrawCell(*this, columnX, columnRow + columnLength, 0, 0);
@@ -45,8 +43,7 @@ int GameState::FallStep()
 
 void GameState::Tick()
 {
-    if (FallStep())
-        return;
+    if (FallStep()) return;
     if (LandAndResolve())
         view.GameOver(*this);
     else
@@ -56,18 +53,14 @@ void GameState::Tick()
 namespace {
 
 // A row at or above the top of the well is free.
-bool CellFree(const GameState& g, int col, int row)
-{
-    return row >= g.height || g.board[g.CellIndex(col, row)] == 0;
-}
+bool CellFree(const GameState& g, int col, int row) { return row >= g.height || g.board[g.CellIndex(col, row)] == 0; }
 
 } // namespace
 
 void GameState::MoveLeft(int count)
 {
     for (int i = 0; i < count; ++i) {
-        if (columnX < 1 || !CellFree(*this, columnX - 1, columnRow))
-            return;
+        if (columnX < 1 || !CellFree(*this, columnX - 1, columnRow)) return;
         view.EraseColumn(*this);
         --columnX;
         view.DrawColumn(*this);
@@ -77,8 +70,7 @@ void GameState::MoveLeft(int count)
 void GameState::MoveRight(int count)
 {
     for (int i = 0; i < count; ++i) {
-        if (columnX >= width - 1 || !CellFree(*this, columnX + 1, columnRow))
-            return;
+        if (columnX >= width - 1 || !CellFree(*this, columnX + 1, columnRow)) return;
         view.EraseColumn(*this);
         ++columnX;
         view.DrawColumn(*this);
@@ -101,8 +93,7 @@ void GameState::ShiftColorsDown()
 
 void GameState::SwapMarginalColors(int count)
 {
-    if (count % 2 != 0)
-        std::swap(column.front(), column.back());
+    if (count % 2 != 0) std::swap(column.front(), column.back());
     view.PaintColumnImage(*this);
     view.DrawColumn(*this);
 }
@@ -110,8 +101,7 @@ void GameState::SwapMarginalColors(int count)
 void GameState::DropColumn(int count)
 {
     for (int i = 0; i < count; ++i) {
-        while (FallStep()) {
-        }
+        while (FallStep()) {}
         if (LandAndResolve())
             view.GameOver(*this);
         else

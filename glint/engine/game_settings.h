@@ -24,8 +24,8 @@ inline constexpr GameSettingsRecord kDefaultGameSettings{6, 18, 6, 3, 3, 1, 1};
 inline constexpr std::size_t kGameModeBufferSize = 256;
 
 // The game mode of the given numbers: "classic" for 6.18.6.3.3, else the dotted form.
-void FormatGameModeOf(char* buffer, std::size_t size, int width, int height, int colorCount,
-                      int criticalMass, int columnLength);
+void FormatGameModeOf(char* buffer, std::size_t size, int width, int height, int colorCount, int criticalMass,
+                      int columnLength);
 
 // The game mode of the game in play.
 void FormatGameMode(const GameState& g, char* buffer, std::size_t size = kGameModeBufferSize);

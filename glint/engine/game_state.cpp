@@ -14,8 +14,8 @@ GameState::GameState(GameView& view_, const std::uint8_t* waveData_, std::uint32
 {
 }
 
-void GameState::Configure(int width_, int height_, int colorCount_, int criticalMass_,
-                          int columnLength_, int cellSize_, int sound_, int showNext_)
+void GameState::Configure(int width_, int height_, int colorCount_, int criticalMass_, int columnLength_, int cellSize_,
+                          int sound_, int showNext_)
 {
     width = width_;
     height = height_;
@@ -51,8 +51,7 @@ void GameState::NewGame()
     ClearArrays();
     columnRow = height;
     columnX = width;
-    for (int& colour : nextColumn)
-        colour = RandomUpTo(colorCount - 1) + 1;
+    for (int& colour : nextColumn) colour = RandomUpTo(colorCount - 1) + 1;
     SpawnColumn();
     RedrawPanels();
 }
@@ -83,8 +82,7 @@ void GameState::DrawBoard()
     for (int col = 0; col < width; ++col) {
         for (int row = 0; row < height; ++row) {
             const int colour = board[CellIndex(col, row)];
-            if (colour != 0)
-                view.DrawCell(*this, col, row, hidden ? 0 : colour, 0);
+            if (colour != 0) view.DrawCell(*this, col, row, hidden ? 0 : colour, 0);
         }
     }
     view.DrawColumn(*this);

@@ -17,8 +17,8 @@ public:
     GameState& operator=(const GameState&) = delete;
 
     // Game state and board.
-    void Configure(int width, int height, int colorCount, int criticalMass, int columnLength,
-                   int cellSize, int sound, int showNext);
+    void Configure(int width, int height, int colorCount, int criticalMass, int columnLength, int cellSize, int sound,
+                   int showNext);
     void NewGame();
     void ClearArrays();
     void RedrawPanels();
@@ -59,7 +59,7 @@ public:
     int columnX = 0;   // board column of the falling column
     int columnRow = 0; // board row of its bottom block; height = parked above the well
     int score = 0;
-    int rankRow = 0;   // row of the live entry in the score table
+    int rankRow = 0; // row of the live entry in the score table
     int columnsSpawned = 0;
     int level = 0;
     const std::uint8_t* waveData; // the sound played per removed group

@@ -29,21 +29,19 @@ int GameState::LandAndResolve()
     LockColumn();
     columnRow = height;
     int chain = 1;
-    for (RunTotals runs = FindRuns(board.data(), marks.data(), width, height, criticalMass);
-         runs.sum != 0; runs = FindRuns(board.data(), marks.data(), width, height, criticalMass)) {
+    for (RunTotals runs = FindRuns(board.data(), marks.data(), width, height, criticalMass); runs.sum != 0;
+         runs = FindRuns(board.data(), marks.data(), width, height, criticalMass)) {
         score = AddPoints(score, std::int64_t(runs.sum) * chain * runs.groups);
         ++chain;
         RemoveMarked();
-        for (int g = 0; g < runs.groups; ++g)
-            view.GroupPause(*this);
+        for (int g = 0; g < runs.groups; ++g) view.GroupPause(*this);
         view.DrawNumber(Panel::Score, score);
         const int oldRow = rankRow;
         view.UpdateRank(*this);
         view.RefreshScoreRows(*this, rankRow, oldRow);
     }
     for (int c = 0; c < width; ++c) {
-        if (board[CellIndex(c, height - 1)] == 0)
-            return 0;
+        if (board[CellIndex(c, height - 1)] == 0) return 0;
     }
     return 1;
 }
@@ -66,8 +64,7 @@ void GameState::RemoveMarked()
         int w = 0;
         for (int r = 0; r < height; ++r) {
             const int colour = board[CellIndex(c, r)];
-            if (colour == 0)
-                continue;
+            if (colour == 0) continue;
             if (r != w) {
                 view.DrawCell(*this, c, r, 0, 0);
                 board[CellIndex(c, w)] = colour;

@@ -61,8 +61,7 @@ void LayoutWindows(GameState& g, const WindowView& v, const GameSettingsRecord& 
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
 
     const WindowLayout l = ComputeLayout(fw, fh, work.right - work.left, work.bottom - work.top, s.width, s.height);
-    g.Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, l.cellSize, s.sound,
-                s.showNext);
+    g.Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, l.cellSize, s.sound, s.showNext);
 
     MoveWindow(v.hwndMain, l.mainWindow.left, l.mainWindow.top, l.mainWindow.right - l.mainWindow.left,
                l.mainWindow.bottom - l.mainWindow.top, TRUE);

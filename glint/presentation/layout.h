@@ -14,9 +14,9 @@ struct ChildPlace {
 
 struct WindowLayout {
     int cellSize;
-    int boardWidth, boardHeight;   // bw, bh: the well in pixels
-    int clientHeight;              // h
-    RECT mainWindow;               // left, top, right, bottom in screen coordinates
+    int boardWidth, boardHeight; // bw, bh: the well in pixels
+    int clientHeight;            // h
+    RECT mainWindow;             // left, top, right, bottom in screen coordinates
     ChildPlace board, score, level, mode, next, list;
 };
 

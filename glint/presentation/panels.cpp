@@ -30,9 +30,8 @@ void DrawPanelText(HWND panel, const char* text, int num, int den, int pitchAndF
     FillRect(hdc, &t, MenuBrush());
 
     const int fontHeight = (t.top - t.bottom) * num / den; // negative: a character height
-    HFONT font = CreateFontA(fontHeight, 0, 0, 0, FW_HEAVY, TRUE, FALSE, FALSE, ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, pitchAndFamily,
-                             nullptr);
+    HFONT font = CreateFontA(fontHeight, 0, 0, 0, FW_HEAVY, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, pitchAndFamily, nullptr);
     HGDIOBJ oldFont = SelectObject(hdc, font);
     SetBkMode(hdc, TRANSPARENT);
     const UINT format = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
@@ -114,7 +113,6 @@ void PaintMainWindow(HWND hwnd, GameState* g)
     RECT client;
     GetClientRect(hwnd, &client);
     DrawEdge(hdc, &client, EDGE_ETCHED, BF_TOP);
-    if (g)
-        g->RedrawPanels();
+    if (g) g->RedrawPanels();
     EndPaint(hwnd, &ps);
 }

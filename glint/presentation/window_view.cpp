@@ -16,8 +16,8 @@ constexpr DWORD kSilentGroupPauseMs = 110;
 
 WindowView::WindowView(HWND hwndMain_, HWND hwndBoard_, HWND hwndScore_, HWND hwndLevel_, HWND hwndMode_,
                        HWND hwndNext_, HWND hwndScoreList_)
-    : hwndMain(hwndMain_), hwndBoard(hwndBoard_), hwndScore(hwndScore_), hwndLevel(hwndLevel_),
-      hwndMode(hwndMode_), hwndNext(hwndNext_), hwndScoreList(hwndScoreList_)
+    : hwndMain(hwndMain_), hwndBoard(hwndBoard_), hwndScore(hwndScore_), hwndLevel(hwndLevel_), hwndMode(hwndMode_),
+      hwndNext(hwndNext_), hwndScoreList(hwndScoreList_)
 {
     HDC screen = GetDC(hwndBoard);
     hdcTiles = CreateCompatibleDC(screen);
@@ -42,10 +42,7 @@ WindowView::~WindowView()
     ReleaseDC(hwndBoard, hdcBoard);
 }
 
-void WindowView::FlashPause()
-{
-    Sleep(kFlashPauseMs);
-}
+void WindowView::FlashPause() { Sleep(kFlashPauseMs); }
 
 void WindowView::GroupPause(const GameState& g)
 {
@@ -61,10 +58,7 @@ void WindowView::SetSpeed(const GameState& g, int interval)
     SendMessageA(hwndBoard, g.msgSetSpeed, WPARAM(interval), 0);
 }
 
-void WindowView::GameOver(const GameState& g)
-{
-    SendMessageA(hwndMain, g.msgGameOver, 0, 0);
-}
+void WindowView::GameOver(const GameState& g) { SendMessageA(hwndMain, g.msgGameOver, 0, 0); }
 
 std::uint32_t WindowView::CalendarSeconds()
 {

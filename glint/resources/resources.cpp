@@ -29,8 +29,7 @@ std::span<const std::uint32_t> PixelsOf(const glint_art::ArtImage& image)
 
 std::span<const std::uint8_t> AlphaOf(const glint_art::ArtImage& image)
 {
-    if (!image.alpha)
-        return {};
+    if (!image.alpha) return {};
     return {image.alpha, std::size_t(image.width) * std::size_t(image.height)};
 }
 

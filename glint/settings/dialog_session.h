@@ -11,7 +11,4 @@ inline Session& KeepSession(HWND dialog, LPARAM param)
     return *reinterpret_cast<Session*>(param);
 }
 
-inline Session& SessionOf(HWND dialog)
-{
-    return *reinterpret_cast<Session*>(GetWindowLongPtrA(dialog, DWLP_USER));
-}
+inline Session& SessionOf(HWND dialog) { return *reinterpret_cast<Session*>(GetWindowLongPtrA(dialog, DWLP_USER)); }

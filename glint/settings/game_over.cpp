@@ -17,15 +17,13 @@ constexpr int kLiveRowStart = 9;
 void TrimTrailingBlanks(char* text)
 {
     std::size_t length = std::strlen(text);
-    while (length > 0 && text[length - 1] == ' ')
-        --length;
+    while (length > 0 && text[length - 1] == ' ') --length;
     text[length] = '\0';
 }
 
 void OnGameOver(Session& s, HWND owner)
 {
-    if (s.gameRunning == 0)
-        return; // a repeated message for a finished game
+    if (s.gameRunning == 0) return; // a repeated message for a finished game
     KillTimer(s.view->hwndBoard, GAME_TIMER_ID);
     s.gameRunning = 0;
     EnableMenuItem(GetMenu(owner), IDM_PAUSE, MF_BYCOMMAND | MF_GRAYED);
@@ -60,12 +58,10 @@ INT_PTR CALLBACK NameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         case IDCANCEL: // Esc or the close box: the name of the last good game stays
             EndDialog(dialog, IDCANCEL);
             break;
-        default:
-            break;
+        default: break;
         }
         SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

@@ -89,16 +89,14 @@ void PauseGame(Session& s, int flag)
 
 void PauseForMinimise(Session& s)
 {
-    if (s.gameRunning != 1)
-        return;
+    if (s.gameRunning != 1) return;
     PauseGame(s, 1);
     s.resumeOnRestore = true;
 }
 
 void ResumeAfterRestore(Session& s)
 {
-    if (!s.resumeOnRestore)
-        return;
+    if (!s.resumeOnRestore) return;
     s.resumeOnRestore = false;
     PauseGame(s, 0);
 }

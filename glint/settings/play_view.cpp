@@ -4,10 +4,7 @@
 #include "engine/game_state.h"
 #include "settings/score_table.h"
 
-void PlayView::UpdateRank(GameState& g)
-{
-    g.rankRow = MoveLiveRow(g.scoreRecords, g.rankRow, g.score);
-}
+void PlayView::UpdateRank(GameState& g) { g.rankRow = MoveLiveRow(g.scoreRecords, g.rankRow, g.score); }
 
 void PlayView::RefreshScoreRows(const GameState& g, int first, int last)
 {

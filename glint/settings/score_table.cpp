@@ -44,10 +44,7 @@ void ResetRecords(ScoreRecord* records)
     }
 }
 
-int ScoreTextValue(const ScoreRecord& record)
-{
-    return std::atoi(FieldText(record.scoreText).text);
-}
+int ScoreTextValue(const ScoreRecord& record) { return std::atoi(FieldText(record.scoreText).text); }
 
 void SetScoreText(ScoreRecord& record, int value)
 {
@@ -56,10 +53,7 @@ void SetScoreText(ScoreRecord& record, int value)
     SetField(record.scoreText, text);
 }
 
-void SetNameText(ScoreRecord& record, const char* text)
-{
-    SetField(record.name, text);
-}
+void SetNameText(ScoreRecord& record, const char* text) { SetField(record.name, text); }
 
 void NormaliseRecord(ScoreRecord& record)
 {
@@ -67,8 +61,7 @@ void NormaliseRecord(ScoreRecord& record)
 
     long long value = 0;
     for (char digit : record.scoreText) {
-        if (digit < '0' || digit > '9')
-            break;
+        if (digit < '0' || digit > '9') break;
         value = value * 10 + (digit - '0'); // at most 8 digits
     }
     const int capped = int(std::min<long long>(value, kLargestScoreText));
@@ -81,25 +74,17 @@ void NormaliseRecord(ScoreRecord& record)
 int MoveLiveRow(ScoreRecord* records, int rankRow, int score)
 {
     int row = 0;
-    while (row < rankRow && ScoreTextValue(records[row]) >= score)
-        ++row;
+    while (row < rankRow && ScoreTextValue(records[row]) >= score) ++row;
     ScoreRecord live = records[rankRow];
     SetScoreText(live, score);
-    for (int k = rankRow; k > row; --k)
-        records[k] = records[k - 1];
+    for (int k = rankRow; k > row; --k) records[k] = records[k - 1];
     records[row] = live;
     return row;
 }
 
-void UpdateRank(Session& s)
-{
-    s.view->UpdateRank(*s.game);
-}
+void UpdateRank(Session& s) { s.view->UpdateRank(*s.game); }
 
-void RefreshScoreRows(Session& s, int first, int last)
-{
-    s.view->RefreshScoreRows(*s.game, first, last);
-}
+void RefreshScoreRows(Session& s, int first, int last) { s.view->RefreshScoreRows(*s.game, first, last); }
 
 void WriteScoreRows(HWND list, const ScoreRecord* records, int first, int last)
 {

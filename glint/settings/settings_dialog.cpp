@@ -41,8 +41,7 @@ void ShowOnBar(HWND dialog, const SettingBar& b, int value)
 // The five numbers of the bars into the settings record.
 void TakeBars(Session& s, HWND dialog)
 {
-    for (const SettingBar& b : kBars)
-        s.gameSettings.*b.field = GetScrollPos(GetDlgItem(dialog, b.bar), SB_CTL);
+    for (const SettingBar& b : kBars) s.gameSettings.*b.field = GetScrollPos(GetDlgItem(dialog, b.bar), SB_CTL);
 }
 
 // Sound and preview of the check boxes into the game object and the settings record, and the menu ticks.
@@ -87,8 +86,7 @@ void OnOk(Session& s, HWND dialog)
 
 void OnClassicGame(HWND dialog)
 {
-    for (const SettingBar& b : kBars)
-        ShowOnBar(dialog, b, kDefaultGameSettings.*b.field);
+    for (const SettingBar& b : kBars) ShowOnBar(dialog, b, kDefaultGameSettings.*b.field);
     CheckDlgButton(dialog, IDC_SHOWNEXT, BST_CHECKED);
     CheckDlgButton(dialog, IDC_SOUND, BST_CHECKED);
 }
@@ -109,8 +107,7 @@ void OnClearScores(Session& s, HWND dialog)
 {
     const int answer = MessageBoxA(dialog, "This button does destroy all your scores forever\n\nAre you sure?",
                                    "Excuse me...", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING);
-    if (answer != IDYES)
-        return;
+    if (answer != IDYES) return;
     ClearScores();
     StartNewGame(s);
     EndDialog(dialog, IDC_CLEARSCORES);
@@ -119,23 +116,12 @@ void OnClearScores(Session& s, HWND dialog)
 void OnSettingsCommand(Session& s, HWND dialog, int id)
 {
     switch (id) {
-    case IDOK:
-        OnOk(s, dialog);
-        break;
-    case IDCANCEL:
-        EndDialog(dialog, IDCANCEL);
-        break;
-    case IDC_CLASSIC:
-        OnClassicGame(dialog);
-        break;
-    case IDC_SAVEDEFAULTS:
-        OnSaveDefaults(s, dialog);
-        break;
-    case IDC_CLEARSCORES:
-        OnClearScores(s, dialog);
-        break;
-    default:
-        break; // the check boxes tick themselves
+    case IDOK: OnOk(s, dialog); break;
+    case IDCANCEL: EndDialog(dialog, IDCANCEL); break;
+    case IDC_CLASSIC: OnClassicGame(dialog); break;
+    case IDC_SAVEDEFAULTS: OnSaveDefaults(s, dialog); break;
+    case IDC_CLEARSCORES: OnClearScores(s, dialog); break;
+    default: break; // the check boxes tick themselves
     }
 }
 
@@ -148,8 +134,7 @@ void FormatSavedSettings(char* buffer, int size, int width, int height, int colo
                   "New default settings were saved successfully\n\nWidth:        \t%d\t\t\nHeight:       \t%d\n"
                   "Colors:       \t%d\nBlock Size:   \t%d\t\t\nCritical Mass:\t%d\nSound:        \t%s\n"
                   "Next Block:   \t%s",
-                  width, height, colorCount, columnLength, criticalMass, sound ? "On" : "Off",
-                  showNext ? "On" : "Off");
+                  width, height, colorCount, columnLength, criticalMass, sound ? "On" : "Off", showNext ? "On" : "Off");
 }
 
 void OnSettingsScroll(HWND dialog, HWND bar, int code, int thumb)
@@ -177,9 +162,7 @@ void OnSettingsScroll(HWND dialog, HWND bar, int code, int thumb)
 INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_INITDIALOG:
-        OnInitDialog(KeepSession(dialog, lParam), dialog);
-        return TRUE;
+    case WM_INITDIALOG: OnInitDialog(KeepSession(dialog, lParam), dialog); return TRUE;
     case WM_COMMAND:
         OnSettingsCommand(SessionOf(dialog), dialog, LOWORD(wParam));
         SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
@@ -188,7 +171,6 @@ INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         OnSettingsScroll(dialog, reinterpret_cast<HWND>(lParam), LOWORD(wParam), short(HIWORD(wParam)));
         SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

@@ -20,20 +20,17 @@ struct FieldRange {
 
 // The ranges of the settings dialog's scroll bars and check boxes.
 constexpr FieldRange kRanges[] = {
-    {&GameSettingsRecord::width, 3, 20},
-    {&GameSettingsRecord::height, 5, 30},
-    {&GameSettingsRecord::colorCount, 3, 12},
-    {&GameSettingsRecord::criticalMass, 3, 6},
-    {&GameSettingsRecord::columnLength, 1, 4},
-    {&GameSettingsRecord::sound, 0, 1},
+    {&GameSettingsRecord::width, 3, 20},       {&GameSettingsRecord::height, 5, 30},
+    {&GameSettingsRecord::colorCount, 3, 12},  {&GameSettingsRecord::criticalMass, 3, 6},
+    {&GameSettingsRecord::columnLength, 1, 4}, {&GameSettingsRecord::sound, 0, 1},
     {&GameSettingsRecord::showNext, 0, 1},
 };
 
 void WriteSettings(const GameSettingsRecord& settings)
 {
     HKEY key;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
         return;
     RegSetValueExA(key, kSettingsValue, 0, REG_NONE, reinterpret_cast<const BYTE*>(&settings), sizeof settings);
     RegCloseKey(key);
@@ -46,8 +43,7 @@ GameSettingsRecord WithinRanges(const GameSettingsRecord& settings)
     GameSettingsRecord checked = settings;
     for (const FieldRange& range : kRanges) {
         const std::int32_t value = checked.*range.field;
-        if (value < range.low || value > range.high)
-            checked.*range.field = kDefaultGameSettings.*range.field;
+        if (value < range.low || value > range.high) checked.*range.field = kDefaultGameSettings.*range.field;
     }
     return checked;
 }
@@ -64,12 +60,8 @@ void LoadSettings(GameSettingsRecord& settings)
     case StoredRead::Absent:
         WriteSettings(settings); // the first start: the values in force now
         break;
-    case StoredRead::Unreadable:
-        break; // the defaults for this run; what is stored stays for a later start
+    case StoredRead::Unreadable: break; // the defaults for this run; what is stored stays for a later start
     }
 }
 
-void SaveSettings(const GameSettingsRecord& settings)
-{
-    WriteSettings(settings);
-}
+void SaveSettings(const GameSettingsRecord& settings) { WriteSettings(settings); }

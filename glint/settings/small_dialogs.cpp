@@ -11,10 +11,7 @@ void TakeKeyboard(HWND dialog)
     SetFocus(dialog);
 }
 
-bool Dismisses(UINT message)
-{
-    return message == WM_KEYDOWN || message == WM_LBUTTONDOWN || message == WM_CLOSE;
-}
+bool Dismisses(UINT message) { return message == WM_KEYDOWN || message == WM_LBUTTONDOWN || message == WM_CLOSE; }
 
 } // namespace
 
@@ -48,11 +45,9 @@ INT_PTR CALLBACK PauseDlgProc(HWND dialog, UINT message, WPARAM, LPARAM lParam)
 
 INT_PTR CALLBACK ControlsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    if (message != WM_COMMAND)
-        return FALSE;
+    if (message != WM_COMMAND) return FALSE;
     const int id = LOWORD(wParam);
-    if (id == IDOK || id == IDCANCEL)
-        EndDialog(dialog, id);
+    if (id == IDOK || id == IDCANCEL) EndDialog(dialog, id);
     SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
     return TRUE;
 }

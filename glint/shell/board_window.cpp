@@ -34,8 +34,7 @@ LRESULT OnPaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
     BeginPaint(hwnd, &ps);
-    if (GameState* game = TheProgram().session.game.get())
-        game->DrawBoard();
+    if (GameState* game = TheProgram().session.game.get()) game->DrawBoard();
     EndPaint(hwnd, &ps);
     return 0;
 }
@@ -43,8 +42,7 @@ LRESULT OnPaint(HWND hwnd)
 LRESULT OnKeyDown(WPARAM key, LPARAM lParam)
 {
     const Session& s = TheProgram().session;
-    if (s.gameRunning != 1 || !s.game)
-        return 0;
+    if (s.gameRunning != 1 || !s.game) return 0;
     const int count = LOWORD(lParam);
     for (const KeyAction& action : kKeyTable) {
         if (WPARAM(action.key) == key) {
@@ -60,18 +58,15 @@ LRESULT OnKeyDown(WPARAM key, LPARAM lParam)
 bool NoModalDialogOpen(HWND hwnd)
 {
     HWND top = hwnd;
-    while (GetWindowLongA(top, GWL_STYLE) & WS_CHILD)
-        top = GetParent(top);
+    while (GetWindowLongA(top, GWL_STYLE) & WS_CHILD) top = GetParent(top);
     return IsWindowEnabled(top);
 }
 
 LRESULT OnTimer(HWND hwnd, WPARAM id)
 {
-    if (NoModalDialogOpen(hwnd))
-        SetFocus(hwnd);
+    if (NoModalDialogOpen(hwnd)) SetFocus(hwnd);
     const Session& s = TheProgram().session;
-    if (s.gameRunning == 1 && id == GAME_TIMER_ID && s.game)
-        s.game->Tick();
+    if (s.gameRunning == 1 && id == GAME_TIMER_ID && s.game) s.game->Tick();
     return 0;
 }
 
@@ -87,19 +82,12 @@ LRESULT OnSetSpeed(HWND hwnd, WPARAM interval)
 LRESULT CALLBACK BoardWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        return 0;
-    case WM_DESTROY:
-        return OnDestroy(hwnd);
-    case WM_PAINT:
-        return OnPaint(hwnd);
-    case WM_KEYDOWN:
-        return OnKeyDown(wParam, lParam);
-    case WM_TIMER:
-        return OnTimer(hwnd, wParam);
-    case WM_SETSPEED:
-        return OnSetSpeed(hwnd, wParam);
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_CREATE: return 0;
+    case WM_DESTROY: return OnDestroy(hwnd);
+    case WM_PAINT: return OnPaint(hwnd);
+    case WM_KEYDOWN: return OnKeyDown(wParam, lParam);
+    case WM_TIMER: return OnTimer(hwnd, wParam);
+    case WM_SETSPEED: return OnSetSpeed(hwnd, wParam);
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }

@@ -13,14 +13,9 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
     Session& s = TheProgram().session;
     switch (wParam & 0xFFF0) {
-    case SC_MINIMIZE:
-        PauseForMinimise(s);
-        break;
-    case SC_RESTORE:
-        ResumeAfterRestore(s);
-        break;
-    default:
-        break;
+    case SC_MINIMIZE: PauseForMinimise(s); break;
+    case SC_RESTORE: ResumeAfterRestore(s); break;
+    default: break;
     }
     return DefWindowProcA(hwnd, WM_SYSCOMMAND, wParam, lParam);
 }
@@ -39,24 +34,12 @@ void OnMenuCommand(HWND hwnd, int id)
 LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        TheProgram().children = CreateChildWindows(hwnd);
-        return 0;
-    case WM_DESTROY:
-        QuitGame();
-        return 0;
-    case WM_PAINT:
-        PaintMainWindow(hwnd, TheProgram().session.game.get());
-        return 0;
-    case WM_COMMAND:
-        OnMenuCommand(hwnd, LOWORD(wParam));
-        return 0;
-    case WM_SYSCOMMAND:
-        return OnSysCommand(hwnd, wParam, lParam);
-    case WM_GAMEOVER:
-        OnGameOver(TheProgram().session, hwnd);
-        return 1;
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_CREATE: TheProgram().children = CreateChildWindows(hwnd); return 0;
+    case WM_DESTROY: QuitGame(); return 0;
+    case WM_PAINT: PaintMainWindow(hwnd, TheProgram().session.game.get()); return 0;
+    case WM_COMMAND: OnMenuCommand(hwnd, LOWORD(wParam)); return 0;
+    case WM_SYSCOMMAND: return OnSysCommand(hwnd, wParam, lParam);
+    case WM_GAMEOVER: OnGameOver(TheProgram().session, hwnd); return 1;
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }

@@ -32,8 +32,7 @@ int RunMessageLoop();
 void QuitGame();
 
 // Fills and registers a WNDCLASSEXA; the class atom, 0 on failure.
-ATOM RegisterWindowClass(UINT style, WNDPROC proc, int classExtra, int windowExtra, HINSTANCE instance,
-                         HICON icon, HCURSOR cursor, HBRUSH background, LPCSTR menu, LPCSTR className,
-                         HICON smallIcon);
+ATOM RegisterWindowClass(UINT style, WNDPROC proc, int classExtra, int windowExtra, HINSTANCE instance, HICON icon,
+                         HCURSOR cursor, HBRUSH background, LPCSTR menu, LPCSTR className, HICON smallIcon);
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);

@@ -17,16 +17,12 @@
 
 namespace {
 
-HBRUSH MenuColourBrush()
-{
-    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1));
-}
+HBRUSH MenuColourBrush() { return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1)); }
 
 } // namespace
 
-ATOM RegisterWindowClass(UINT style, WNDPROC proc, int classExtra, int windowExtra, HINSTANCE instance,
-                         HICON icon, HCURSOR cursor, HBRUSH background, LPCSTR menu, LPCSTR className,
-                         HICON smallIcon)
+ATOM RegisterWindowClass(UINT style, WNDPROC proc, int classExtra, int windowExtra, HINSTANCE instance, HICON icon,
+                         HCURSOR cursor, HBRUSH background, LPCSTR menu, LPCSTR className, HICON smallIcon)
 {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -69,10 +65,10 @@ int StartUp(HINSTANCE instance)
         return -1;
 
     // Created just beyond the screen's bottom-right corner; the layout brings it into view.
-    HWND hwndMain = p.hwndMain = CreateWindowExA(0, "GST", "Prism Stacks 1.2", WS_VISIBLE | WS_SYSMENU | WS_MINIMIZEBOX,
-                               GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                               GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN), nullptr, nullptr,
-                               hInst, nullptr);
+    HWND hwndMain = p.hwndMain =
+        CreateWindowExA(0, "GST", "Prism Stacks 1.2", WS_VISIBLE | WS_SYSMENU | WS_MINIMIZEBOX,
+                        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXFULLSCREEN),
+                        GetSystemMetrics(SM_CYFULLSCREEN), nullptr, nullptr, hInst, nullptr);
 
     const ChildWindows& c = p.children;
     s.view = std::make_unique<PlayView>(hwndMain, c.hwndBoard, c.hwndScore, c.hwndLevel, c.hwndMode, c.hwndNext,
@@ -104,7 +100,6 @@ int RunMessageLoop()
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     const int started = StartUp(instance);
-    if (started != 0)
-        return started;
+    if (started != 0) return started;
     return RunMessageLoop();
 }

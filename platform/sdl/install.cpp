@@ -30,8 +30,8 @@ void no_display(std::string_view program, const std::string& why)
 // Drivers that show nothing; SDL falls back to them silently.
 bool invisible_driver(const char* name)
 {
-    return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
-                    std::strcmp(name, "evdev") == 0);
+    return name &&
+           (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 || std::strcmp(name, "evdev") == 0);
 }
 
 } // namespace

@@ -40,8 +40,7 @@ std::vector<std::string> SourceFiles(const fs::path& root)
 std::string Resolve(const fs::path& root, const std::string& from, const std::string& include)
 {
     std::vector<fs::path> folders{fs::path(from).parent_path()};
-    for (const char* r : kIncludeRoots)
-        folders.emplace_back(r);
+    for (const char* r : kIncludeRoots) folders.emplace_back(r);
     for (const fs::path& folder : folders) {
         const fs::path candidate = (folder / include).lexically_normal();
         if (fs::is_regular_file(root / candidate)) return candidate.generic_string();

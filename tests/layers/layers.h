@@ -6,7 +6,7 @@
 #include <string>
 
 struct Layer {
-    std::string name; // "platform/win32", "glint/settings", ...
+    std::string name;    // "platform/win32", "glint/settings", ...
     std::string program; // "glint" or "halvik" for the programs' parts, else empty
     int rank = 0;        // a file may include files of its own layer or of lower ranks
 };

@@ -40,8 +40,7 @@ protected:
     {
         Calls shown;
         for (const std::string& call : view.calls)
-            if (call.find(" colour 0") == std::string::npos)
-                shown.push_back(call);
+            if (call.find(" colour 0") == std::string::npos) shown.push_back(call);
         return shown;
     }
 
@@ -59,12 +58,25 @@ TEST_F(ViewCalls, ALandingWithACascadeFlashesPausesAndScoresPassByPass)
     EXPECT_EQ(Land(0, 3, {1, 2, 4}), 0);
 
     const Calls expected = {
-        "cell 0,1 colour 1 flash", "cell 0,2 colour 1 flash", "cell 0,3 colour 1 flash", "pause flash",
-        "cell 0,1 colour 2", "cell 0,2 colour 4", // the blocks above fall
-        "pause silent", "score 3", "rank 8", "rows 8,9",
-        "cell 0,1 colour 2 flash", "cell 1,1 colour 2 flash", "cell 2,1 colour 2 flash", "pause flash",
+        "cell 0,1 colour 1 flash",
+        "cell 0,2 colour 1 flash",
+        "cell 0,3 colour 1 flash",
+        "pause flash",
+        "cell 0,1 colour 2",
+        "cell 0,2 colour 4", // the blocks above fall
+        "pause silent",
+        "score 3",
+        "rank 8",
+        "rows 8,9",
+        "cell 0,1 colour 2 flash",
+        "cell 1,1 colour 2 flash",
+        "cell 2,1 colour 2 flash",
+        "pause flash",
         "cell 0,1 colour 4",
-        "pause silent", "score 9", "rank 7", "rows 7,8",
+        "pause silent",
+        "score 9",
+        "rank 7",
+        "rows 7,8",
     };
     EXPECT_EQ(Shown(), expected);
     EXPECT_EQ(game.score, 3 + 3 * 2);
@@ -103,10 +115,14 @@ TEST_F(ViewCalls, ANewGameSetsTheSpeedThenShowsTheColumnsAndThePanels)
 {
     game.NewGame();
     const Calls expected = {
-        "speed 1000", "column image " + std::to_string(game.column[0]) + std::to_string(game.column[1]) +
-                          std::to_string(game.column[2]),
+        "speed 1000",
+        "column image " + std::to_string(game.column[0]) + std::to_string(game.column[1]) +
+            std::to_string(game.column[2]),
         "next", // SpawnColumn's preview
-        "next", "level 0", "score 0", "mode",
+        "next",
+        "level 0",
+        "score 0",
+        "mode",
     };
     EXPECT_EQ(view.calls, expected);
 }
@@ -129,7 +145,8 @@ TEST_F(ViewCalls, AFallStepDrawsTheColumnThenClearsTheCellItLeft)
     const int x = game.columnX;
     view.calls.clear();
     game.Tick();
-    EXPECT_EQ(view.calls, (Calls{"column at " + std::to_string(x) + ",17", "cell " + std::to_string(x) + ",20 colour 0"}));
+    EXPECT_EQ(view.calls,
+              (Calls{"column at " + std::to_string(x) + ",17", "cell " + std::to_string(x) + ",20 colour 0"}));
 }
 
 TEST_F(ViewCalls, ALandingThatFillsTheWellEndsTheGameInsteadOfSpawning)

@@ -53,8 +53,7 @@ protected:
         }
         std::set<gfx::Pixel> interior;
         for (int y = 2; y < last - 1; ++y)
-            for (int x = 2; x < last - 1; ++x)
-                interior.insert(At(col, row, x, y));
+            for (int x = 2; x < last - 1; ++x) interior.insert(At(col, row, x, y));
         const std::set<gfx::Pixel> want = flash ? std::set<gfx::Pixel>{c, gfx::rgb(255, 255, 255)} : std::set{c};
         EXPECT_EQ(interior, want) << what << ": interior";
     }
@@ -70,9 +69,9 @@ TEST_F(BlockPainter, PlainAndFlashingTilesOfEveryColourStyle)
         const COLORREF* table;
     };
     // On a display of 16 million colours the nearest colours are the dithered ones.
-    for (const Style& s : {Style{"Dithered", ColorStyle::Dithered, DitheredColors},
-                           Style{"Solid", ColorStyle::Solid, DitheredColors},
-                           Style{"VGA", ColorStyle::Vga, VgaColors}}) {
+    for (const Style& s :
+         {Style{"Dithered", ColorStyle::Dithered, DitheredColors}, Style{"Solid", ColorStyle::Solid, DitheredColors},
+          Style{"VGA", ColorStyle::Vga, VgaColors}}) {
         FillColorTable(CurrentColors, s.style, windows.main);
         EXPECT_TRUE(std::equal(std::begin(CurrentColors), std::end(CurrentColors), s.table)) << s.name;
         gameView->PaintTiles(*game);
@@ -91,8 +90,7 @@ TEST_F(BlockPainter, EmptyCellsAreBackgroundUnlessHiddenThenBlackTiles)
     gameView->DrawCell(*game, 2, 3, 4, 0);
     gameView->DrawCell(*game, 2, 3, 0, 0);
     for (int y = 0; y < kCell; ++y)
-        for (int x = 0; x < kCell; ++x)
-            ASSERT_EQ(At(2, 3, x, y), kBackground) << x << "," << y;
+        for (int x = 0; x < kCell; ++x) ASSERT_EQ(At(2, 3, x, y), kBackground) << x << "," << y;
     game->hidden = 1;
     gameView->DrawCell(*game, 2, 3, 0, 0);
     ExpectTile(2, 3, RGB(0, 0, 0), false, "hidden");
@@ -105,20 +103,17 @@ TEST_F(BlockPainter, TheColumnImageStandsTheRightWayUpAndTurnsBlackWhenHidden)
     game->columnX = 4;
     game->columnRow = 6;
     gameView->DrawColumn(*game);
-    for (int i = 0; i < 3; ++i)
-        ExpectTile(4, 6 + i, DitheredColors[i + 1], false, "block " + std::to_string(i));
+    for (int i = 0; i < 3; ++i) ExpectTile(4, 6 + i, DitheredColors[i + 1], false, "block " + std::to_string(i));
     EXPECT_EQ(At(4, 5, 10, 10), kBackground);
     EXPECT_EQ(At(4, 9, 10, 10), kBackground);
 
     game->hidden = 1;
     gameView->DrawColumn(*game);
-    for (int i = 0; i < 3; ++i)
-        ExpectTile(4, 6 + i, RGB(0, 0, 0), false, "hidden block " + std::to_string(i));
+    for (int i = 0; i < 3; ++i) ExpectTile(4, 6 + i, RGB(0, 0, 0), false, "hidden block " + std::to_string(i));
 
     game->hidden = 0;
     gameView->EraseColumn(*game);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(At(4, 6 + i, 10, 10), kBackground);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(At(4, 6 + i, 10, 10), kBackground);
 }
 
 TEST_F(BlockPainter, DrawBoardShowsBlocksAndTheColumnOrBlackTilesWhileHidden)

@@ -46,10 +46,8 @@ Ink InkOf(HWND panel)
         for (int x = 2; x < 99; ++x) {
             const gfx::Pixel p = s.at(x, y);
             const int r = int(p >> 16 & 255), g = int(p >> 8 & 255), b = int(p & 255);
-            if (g - r > 62)
-                ink.text.Add(x, y);
-            if (std::abs(r - g) <= 2 && std::abs(g - b) <= 2 && r < 192 - 80)
-                ink.shadow.Add(x, y);
+            if (g - r > 62) ink.text.Add(x, y);
+            if (std::abs(r - g) <= 2 && std::abs(g - b) <= 2 && r < 192 - 80) ink.shadow.Add(x, y);
         }
     }
     return ink;
@@ -129,8 +127,7 @@ TEST_F(Panels, PreviewBoxesShowTheNextColumnTopBlockFirst)
         windows.Start(s);
         gameView->ClearWindows();
         game->nextColumn.assign(std::size_t(length), 0);
-        for (int i = 0; i < length; ++i)
-            game->nextColumn[std::size_t(i)] = i + 1; // bottom 1, then 2, ...
+        for (int i = 0; i < length; ++i) game->nextColumn[std::size_t(i)] = i + 1; // bottom 1, then 2, ...
         gameView->DrawNext(*game);
         for (int k = 0; k < 5; ++k) {
             const int y = 30 + 25 * k;
@@ -156,8 +153,7 @@ TEST_F(Panels, PreviewBoxesAreBlankWithShowNextOffOrAnEmptyColour)
     game->showNext = 0;
     gameView->DrawNext(*game);
     for (int k = 0; k < 3; ++k)
-        for (int x : {20, 32, 44})
-            EXPECT_EQ(PixelAt(windows.next, x, 30 + 25 * k + 12), kBackground);
+        for (int x : {20, 32, 44}) EXPECT_EQ(PixelAt(windows.next, x, 30 + 25 * k + 12), kBackground);
 }
 
 TEST_F(Panels, ClearWindowsBlanksTheBoardAndTheNextPanel)
@@ -167,8 +163,7 @@ TEST_F(Panels, ClearWindowsBlanksTheBoardAndTheNextPanel)
     game->DrawBoard();
     gameView->ClearWindows();
     const gfx::Surface board = Pixels(windows.board);
-    for (gfx::Pixel p : board.pixels())
-        ASSERT_EQ(p, kBackground);
+    for (gfx::Pixel p : board.pixels()) ASSERT_EQ(p, kBackground);
     EXPECT_EQ(PixelAt(windows.next, 32, 42), kBackground);
 }
 

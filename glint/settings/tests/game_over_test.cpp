@@ -98,10 +98,10 @@ TEST_F(GameOver, TheNameIsTrimmedCutAndKeptWhenTheDialogIsCancelled)
         const char* stored;
     };
     const Case cases[] = {
-        {"   ", VK_RETURN, ""},                                   // blanks only: an empty name
-        {"Bob", VK_ESCAPE, ""},                                   // Esc: the previous name (none yet)
+        {"   ", VK_RETURN, ""}, // blanks only: an empty name
+        {"Bob", VK_ESCAPE, ""}, // Esc: the previous name (none yet)
         {"Bob", VK_RETURN, "Bob"},
-        {"Eve", VK_ESCAPE, "Bob"},                                // the name of the last good game
+        {"Eve", VK_ESCAPE, "Bob"},                                           // the name of the last good game
         {"a very long name of thirty", VK_RETURN, "a very long name of th"}, // 22 characters
     };
     int score = 100;

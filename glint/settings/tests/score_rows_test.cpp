@@ -26,8 +26,7 @@ TEST_F(ScoreRows, UnterminatedFieldsReachTheListCutAtTheirSize)
     std::memset(ScoreTable[0].name, 'x', sizeof ScoreTable[0].name);
     std::memcpy(ScoreTable[0].scoreText, "12345678", 8);
     RefreshScoreRows(gameSession, 0, 0);
-    EXPECT_EQ(GameWindows::listTexts,
-              (std::vector<ListText>{{0, 0, std::string(24, 'x')}, {0, 1, "12345678"}}));
+    EXPECT_EQ(GameWindows::listTexts, (std::vector<ListText>{{0, 0, std::string(24, 'x')}, {0, 1, "12345678"}}));
 }
 
 TEST_F(ScoreRows, UpdateRankMovesTheGamesLiveRow)

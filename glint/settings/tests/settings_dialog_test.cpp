@@ -103,9 +103,9 @@ TEST_F(SettingsDialog, BarsStepWithinTheirRangesAndLabelsFollow)
             int code, thumb, expected;
         };
         const Step steps[] = {
-            {SB_PAGELEFT, 0, 20},    {SB_PAGELEFT, 0, 10},    {SB_PAGELEFT, 0, 5},   {SB_LINELEFT, 0, 5},
-            {SB_LINERIGHT, 0, 6},    {SB_THUMBTRACK, 25, 25}, {SB_PAGERIGHT, 0, 30}, {SB_LINERIGHT, 0, 30},
-            {SB_THUMBPOSITION, 9, 30}, {SB_ENDSCROLL, 0, 30}, {SB_LEFT, 0, 5},
+            {SB_PAGELEFT, 0, 20},      {SB_PAGELEFT, 0, 10},    {SB_PAGELEFT, 0, 5},   {SB_LINELEFT, 0, 5},
+            {SB_LINERIGHT, 0, 6},      {SB_THUMBTRACK, 25, 25}, {SB_PAGERIGHT, 0, 30}, {SB_LINERIGHT, 0, 30},
+            {SB_THUMBPOSITION, 9, 30}, {SB_ENDSCROLL, 0, 30},   {SB_LEFT, 0, 5},
         };
         for (const Step& s : steps) {
             Scroll(IDC_HEIGHT_BAR, s.code, s.thumb);
@@ -235,8 +235,7 @@ TEST_F(SettingsDialog, SaveDefaultsStoresTheBarsAndConfirmsWithItsMessage)
     ASSERT_EQ(shown.height(), reference.height());
     int different = 0;
     for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            different += shown.at(x, y) != reference.at(x, y);
+        for (int x = 0; x < shown.width(); ++x) different += shown.at(x, y) != reference.at(x, y);
     EXPECT_EQ(different, 0);
 }
 

@@ -20,10 +20,7 @@ std::vector<BYTE> BytesOf(const GameSettingsRecord& s)
     return bytes;
 }
 
-bool operator==(const GameSettingsRecord& a, const GameSettingsRecord& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool operator==(const GameSettingsRecord& a, const GameSettingsRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 } // namespace
 
@@ -54,9 +51,9 @@ TEST_F(SettingsStore, AValueThatIsThereIsNeverReplacedByTheDefaults)
     const std::int32_t longer[10] = {10, 12, 5, 4, 2, 0, 0, 99, 98, 97};
     struct Case {
         const char* what;
-        std::vector<BYTE> value;     // as stored before the start
-        const char* damage;          // "file" or "folder": no permission; "link": the key's folder is a link
-        GameSettingsRecord used;     // what the game plays with
+        std::vector<BYTE> value; // as stored before the start
+        const char* damage;      // "file" or "folder": no permission; "link": the key's folder is a link
+        GameSettingsRecord used; // what the game plays with
     };
     const std::vector<BYTE> longerBytes(reinterpret_cast<const BYTE*>(longer),
                                         reinterpret_cast<const BYTE*>(longer) + sizeof longer);
@@ -87,7 +84,8 @@ TEST_F(SettingsStore, AValueThatIsThereIsNeverReplacedByTheDefaults)
         EXPECT_TRUE(GameSettings == c.used);
 
         fs::permissions(folder, fs::perms::owner_all);
-        if (damage == "file") fs::permissions(folder / "Settings.REG_NONE", fs::perms::owner_read | fs::perms::owner_write);
+        if (damage == "file")
+            fs::permissions(folder / "Settings.REG_NONE", fs::perms::owner_read | fs::perms::owner_write);
         if (damage == "link") {
             EXPECT_TRUE(fs::is_symlink(folder));
             EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
@@ -108,12 +106,9 @@ TEST_F(SettingsStore, EachFieldOutOfItsRangeTakesItsDefault)
         GameSettingsRecord used;
     };
     const Case cases[] = {
-        {{0, 18, 6, 3, 3, 1, 1}, {6, 18, 6, 3, 3, 1, 1}},
-        {{21, 4, 2, 7, 0, 2, -1}, {6, 18, 6, 3, 3, 1, 1}},
-        {{-5, 31, 13, 2, 5, 1, 0}, {6, 18, 6, 3, 3, 1, 0}},
-        {{3, 5, 3, 3, 1, 0, 0}, {3, 5, 3, 3, 1, 0, 0}},
-        {{20, 30, 12, 6, 4, 1, 1}, {20, 30, 12, 6, 4, 1, 1}},
-        {{7, 1000000, 8, 4, 2, 0, 1}, {7, 18, 8, 4, 2, 0, 1}},
+        {{0, 18, 6, 3, 3, 1, 1}, {6, 18, 6, 3, 3, 1, 1}},     {{21, 4, 2, 7, 0, 2, -1}, {6, 18, 6, 3, 3, 1, 1}},
+        {{-5, 31, 13, 2, 5, 1, 0}, {6, 18, 6, 3, 3, 1, 0}},   {{3, 5, 3, 3, 1, 0, 0}, {3, 5, 3, 3, 1, 0, 0}},
+        {{20, 30, 12, 6, 4, 1, 1}, {20, 30, 12, 6, 4, 1, 1}}, {{7, 1000000, 8, 4, 2, 0, 1}, {7, 18, 8, 4, 2, 0, 1}},
     };
     for (const Case& c : cases) {
         StoreSettings(c.stored);

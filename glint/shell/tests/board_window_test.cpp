@@ -94,8 +94,7 @@ TEST_F(BoardWindow, KeysAndTicksDoNothingWhileNoGameRuns)
 {
     Stand(3, 9, {1, 2, 3});
     gameRunning = 0;
-    for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_RETURN, VK_SPACE})
-        PressKey(key);
+    for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_RETURN, VK_SPACE}) PressKey(key);
     PumpFor(3000);
     EXPECT_EQ(game->columnX, 3);
     EXPECT_EQ(game->columnRow, 9);
@@ -106,8 +105,8 @@ TEST_F(BoardWindow, KeysAndTicksDoNothingWhileNoGameRuns)
 
 TEST_F(BoardWindow, TicksTakeTheFocusBackOnlyWhileNoModalDialogIsOpen)
 {
-    HWND other = CreateWindowExA(0, "GlintTestMain", "dialog", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
-                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND other = CreateWindowExA(0, "GlintTestMain", "dialog", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
     SetFocus(other);
     EnableWindow(windows.main, FALSE); // what a modal dialog does to its owner
     PumpFor(1000);

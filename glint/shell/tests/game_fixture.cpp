@@ -43,8 +43,7 @@ LRESULT CALLBACK TestMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 LRESULT CALLBACK RecordingBoardProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SETSPEED)
-        GameWindows::speeds.push_back(wParam);
+    if (message == WM_SETSPEED) GameWindows::speeds.push_back(wParam);
     return BoardWndProc(hwnd, message, wParam, lParam);
 }
 
@@ -87,17 +86,18 @@ std::vector<BYTE> MakeWave()
     std::vector<BYTE> w(kHeader + kSamples);
     std::size_t at = 0;
     auto put = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            w[at++] = BYTE(value >> (8 * i));
+        for (int i = 0; i < bytes; ++i) w[at++] = BYTE(value >> (8 * i));
     };
-    auto tag = [&](const char (&name)[5]) { put(std::uint32_t(name[0] | name[1] << 8 | name[2] << 16 | name[3] << 24), 4); };
+    auto tag = [&](const char(&name)[5]) {
+        put(std::uint32_t(name[0] | name[1] << 8 | name[2] << 16 | name[3] << 24), 4);
+    };
     tag("RIFF");
     put(kHeader - 8 + kSamples, 4);
     tag("WAVE");
     tag("fmt ");
     put(16, 4);
-    put(1, 2);     // PCM
-    put(1, 2);     // mono
+    put(1, 2); // PCM
+    put(1, 2); // mono
     put(kRate, 4);
     put(kRate, 4); // bytes per second
     put(1, 2);     // block size
@@ -121,8 +121,8 @@ GameWindows::GameWindows() : wave(MakeWave())
     Register("Game", RecordingBoardProc);
     Register("GlintTestList", TestListProc);
 
-    main = CreateWindowExA(0, "GlintTestMain", "Prism Stacks 1.2", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700,
-                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    main = CreateWindowExA(0, "GlintTestMain", "Prism Stacks 1.2", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700, nullptr,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
     score = Child("button", "Score", BS_GROUPBOX, 0, main);
     level = Child("button", "Level", BS_GROUPBOX, 0, main);
     mode = Child("button", "Game Mode", BS_GROUPBOX, 0, main);
@@ -160,8 +160,7 @@ GameState& GameWindows::Start(const GameSettingsRecord& s, int cellSize)
 
     gameView = std::make_unique<PlayView>(main, board, score, level, mode, next, list);
     game = std::make_unique<GameState>(*gameView, wave.data(), CurrentColors.data(), ScoreTable);
-    game->Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, cellSize, s.sound,
-                    s.showNext);
+    game->Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, cellSize, s.sound, s.showNext);
     win32::testing::PumpUntilIdle();
     return *game;
 }

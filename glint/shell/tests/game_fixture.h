@@ -45,9 +45,9 @@ public:
     std::vector<BYTE> wave;
 
     // Seen by the stand-ins since Start.
-    static std::vector<ListText> listTexts;   // LVM_SETITEMTEXTA on the score list
-    static std::vector<WPARAM> speeds;        // WM_SETSPEED intervals on the board window
-    static int gameOvers;                     // WM_GAMEOVER on the main window
+    static std::vector<ListText> listTexts; // LVM_SETITEMTEXTA on the score list
+    static std::vector<WPARAM> speeds;      // WM_SETSPEED intervals on the board window
+    static int gameOvers;                   // WM_GAMEOVER on the main window
 };
 
 // A test with its own headless session and the game's windows.
@@ -64,7 +64,4 @@ protected:
 };
 
 // 0x00RRGGBB of a COLORREF, as pixels are read.
-inline gfx::Pixel PixelOf(COLORREF c)
-{
-    return gfx::Pixel((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c));
-}
+inline gfx::Pixel PixelOf(COLORREF c) { return gfx::Pixel((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c)); }

@@ -46,8 +46,8 @@ void CountMemory(benchmark::State& state)
     const gfx::Surface window = win32::testing::Pixels(hwndMain, false);
     auto bytes = [](const gfx::Surface* s) { return s ? double(s->width()) * s->height() * 4 : 0.0; };
     state.counters["window_bytes"] = bytes(&window);
-    state.counters["images_bytes"] =
-        bytes(win32::gdi::SurfaceOfBitmap(gameView->hbmTiles)) + bytes(win32::gdi::SurfaceOfBitmap(gameView->hbmColumn));
+    state.counters["images_bytes"] = bytes(win32::gdi::SurfaceOfBitmap(gameView->hbmTiles)) +
+                                     bytes(win32::gdi::SurfaceOfBitmap(gameView->hbmColumn));
 }
 
 void BM_RepaintWholeWindow(benchmark::State& state)

@@ -47,8 +47,7 @@ bool ProgramTest::Start()
 std::vector<BYTE> ProgramTest::StoredValue(HKEY root, const std::string& key, const char* name)
 {
     HKEY handle;
-    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
-        return {};
+    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return {};
     DWORD size = 0, type = 0;
     std::vector<BYTE> bytes;
     if (RegQueryValueExA(handle, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
@@ -60,21 +59,15 @@ std::vector<BYTE> ProgramTest::StoredValue(HKEY root, const std::string& key, co
     return bytes;
 }
 
-void ProgramTest::StoreValue(HKEY root, const std::string& key, const char* name, const void* bytes,
-                             std::size_t size)
+void ProgramTest::StoreValue(HKEY root, const std::string& key, const char* name, const void* bytes, std::size_t size)
 {
     HKEY handle;
-    ASSERT_EQ(RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExA(handle, name, 0, REG_NONE, static_cast<const BYTE*>(bytes), DWORD(size)),
-              ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(handle, name, 0, REG_NONE, static_cast<const BYTE*>(bytes), DWORD(size)), ERROR_SUCCESS);
     RegCloseKey(handle);
 }
 
-std::vector<BYTE> ProgramTest::StoredSettings()
-{
-    return StoredValue(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue);
-}
+std::vector<BYTE> ProgramTest::StoredSettings() { return StoredValue(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue); }
 
 void ProgramTest::StoreSettings(const GameSettingsRecord& settings)
 {
@@ -97,15 +90,9 @@ std::string ProgramTest::ListText(int row, int subItem)
     return text;
 }
 
-UINT ProgramTest::MenuState(int command)
-{
-    return GetMenuState(GetMenu(hwndMain), UINT(command), MF_BYCOMMAND);
-}
+UINT ProgramTest::MenuState(int command) { return GetMenuState(GetMenu(hwndMain), UINT(command), MF_BYCOMMAND); }
 
-void ProgramTest::Command(int id)
-{
-    SendMessageA(hwndMain, WM_COMMAND, WPARAM(id), 0);
-}
+void ProgramTest::Command(int id) { SendMessageA(hwndMain, WM_COMMAND, WPARAM(id), 0); }
 
 void ProgramTest::PressKeyLater(host::Millis delay, int vk)
 {

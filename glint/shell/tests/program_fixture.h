@@ -26,8 +26,7 @@ protected:
 
     // The stored bytes of a value (empty when there is none).
     static std::vector<BYTE> StoredValue(HKEY root, const std::string& key, const char* name);
-    static void StoreValue(HKEY root, const std::string& key, const char* name, const void* bytes,
-                           std::size_t size);
+    static void StoreValue(HKEY root, const std::string& key, const char* name, const void* bytes, std::size_t size);
     static std::vector<BYTE> StoredSettings();
     static void StoreSettings(const GameSettingsRecord& settings);
     // The stored table of a game mode ("classic", "7.18.6.3.3").

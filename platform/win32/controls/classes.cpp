@@ -18,10 +18,8 @@ struct StandardClass {
 };
 
 const StandardClass kClasses[] = {
-    {WC_BUTTONA, ButtonProc, CS_DBLCLKS, IDC_ARROW},
-    {WC_STATICA, StaticProc, CS_DBLCLKS, IDC_ARROW},
-    {WC_EDITA, EditProc, CS_DBLCLKS, IDC_IBEAM},
-    {WC_SCROLLBARA, ScrollBarProc, CS_DBLCLKS, IDC_ARROW},
+    {WC_BUTTONA, ButtonProc, CS_DBLCLKS, IDC_ARROW},     {WC_STATICA, StaticProc, CS_DBLCLKS, IDC_ARROW},
+    {WC_EDITA, EditProc, CS_DBLCLKS, IDC_IBEAM},         {WC_SCROLLBARA, ScrollBarProc, CS_DBLCLKS, IDC_ARROW},
     {WC_LISTVIEWA, ListViewProc, CS_DBLCLKS, IDC_ARROW},
 };
 

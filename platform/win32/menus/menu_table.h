@@ -12,10 +12,10 @@
 namespace win32::menus {
 
 struct Item {
-    UINT flags = 0;          // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR, MF_HELP, ...
-    UINT id = 0;             // the command; pop-up items carry none
-    HMENU popup = nullptr;   // MF_POPUP
-    std::string text;        // '&' before the mnemonic, "\t" before an accelerator's text
+    UINT flags = 0;        // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR, MF_HELP, ...
+    UINT id = 0;           // the command; pop-up items carry none
+    HMENU popup = nullptr; // MF_POPUP
+    std::string text;      // '&' before the mnemonic, "\t" before an accelerator's text
     ULONG_PTR data = 0;
 
     bool separator() const { return (flags & MF_SEPARATOR) != 0; }

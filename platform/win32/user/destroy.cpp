@@ -68,8 +68,10 @@ BOOL DestroyWindow(HWND hwnd)
         gfx::Rect old = w->rect;
         w->style &= ~DWORD(WS_VISIBLE);
         GeometryChanged();
-        if (w->is_child()) ExposeInParent(w, old);
-        else if (w->host_id) Host().show_window(w->host_id, host::ShowState::Hidden);
+        if (w->is_child())
+            ExposeInParent(w, old);
+        else if (w->host_id)
+            Host().show_window(w->host_id, host::ShowState::Hidden);
     }
     // Handlers run from here on may destroy anything, this window's ancestors included.
     bool top_level = !w->is_child();

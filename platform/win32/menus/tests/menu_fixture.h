@@ -13,8 +13,17 @@
 namespace menutest {
 
 enum Command : UINT {
-    kNewGame = 40006, kPause = 40015, kExit = 40004, kShowNext = 40017, kSound = 40016,
-    kDithered = 40019, kSolid = 40018, kVga = 40020, kParameters = 40014, kControls = 40021, kAbout = 40005,
+    kNewGame = 40006,
+    kPause = 40015,
+    kExit = 40004,
+    kShowNext = 40017,
+    kSound = 40016,
+    kDithered = 40019,
+    kSolid = 40018,
+    kVga = 40020,
+    kParameters = 40014,
+    kControls = 40021,
+    kAbout = 40005,
 };
 
 inline void RegisterTestResources()
@@ -64,8 +73,7 @@ inline std::vector<Logged> messages;
 
 inline LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
-    if (msg == WM_COMMAND || msg == WM_TIMER || msg == WM_LBUTTONDOWN || msg == WM_KEYDOWN ||
-        msg == WM_INITMENUPOPUP)
+    if (msg == WM_COMMAND || msg == WM_TIMER || msg == WM_LBUTTONDOWN || msg == WM_KEYDOWN || msg == WM_INITMENUPOPUP)
         messages.push_back({hwnd, msg, wp});
     return DefWindowProcA(hwnd, msg, wp, lp);
 }
