@@ -78,7 +78,7 @@ void SdlHost::present_rendered(Window& w, gfx::Surface& surface)
 void SdlHost::present(host::WindowId id, gfx::Surface& surface)
 {
     Window* w = find(id);
-    if (!w || !w->sdl) return; // not shown yet: its first present copies everything
+    if (!w || !show_pending(id, *w)) return; // not shown yet: its first present copies everything
     if (high_dpi_) {
         present_rendered(*w, surface);
         return;

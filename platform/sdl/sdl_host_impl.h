@@ -56,6 +56,8 @@ private:
         SDL_Window* sdl = nullptr;
         host::WindowSpec spec;            // title and place until then
         std::optional<gfx::Surface> icon; // set before it exists
+        bool show_pending = false;        // shown, mapped at its first present
+        bool focus_pending = false;       // given the focus before it was mapped
         host::WindowId owner = 0;
         bool popup = false;
         host::ShowState state = host::ShowState::Hidden;
@@ -80,6 +82,9 @@ private:
     host::WindowId id_of(Uint32 sdl_id) const;
     // Makes the native window of one not shown yet; false when SDL cannot.
     bool realize(host::WindowId id, Window& w);
+    // Maps a window shown before its first present; false when it has no native window.
+    bool show_pending(host::WindowId id, Window& w);
+    void show_native(Window& w, host::ShowState state);
     // Presenting through the window's renderer and texture (present.cpp).
     void present_rendered(Window& w, gfx::Surface& surface);
     static void release_renderer(Window& w);

@@ -1,4 +1,5 @@
-// Windows of the SDL host: made when first shown, placement, showing, focus, caption dragging.
+// Windows of the SDL host: made and mapped at their first present, placement, showing, focus,
+// caption dragging.
 #include "sdl/sdl_host_impl.h"
 #include "sdl/x11.h"
 
@@ -139,25 +140,49 @@ void SdlHost::show_window(host::WindowId id, host::ShowState state)
 {
     Window* w = find(id);
     if (!w) return;
-    if (!w->sdl && (state == host::ShowState::Hidden || !realize(id, *w))) {
-        w->state = host::ShowState::Hidden;
+    if (!w->sdl && state != host::ShowState::Minimized) {
+        // Mapped at its first present: by then the layer has laid it out, so it is made
+        // once, at its place and size, rather than moved and sized while shown.
+        w->show_pending = state == host::ShowState::Normal;
+        w->focus_pending = w->focus_pending && w->show_pending;
+        w->state = state;
         return;
     }
+    if (!realize(id, *w)) return;
+    show_native(*w, state);
+}
+
+bool SdlHost::show_pending(host::WindowId id, Window& w)
+{
+    if (w.sdl || !w.show_pending) return w.sdl != nullptr;
+    if (!realize(id, w)) return false;
+    w.show_pending = false;
+    w.state = host::ShowState::Hidden;
+    show_native(w, host::ShowState::Normal);
+    if (w.focus_pending) {
+        w.focus_pending = false;
+        focus_window(id);
+    }
+    return true;
+}
+
+void SdlHost::show_native(Window& w, host::ShowState state)
+{
     switch (state) {
     case host::ShowState::Hidden:
-        if (!(w->popup && x11::unmap(w->sdl))) SDL_HideWindow(w->sdl);
+        if (!(w.popup && x11::unmap(w.sdl))) SDL_HideWindow(w.sdl);
         break;
     case host::ShowState::Normal:
-        if (w->state == host::ShowState::Minimized) SDL_RestoreWindow(w->sdl);
+        if (w.state == host::ShowState::Minimized) SDL_RestoreWindow(w.sdl);
         // Without a window manager SDL would give a shown window the focus; a menu never takes it.
-        if (!(w->popup && x11::map_without_focus(w->sdl))) SDL_ShowWindow(w->sdl);
+        if (!(w.popup && x11::map_without_focus(w.sdl))) SDL_ShowWindow(w.sdl);
         break;
     case host::ShowState::Minimized:
-        SDL_ShowWindow(w->sdl);
-        SDL_MinimizeWindow(w->sdl);
+        SDL_ShowWindow(w.sdl);
+        SDL_MinimizeWindow(w.sdl);
         break;
     }
-    w->state = state;
+    w.state = state;
 }
 
 void SdlHost::set_title(host::WindowId id, std::string_view title)
@@ -191,6 +216,7 @@ void SdlHost::apply_icon(SDL_Window* window, const gfx::Surface& icon)
 void SdlHost::focus_window(host::WindowId id)
 {
     Window* w = find(id);
+    if (w && !w->sdl && w->show_pending && !w->popup) w->focus_pending = true; // given when it is mapped
     if (!w || !w->sdl || w->popup || !(SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_SHOWN)) return;
     SDL_RaiseWindow(w->sdl);
     SDL_SetWindowInputFocus(w->sdl);

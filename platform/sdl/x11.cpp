@@ -1,4 +1,5 @@
 #include "sdl/x11.h"
+#include "sdl/send_pieces.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -178,12 +179,21 @@ void put_pixels(SDL_Window* window, const gfx::Surface& surface, std::span<const
     // Our pixels are words in this machine's byte order; Xlib converts when the server's differs.
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
     XInitImage(image);
+    GC fill = nullptr;
     for (const gfx::Rect& part : parts) {
-        gfx::Rect r = part.intersected(surface.bounds());
-        if (r.empty()) continue;
-        XPutImage(display, xwindow, DefaultGC(display, screen), image, r.left, r.top, r.left, r.top,
-                  unsigned(r.width()), unsigned(r.height()));
+        for (const SendPiece& piece : SendPieces(surface, part)) {
+            const gfx::Rect& r = piece.rect;
+            if (piece.colour) {
+                if (!fill) fill = XCreateGC(display, xwindow, 0, nullptr);
+                XSetForeground(display, fill, *piece.colour);
+                XFillRectangle(display, xwindow, fill, r.left, r.top, unsigned(r.width()), unsigned(r.height()));
+            } else {
+                XPutImage(display, xwindow, DefaultGC(display, screen), image, r.left, r.top, r.left, r.top,
+                          unsigned(r.width()), unsigned(r.height()));
+            }
+        }
     }
+    if (fill) XFreeGC(display, fill);
     image->data = nullptr; // the surface's, not Xlib's to free
     XDestroyImage(image);
     finish(display, wait);

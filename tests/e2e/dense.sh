@@ -10,14 +10,6 @@ mkdir -p "$home/user" "$home/machine"
 export HOME=$home WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
 unset WIN32_DISPLAY_SCALE
 
-# The program's visible windows as "WxH+X+Y" lines, sorted.
-program_windows() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
-    xdotool getwindowgeometry --shell "$w" | tr '\n' ' ' | sed -E 's/.*X=([-0-9]+) Y=([-0-9]+) WIDTH=([0-9]+) HEIGHT=([0-9]+).*/\3x\4+\1+\2/'
-    echo
-  done | sort
-}
 window_count() { xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null | wc -l; }
 
 # stop_server: ends the program and the X server of the first screen.
@@ -41,7 +33,7 @@ glint)
   e2e_start "$program"
   e2e_wait_window 'Prism Stacks 1\.2'
   main=$E2E_WINDOW
-  e2e_expect "the window on the dense screen" "$(program_windows)" "$ordinary"
+  e2e_expect "the window on the dense screen" "$(e2e_program_windows)" "$ordinary"
   eval "$(xdotool getwindowgeometry --shell "$main")"
   # The keyboard opens the menu bar's first menu.
   e2e_key F10 Return
@@ -53,7 +45,7 @@ glint)
   # start at the window's left edge).
   e2e_click $((X + 2 * 60)) $((Y + 2 * 30))
   e2e_wait_until "a menu open from a click" eval '[ "$(window_count)" -ge 2 ]'
-  drop=$(program_windows | grep -v "^${WIDTH}x${HEIGHT}+" | head -n1)
+  drop=$(e2e_program_windows | grep -v "^${WIDTH}x${HEIGHT}+" | head -n1)
   drop_x=$(echo "$drop" | sed -E 's/.*\+([-0-9]+)\+[-0-9]+$/\1/')
   offset=$((drop_x - X))
   [ "$offset" -ge 80 ] && [ "$offset" -le 100 ] || e2e_fail "the menu dropped at $offset device pixels, not under Options ($drop)"
@@ -68,7 +60,7 @@ halvik)
   e2e_start "$program"
   # The backdrop covers the screen; the form, 800 x 600 logical pixels, is centred over it.
   e2e_wait_until "backdrop and form" eval \
-    '[ "$(program_windows | tr "\n" " ")" = "1600x1200+1120+480 3840x2160+0+0 " ]'
+    '[ "$(e2e_program_windows | tr "\n" " ")" = "1600x1200+1120+480 3840x2160+0+0 " ]'
   # The 96-dpi layout: the red age box at (368, 316) of the client area, below the 1-pixel
   # border and the 19-pixel menu bar, each logical pixel two device pixels.
   at() { echo $((1120 + 2 * (1 + $1))) $((480 + 2 * (20 + $2))); }
@@ -78,11 +70,7 @@ halvik)
   e2e_wait_until "item 1" eval '[ "$(e2e_pixel $(at 372 258))" = ffffff ]'
   # Czech letters typed into item 1's answer box (left, 132 to 256 by 306 to 334) show in it.
   # Letters are black on the red box: their pixels are counted (more than a caret's).
-  dark() {
-    read -r x y <<<"$(at 140 306)"
-    /usr/bin/convert "xwd:$E2E_SHOT" -crop "200x56+$x+$y" +repage -fx '(r < 0.25 && g < 0.25 && b < 0.25) ? 1 : 0' \
-      -format '%[fx:round(mean * w * h)]' info:
-  }
+  dark() { e2e_dark $(at 140 306) 200 56; }
   e2e_shot
   empty=$(dark)
   e2e_type 'žář'

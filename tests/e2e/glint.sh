@@ -260,7 +260,9 @@ name)
   e2e_key Return
   e2e_wait_gone 'Game over'
   e2e_wait_until "the name in the table" eval '[ "$(list_rows)" != "$empty_rows" ]'
-  named_rows=$(list_rows)
+  # The list is repainted row by row after the dialog closes: read it once it holds still.
+  named_rows=
+  e2e_wait_until "the table at rest" eval 'rows=$(list_rows); [ "$rows" = "$named_rows" ] || { named_rows=$rows; false; }'
   table="$WIN32_REGISTRY_HKLM/Software/Prism Stacks 1.0/Scores/3.5.3.3.1/@.REG_NONE"
   e2e_expect "stored table size" "$(stat -c %s "$table")" 320
   e2e_expect "stored name" "$(head -c 6 "$table")" Tester

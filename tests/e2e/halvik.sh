@@ -5,15 +5,6 @@ case_name=$1 program=$2
 
 red=ff0000 white=ffffff yellow=ffff00 cyan=00ffff grey=e0e0e0
 
-# The program's visible windows as "WxH+X+Y" lines, sorted.
-program_windows() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
-    xdotool getwindowgeometry --shell "$w" | tr '\n' ' ' | sed -E 's/.*X=([-0-9]+) Y=([-0-9]+) WIDTH=([0-9]+) HEIGHT=([0-9]+).*/\3x\4+\1+\2/'
-    echo
-  done | sort
-}
-
 # The main form's client area starts below its 1-pixel border and the 19-pixel menu bar.
 cx=0 cy=0
 at() { echo $((cx + $1)) $((cy + $2)); }          # client point -> screen point
@@ -37,7 +28,7 @@ whole-test)
   e2e_xvfb 1024x768x24
   e2e_start "$program"
   # The backdrop covers the screen; the 800 x 600 form is centred over it.
-  e2e_wait_until "backdrop and form" eval '[ "$(program_windows | tr "\n" " ")" = "1024x768+0+0 800x600+112+84 " ]'
+  e2e_wait_until "backdrop and form" eval '[ "$(e2e_program_windows | tr "\n" " ")" = "1024x768+0+0 800x600+112+84 " ]'
   cx=113 cy=104
   wait_client_pixel 34 26 $grey                        # the instruction's box
   e2e_expect "backdrop outside the form" "$(e2e_rect 0 0 1024 84)$(e2e_rect 0 684 1024 84)" 000000000000
@@ -95,7 +86,7 @@ backdrop-click)
   e2e_xvfb 1024x768x24
   e2e_wm
   e2e_start "$program"
-  e2e_wait_until "backdrop and form" eval '[ "$(program_windows | tr "\n" " ")" = "1024x768+0+0 800x600+112+84 " ]'
+  e2e_wait_until "backdrop and form" eval '[ "$(e2e_program_windows | tr "\n" " ")" = "1024x768+0+0 800x600+112+84 " ]'
   cx=113 cy=104
   wait_client_pixel 34 26 $grey
   e2e_click 40 40                                      # the backdrop, left of the form
@@ -117,7 +108,7 @@ question-fixed)
   e2e_xvfb 1024x768x24
   e2e_wm
   e2e_start "$program"
-  e2e_wait_until "backdrop and form" eval '[ "$(program_windows | tr "\n" " ")" = "1024x768+0+0 800x600+112+84 " ]'
+  e2e_wait_until "backdrop and form" eval '[ "$(e2e_program_windows | tr "\n" " ")" = "1024x768+0+0 800x600+112+84 " ]'
   cx=113 cy=104
   e2e_type 25
   e2e_key Return
@@ -143,7 +134,7 @@ clipboard)
   e2e_xvfb 1024x768x24
   command -v xclip >/dev/null || e2e_skip "xclip is not installed (./run test installs it)"
   e2e_start "$program"
-  e2e_wait_until "backdrop and form" eval '[ "$(program_windows | tr "\n" " ")" = "1024x768+0+0 800x600+112+84 " ]'
+  e2e_wait_until "backdrop and form" eval '[ "$(e2e_program_windows | tr "\n" " ")" = "1024x768+0+0 800x600+112+84 " ]'
   cx=113 cy=104
   e2e_type 25
   e2e_key Return
@@ -159,7 +150,7 @@ narrow-screen)
   e2e_xvfb 799x600x24
   e2e_start "$program"
   e2e_wait_window 'Chyba'
-  windows=$(program_windows)
+  windows=$(e2e_program_windows)
   [ "$(wc -l <<<"$windows")" -eq 1 ] || e2e_fail "windows shown: $windows"
   e2e_key Return                                       # its "Ok"
   for _ in $(seq $((E2E_TIMEOUT * 20))); do e2e_running || break; sleep 0.05; done

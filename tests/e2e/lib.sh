@@ -199,6 +199,21 @@ e2e_pixel() { "${E2E_XWDPIX:?the pixel reader}" "$E2E_SHOT" "$1" "$2"; }
 e2e_rect() { "${E2E_XWDPIX:?the pixel reader}" "$E2E_SHOT" "$1" "$2" "$3" "$4"; }   # rrggbb or "mixed"
 e2e_find() { "${E2E_XWDPIX:?the pixel reader}" "$E2E_SHOT" find "$1"; }               # "X Y W H" or "none"
 
+# e2e_dark X Y W H: how many nearly black pixels the last screenshot has there (typed text).
+e2e_dark() {
+  /usr/bin/convert "xwd:$E2E_SHOT" -crop "$3x$4+$1+$2" +repage -fx '(r < 0.25 && g < 0.25 && b < 0.25) ? 1 : 0' \
+    -format '%[fx:round(mean * w * h)]' info:
+}
+
+# e2e_program_windows: the started program's visible windows as "WxH+X+Y" lines, sorted.
+e2e_program_windows() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+    xdotool getwindowgeometry --shell "$w" | tr '\n' ' ' | sed -E 's/.*X=([-0-9]+) Y=([-0-9]+) WIDTH=([0-9]+) HEIGHT=([0-9]+).*/\3x\4+\1+\2/'
+    echo
+  done | sort
+}
+
 # e2e_expect WHAT ACTUAL EXPECTED
 e2e_expect() { [ "$2" = "$3" ] || e2e_fail "$1: got '$2', expected '$3'"; }
 

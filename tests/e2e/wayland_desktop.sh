@@ -60,11 +60,7 @@ halvik-keys)
   e2e_wait_until "item 1" eval '[ "$(e2e_pixel $(at 372 258))" = ffffff ]'
 
   # Czech letters from their own keys, through the compositor's keymap.
-  dark() {
-    read -r x y <<<"$(at 140 306)"
-    /usr/bin/convert "xwd:$E2E_SHOT" -crop "200x56+$x+$y" +repage -fx '(r < 0.25 && g < 0.25 && b < 0.25) ? 1 : 0' \
-      -format '%[fx:round(mean * w * h)]' info:
-  }
+  dark() { e2e_dark $(at 140 306) 200 56; }
   e2e_shot
   empty=$(dark)
   keys zcaron aacute rcaron
