@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace sdlhost {
 
 namespace {
@@ -32,6 +34,17 @@ bool invisible_driver(const char* name)
 {
     return name &&
            (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 || std::strcmp(name, "evdev") == 0);
+}
+
+// Without a session bus, libdbus (which SDL asks for input methods) starts one of its
+// own through dbus-launch: a fork and exec at every start, and a daemon left running
+// after the program. Input methods live on the session bus, so there is nothing to find.
+void no_bus_of_our_own()
+{
+    if (env_set("DBUS_SESSION_BUS_ADDRESS")) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0) return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
 } // namespace
@@ -70,6 +83,7 @@ std::unique_ptr<host::Host> open(std::string_view program)
         x11::end_when_display_lost(std::string(program).c_str());
     }
 
+    no_bus_of_our_own();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const char* display = std::getenv("DISPLAY");
         std::string why = display && *display ? "cannot open DISPLAY " + std::string(display) : SDL_GetError();
