@@ -1,3 +1,4 @@
+// The game mode string of the five numeric settings.
 #include "engine/game_settings.h"
 
 #include "engine/game_state.h"

@@ -1,3 +1,4 @@
+// The layers of the tree, by folder, and which headers count as public or testing.
 #include "layers.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The recording view: each call the rules make becomes one line of text.
 #include "engine/tests/recording_view.h"
 
 #include "engine/game_state.h"
