@@ -84,9 +84,7 @@ Input Mutate(const Input& from, const std::vector<Input>& corpus, std::mt19937_6
         case 2:
             if (!out.empty()) out[pick(out.size())] = std::uint8_t(random());
             break;
-        case 3:
-            out.insert(out.begin() + std::ptrdiff_t(pick(out.size() + 1)), std::uint8_t(random()));
-            break;
+        case 3: out.insert(out.begin() + std::ptrdiff_t(pick(out.size() + 1)), std::uint8_t(random())); break;
         case 4:
             if (!out.empty()) {
                 std::size_t at = pick(out.size()), n = 1 + pick(std::min<std::size_t>(16, out.size() - at));

@@ -25,9 +25,25 @@ namespace {
 using Bytes = std::vector<BYTE>;
 
 // Key paths as the program and a damaged store may spell them.
-const char* const kKeyNames[] = {"Software", "Prism Stacks 1.0", "Scores", "classic", "7.18.6.3.3", "SOFTWARE",
-                                 "prism stacks 1.0", "Settings", ".tmp.1.2", ".deleted.1.2", "..", ".", "a/../b",
-                                 "%40", "x.REG_NONE", "@", ".lock", "/", "a/b"};
+const char* const kKeyNames[] = {"Software",
+                                 "Prism Stacks 1.0",
+                                 "Scores",
+                                 "classic",
+                                 "7.18.6.3.3",
+                                 "SOFTWARE",
+                                 "prism stacks 1.0",
+                                 "Settings",
+                                 ".tmp.1.2",
+                                 ".deleted.1.2",
+                                 "..",
+                                 ".",
+                                 "a/../b",
+                                 "%40",
+                                 "x.REG_NONE",
+                                 "@",
+                                 ".lock",
+                                 "/",
+                                 "a/b"};
 const char* const kValueNames[] = {"Settings", "", "@", "settings", "%40", "..", "../x", "/etc/x", ".tmp.1.2", "a\\b"};
 const DWORD kTypes[] = {REG_NONE, REG_BINARY, REG_SZ, REG_DWORD, 42, 0xffffffff};
 
@@ -76,7 +92,10 @@ public:
         return s;
     }
     template <class T, std::size_t N>
-    T Pick(T const (&options)[N]) { return options[Byte() % N]; }
+    T Pick(T const (&options)[N])
+    {
+        return options[Byte() % N];
+    }
     std::string KeyPath()
     {
         std::string path;
@@ -150,9 +169,8 @@ void Delete(Program& in, int how)
 void LoadGameSettings()
 {
     const Whole before = ReadWhole(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue);
-    GameSettings = kDefaultGameSettings;
-    LoadSettings();
-    const GameSettingsRecord used = GameSettings;
+    GameSettingsRecord used = kDefaultGameSettings;
+    LoadSettings(used);
     const GameSettingsRecord checked = WithinRanges(used);
     FUZZ_CHECK(std::memcmp(&checked, &used, sizeof used) == 0); // the game never plays out of range
     const Whole after = ReadWhole(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue);
@@ -201,7 +219,8 @@ void ReadAndMergeTable(Program& in)
     const int row = InsertResult(table, result, score);
     FUZZ_CHECK(row >= 0 && row <= 9);
     const auto same = [](const ScoreRecord& a, const ScoreRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    for (int r = 0; r < std::min(row, 9); ++r) FUZZ_CHECK(same(table[r], before[r]) && ScoreTextValue(table[r]) >= score);
+    for (int r = 0; r < std::min(row, 9); ++r)
+        FUZZ_CHECK(same(table[r], before[r]) && ScoreTextValue(table[r]) >= score);
     if (row == 9) {
         FUZZ_CHECK(same(table[9], before[9]));
         return;

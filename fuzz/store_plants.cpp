@@ -17,13 +17,31 @@ namespace fs = std::filesystem;
 namespace {
 
 // Key folders below a root, by the names the game gives them.
-const char* const kFolders[] = {"", "Software", "Software/Prism Stacks 1.0", "Software/Prism Stacks 1.0/Scores",
+const char* const kFolders[] = {"",
+                                "Software",
+                                "Software/Prism Stacks 1.0",
+                                "Software/Prism Stacks 1.0/Scores",
                                 "Software/Prism Stacks 1.0/Scores/classic",
-                                "Software/Prism Stacks 1.0/Scores/7.18.6.3.3", "SOFTWARE", "Software/Big"};
+                                "Software/Prism Stacks 1.0/Scores/7.18.6.3.3",
+                                "SOFTWARE",
+                                "Software/Big"};
 // Names of entries as the store writes them, and near misses.
-const char* const kNames[] = {"Software", "Prism Stacks 1.0", "Scores", "classic", "software", "Settings.REG_NONE",
-                              "Settings.REG_BINARY", "settings.REG_NONE", "@.REG_NONE", "@.REG_BINARY", "@.REG_7",
-                              ".tmp.1.2", ".deleted.1.2", ".lock", "Settings.REG_00", "x%2EREG_NONE"};
+const char* const kNames[] = {"Software",
+                              "Prism Stacks 1.0",
+                              "Scores",
+                              "classic",
+                              "software",
+                              "Settings.REG_NONE",
+                              "Settings.REG_BINARY",
+                              "settings.REG_NONE",
+                              "@.REG_NONE",
+                              "@.REG_BINARY",
+                              "@.REG_7",
+                              ".tmp.1.2",
+                              ".deleted.1.2",
+                              ".lock",
+                              "Settings.REG_00",
+                              "x%2EREG_NONE"};
 const mode_t kModes[] = {0, 0500, 0300, 0700, 0600, 0444, 0100, 0755};
 
 std::string Entry(const std::string& name)
@@ -103,7 +121,8 @@ void StorePlants::File(std::uint8_t where, const std::string& name, const std::v
 {
     int dir = OpenWhere(where);
     if (dir < 0) return;
-    int fd = ::openat(dir, Pick(where, name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = ::openat(dir, Pick(where, name).c_str(),
+                      O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd >= 0) {
         (void)!::write(fd, content.data(), content.size());
         ::close(fd);
@@ -145,7 +164,7 @@ void StorePlants::Permissions(std::uint8_t where, const std::string& name, std::
         ::fchmod(dir, m);
     } else {
         const std::string entry = Pick(where, name);
-        struct stat st{};
+        struct stat st {};
         if (::fstatat(dir, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(st.st_mode))
             ::fchmodat(dir, entry.c_str(), m, 0);
     }

@@ -3,7 +3,7 @@
 // own RIFF length change nothing; reading the image from its start alone (its length
 // taken from the header) gives the same sound.
 #include "check.h"
-#include "win32/sound/wave.h"
+#include "win32/testing.h"
 
 #include <cstdint>
 #include <span>
@@ -17,8 +17,8 @@ using Sound = std::optional<host::PcmSound>;
 bool Same(const Sound& a, const std::uint8_t* image_a, const Sound& b, const std::uint8_t* image_b)
 {
     if (!a || !b) return !a && !b;
-    return a->rate == b->rate && a->channels == b->channels && a->bits == b->bits &&
-           a->data.size() == b->data.size() && a->data.data() - image_a == b->data.data() - image_b;
+    return a->rate == b->rate && a->channels == b->channels && a->bits == b->bits && a->data.size() == b->data.size() &&
+           a->data.data() - image_a == b->data.data() - image_b;
 }
 
 } // namespace
@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> within(larger.data(), size);
     FUZZ_CHECK(Same(sound, data, ParseWave(within), larger.data()));
     if (size >= 8) {
-        const std::size_t riff_end = std::size_t(data[4] | data[5] << 8 | data[6] << 16 | std::uint32_t(data[7]) << 24) + 8;
+        const std::size_t riff_end =
+            std::size_t(data[4] | data[5] << 8 | data[6] << 16 | std::uint32_t(data[7]) << 24) + 8;
         if (riff_end <= size) {
             FUZZ_CHECK(Same(ParseWave(larger), larger.data(), ParseWave(within), larger.data()));
             FUZZ_CHECK(Same(sound, data, win32::sound::ParseWaveAt(data), data));

@@ -16,39 +16,36 @@ void GameState::SpawnColumn()
 {
     columnRow = height;
     std::swap(column, nextColumn);
-    PaintColumnImage();
+    view.PaintColumnImage(*this);
     do {
         columnX = RandomUpTo(width - 1);
     } while (board[CellIndex(columnX, height - 1)] != 0);
-    for (int& colour : nextColumn)
-        colour = RandomUpTo(colorCount - 1) + 1;
+    for (int& colour : nextColumn) colour = RandomUpTo(colorCount - 1) + 1;
 
     const int spawnedBefore = columnsSpawned++;
     if (spawnedBefore / kColumnsPerLevel > level) {
         level = (spawnedBefore + 1) / kColumnsPerLevel;
         const int interval = std::max((10 - level) * 100, kFastestInterval);
-        SendMessageA(hwndBoard, msgSetSpeed, WPARAM(interval), 0);
-        DrawNumber(hwndLevel, level);
+        view.SetSpeed(*this, interval);
+        view.DrawNumber(Panel::Level, level);
     }
-    DrawNext();
+    view.DrawNext(*this);
 }
 
 int GameState::FallStep()
 {
-    if (columnRow == 0 || board[CellIndex(columnX, columnRow - 1)] != 0)
-        return 0;
+    if (columnRow == 0 || board[CellIndex(columnX, columnRow - 1)] != 0) return 0;
     --columnRow;
-    DrawColumn();
-    DrawCell(columnX, columnRow + columnLength, 0, 0);
+    view.DrawColumn(*this);
+    view.DrawCell(*this, columnX, columnRow + columnLength, 0, 0);
     return 1;
 }
 
 void GameState::Tick()
 {
-    if (FallStep())
-        return;
+    if (FallStep()) return;
     if (LandAndResolve())
-        SendMessageA(hwndMain, msgGameOver, 0, 0);
+        view.GameOver(*this);
     else
         SpawnColumn();
 }
@@ -56,64 +53,57 @@ void GameState::Tick()
 namespace {
 
 // A row at or above the top of the well is free.
-bool CellFree(const GameState& g, int col, int row)
-{
-    return row >= g.height || g.board[g.CellIndex(col, row)] == 0;
-}
+bool CellFree(const GameState& g, int col, int row) { return row >= g.height || g.board[g.CellIndex(col, row)] == 0; }
 
 } // namespace
 
 void GameState::MoveLeft(int count)
 {
     for (int i = 0; i < count; ++i) {
-        if (columnX < 1 || !CellFree(*this, columnX - 1, columnRow))
-            return;
-        EraseColumn();
+        if (columnX < 1 || !CellFree(*this, columnX - 1, columnRow)) return;
+        view.EraseColumn(*this);
         --columnX;
-        DrawColumn();
+        view.DrawColumn(*this);
     }
 }
 
 void GameState::MoveRight(int count)
 {
     for (int i = 0; i < count; ++i) {
-        if (columnX >= width - 1 || !CellFree(*this, columnX + 1, columnRow))
-            return;
-        EraseColumn();
+        if (columnX >= width - 1 || !CellFree(*this, columnX + 1, columnRow)) return;
+        view.EraseColumn(*this);
         ++columnX;
-        DrawColumn();
+        view.DrawColumn(*this);
     }
 }
 
 void GameState::ShiftColorsUp()
 {
     std::rotate(column.begin(), column.end() - 1, column.end()); // the top colour goes to the bottom
-    PaintColumnImage();
-    DrawColumn();
+    view.PaintColumnImage(*this);
+    view.DrawColumn(*this);
 }
 
 void GameState::ShiftColorsDown()
 {
     std::rotate(column.begin(), column.begin() + 1, column.end()); // the bottom colour goes to the top
-    PaintColumnImage();
-    DrawColumn();
+    view.PaintColumnImage(*this);
+    view.DrawColumn(*this);
 }
 
 void GameState::SwapMarginalColors(int count)
 {
-    if (count % 2 != 0)
-        std::swap(column.front(), column.back());
-    PaintColumnImage();
-    DrawColumn();
+    if (count % 2 != 0) std::swap(column.front(), column.back());
+    view.PaintColumnImage(*this);
+    view.DrawColumn(*this);
 }
 
 void GameState::DropColumn(int count)
 {
     for (int i = 0; i < count; ++i) {
-        while (FallStep()) {
-        }
+        while (FallStep()) {}
         if (LandAndResolve())
-            SendMessageA(hwndMain, msgGameOver, 0, 0);
+            view.GameOver(*this);
         else
             SpawnColumn();
     }

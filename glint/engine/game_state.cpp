@@ -1,3 +1,4 @@
+// The game object: applying settings, a new game, and redrawing its panels.
 #include "engine/game_state.h"
 
 #include "engine/messages.h"
@@ -6,55 +7,15 @@
 #include <algorithm>
 #include <cstdint>
 
-GameState* game = nullptr;
-
-namespace {
-
-// The calendar time in whole seconds since 1970.
-std::uint32_t CalendarSeconds()
+GameState::GameState(GameView& view_, const std::uint8_t* waveData_, std::uint32_t* palette_,
+                     ScoreRecord* scoreRecords_)
+    : waveData(waveData_), msgGameOver(WM_GAMEOVER), msgSetSpeed(WM_SETSPEED), palette(palette_),
+      scoreRecords(scoreRecords_), view(view_)
 {
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    const std::uint64_t ticks = (std::uint64_t(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-    constexpr std::uint64_t kSecondsFrom1601To1970 = 11644473600ull;
-    return std::uint32_t(ticks / 10000000ull - kSecondsFrom1601To1970);
 }
 
-} // namespace
-
-GameState::GameState(HWND hwndMain_, HWND hwndBoard_, HWND hwndScore_, HWND hwndLevel_,
-                     HWND hwndMode_, HWND hwndNext_, HWND hwndScoreList_, const BYTE* waveData_,
-                     COLORREF* palette_, ScoreRecord* scoreRecords_)
-    : waveData(waveData_), msgGameOver(WM_GAMEOVER), msgSetSpeed(WM_SETSPEED), hwndMain(hwndMain_),
-      hwndBoard(hwndBoard_), hwndScore(hwndScore_), hwndLevel(hwndLevel_), hwndMode(hwndMode_),
-      hwndNext(hwndNext_), hwndScoreList(hwndScoreList_), palette(palette_),
-      scoreRecords(scoreRecords_)
-{
-    HDC screen = GetDC(hwndBoard);
-    hdcTiles = CreateCompatibleDC(screen);
-    hdcColumn = CreateCompatibleDC(screen);
-    hbmTiles = CreateCompatibleBitmap(screen, 0, 0);
-    hbmTilesOld = HBITMAP(SelectObject(hdcTiles, hbmTiles));
-    hbmColumn = CreateCompatibleBitmap(screen, 0, 0);
-    hbmColumnOld = HBITMAP(SelectObject(hdcColumn, hbmColumn));
-    hdcBoard = screen;
-    hpenMenu = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_MENU));
-}
-
-GameState::~GameState()
-{
-    SelectObject(hdcTiles, hbmTilesOld);
-    DeleteObject(hbmTiles);
-    DeleteDC(hdcTiles);
-    SelectObject(hdcColumn, hbmColumnOld);
-    DeleteObject(hbmColumn);
-    DeleteDC(hdcColumn);
-    DeleteObject(hpenMenu);
-    ReleaseDC(hwndBoard, hdcBoard);
-}
-
-void GameState::Configure(int width_, int height_, int colorCount_, int criticalMass_,
-                          int columnLength_, int cellSize_, int sound_, int showNext_)
+void GameState::Configure(int width_, int height_, int colorCount_, int criticalMass_, int columnLength_, int cellSize_,
+                          int sound_, int showNext_)
 {
     width = width_;
     height = height_;
@@ -73,8 +34,8 @@ void GameState::Configure(int width_, int height_, int colorCount_, int critical
     column.assign(std::size_t(columnLength), 0);
     nextColumn.assign(std::size_t(columnLength), 0);
 
-    ReplaceImages();
-    SeedRandom(CalendarSeconds());
+    view.ReplaceImages(*this);
+    SeedRandom(view.CalendarSeconds());
     ClearArrays();
     columnX = width;
     columnRow = height;
@@ -86,12 +47,11 @@ void GameState::NewGame()
     score = 0;
     rankRow = 9;
     level = 0;
-    SendMessageA(hwndBoard, msgSetSpeed, 1000, 0);
+    view.SetSpeed(*this, 1000);
     ClearArrays();
     columnRow = height;
     columnX = width;
-    for (int& colour : nextColumn)
-        colour = RandomUpTo(colorCount - 1) + 1;
+    for (int& colour : nextColumn) colour = RandomUpTo(colorCount - 1) + 1;
     SpawnColumn();
     RedrawPanels();
 }
@@ -105,14 +65,25 @@ void GameState::ClearArrays()
 
 void GameState::RedrawPanels()
 {
-    DrawNext();
-    DrawNumber(hwndLevel, level);
-    DrawNumber(hwndScore, score);
-    DrawMode();
+    view.DrawNext(*this);
+    view.DrawNumber(Panel::Level, level);
+    view.DrawNumber(Panel::Score, score);
+    view.DrawMode(*this);
 }
 
 void GameState::SetShowNext(int flag)
 {
     showNext = flag;
-    DrawNext();
+    view.DrawNext(*this);
+}
+
+void GameState::DrawBoard()
+{
+    for (int col = 0; col < width; ++col) {
+        for (int row = 0; row < height; ++row) {
+            const int colour = board[CellIndex(col, row)];
+            if (colour != 0) view.DrawCell(*this, col, row, hidden ? 0 : colour, 0);
+        }
+    }
+    view.DrawColumn(*this);
 }

@@ -1,26 +1,24 @@
 #pragma once
 // The one game object: a copy of the settings of the game in play, the well, the
-// falling column and its preview, the counters, the windows it draws into and its
-// drawing surfaces. Its operations are spread over the engine (state, falling
-// column, resolution) and the presentation (block painter, panels).
-#include <windows.h>
+// falling column and its preview, the counters and the flags. It shows what it does
+// through the view it is given, and knows nothing of windows.
+#include "engine/game_view.h"
 
+#include <cstdint>
 #include <vector>
 
 struct ScoreRecord;
 
 class GameState {
 public:
-    GameState(HWND hwndMain, HWND hwndBoard, HWND hwndScore, HWND hwndLevel, HWND hwndMode,
-              HWND hwndNext, HWND hwndScoreList, const BYTE* waveData, COLORREF* palette,
-              ScoreRecord* scoreRecords);
-    ~GameState();
+    // view, palette and scoreRecords outlive the object.
+    GameState(GameView& view, const std::uint8_t* waveData, std::uint32_t* palette, ScoreRecord* scoreRecords);
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
     // Game state and board.
-    void Configure(int width, int height, int colorCount, int criticalMass, int columnLength,
-                   int cellSize, int sound, int showNext);
+    void Configure(int width, int height, int colorCount, int criticalMass, int columnLength, int cellSize, int sound,
+                   int showNext);
     void NewGame();
     void ClearArrays();
     void RedrawPanels();
@@ -42,19 +40,8 @@ public:
     void LockColumn();
     void RemoveMarked();
 
-    // Block painter.
-    void PaintTiles();
-    void PaintColumnImage();
-    void DrawCell(int col, int row, int colour, int flash);
-    void DrawColumn();
-    void EraseColumn();
+    // Every occupied cell (black tiles while hidden), then the falling column.
     void DrawBoard();
-
-    // Preview and panels.
-    void DrawNext();
-    void ClearWindows();
-    void DrawNumber(HWND panel, int value);
-    void DrawMode();
 
     // Cells are column-major: index = column * height + row, row 0 at the bottom.
     int CellIndex(int col, int row) const { return col * height + row; }
@@ -72,36 +59,18 @@ public:
     int columnX = 0;   // board column of the falling column
     int columnRow = 0; // board row of its bottom block; height = parked above the well
     int score = 0;
-    int rankRow = 0;   // row of the live entry in the score table
+    int rankRow = 0; // row of the live entry in the score table
     int columnsSpawned = 0;
     int level = 0;
-    const BYTE* waveData; // the sound played per removed group
-    UINT msgGameOver;
-    UINT msgSetSpeed;
-    HWND hwndMain;
-    HWND hwndBoard;
-    HWND hwndScore;
-    HWND hwndLevel;
-    HWND hwndMode;
-    HWND hwndNext;
-    HWND hwndScoreList;
-    COLORREF* palette;         // the live colour table, 14 entries
-    ScoreRecord* scoreRecords; // the score table, 10 rows
-    int hidden = 0;            // paused or minimised: blocks show as black tiles
-    HDC hdcBoard;              // the board window's context, held for the object's life
-    HDC hdcTiles;
-    HDC hdcColumn;
-    HBITMAP hbmTiles;
-    HBITMAP hbmTilesOld;
-    HBITMAP hbmColumn;
-    HBITMAP hbmColumnOld;
-    HPEN hpenMenu;
+    const std::uint8_t* waveData; // the sound played per removed group
+    unsigned msgGameOver;         // WM_GAMEOVER, to the main window
+    unsigned msgSetSpeed;         // WM_SETSPEED, to the board window
+    std::uint32_t* palette;       // the live colour table (COLORREF), 14 entries
+    ScoreRecord* scoreRecords;    // the score table, 10 rows
+    int hidden = 0;               // paused or minimised: blocks show as black tiles
     int sound = 0;
     int showNext = 0;
 
 private:
-    void ReplaceImages();
+    GameView& view;
 };
-
-// The one game object of the process; nullptr while there is none.
-extern GameState* game;

@@ -4,15 +4,9 @@ namespace {
 std::uint32_t state = 1; // the state before the first seeding
 }
 
-void SeedRandom(std::uint32_t seed)
-{
-    state = seed;
-}
+void SeedRandom(std::uint32_t seed) { state = seed; }
 
-std::uint32_t RandomState()
-{
-    return state;
-}
+std::uint32_t RandomState() { return state; }
 
 int DrawRandom()
 {
@@ -26,7 +20,6 @@ int RandomUpTo(int n)
     const int step = 32767 / (n + 1);
     for (;;) {
         const int q = DrawRandom() / step;
-        if (q <= n)
-            return q;
+        if (q <= n) return q;
     }
 }

@@ -3,17 +3,11 @@
 #include "engine/game_state.h"
 
 #include "engine/run_finder.h"
-#include "settings/score_table.h"
-
-#include <mmsystem.h>
 
 #include <climits>
 #include <cstdint>
 
 namespace {
-
-constexpr DWORD kFlashPauseMs = 200;
-constexpr DWORD kSilentGroupPauseMs = 110;
 
 // The score saturates instead of overflowing.
 int AddPoints(int score, std::int64_t points)
@@ -35,25 +29,19 @@ int GameState::LandAndResolve()
     LockColumn();
     columnRow = height;
     int chain = 1;
-    for (RunTotals runs = FindRuns(board.data(), marks.data(), width, height, criticalMass);
-         runs.sum != 0; runs = FindRuns(board.data(), marks.data(), width, height, criticalMass)) {
+    for (RunTotals runs = FindRuns(board.data(), marks.data(), width, height, criticalMass); runs.sum != 0;
+         runs = FindRuns(board.data(), marks.data(), width, height, criticalMass)) {
         score = AddPoints(score, std::int64_t(runs.sum) * chain * runs.groups);
         ++chain;
         RemoveMarked();
-        for (int g = 0; g < runs.groups; ++g) {
-            if (sound)
-                sndPlaySoundA(reinterpret_cast<LPCSTR>(waveData), SND_MEMORY);
-            else
-                Sleep(kSilentGroupPauseMs);
-        }
-        DrawNumber(hwndScore, score);
+        for (int g = 0; g < runs.groups; ++g) view.GroupPause(*this);
+        view.DrawNumber(Panel::Score, score);
         const int oldRow = rankRow;
-        UpdateRank();
-        RefreshScoreRows(rankRow, oldRow);
+        view.UpdateRank(*this);
+        view.RefreshScoreRows(*this, rankRow, oldRow);
     }
     for (int c = 0; c < width; ++c) {
-        if (board[CellIndex(c, height - 1)] == 0)
-            return 0;
+        if (board[CellIndex(c, height - 1)] == 0) return 0;
     }
     return 1;
 }
@@ -64,30 +52,29 @@ void GameState::RemoveMarked()
         for (int r = 0; r < height; ++r) {
             const int i = CellIndex(c, r);
             if (marks[i] != 0) {
-                DrawCell(c, r, board[i], 1);
+                view.DrawCell(*this, c, r, board[i], 1);
                 marks[i] = 0;
                 board[i] = 0;
             }
         }
     }
-    Sleep(kFlashPauseMs);
+    view.FlashPause();
 
     for (int c = 0; c < width; ++c) {
         int w = 0;
         for (int r = 0; r < height; ++r) {
             const int colour = board[CellIndex(c, r)];
-            if (colour == 0)
-                continue;
+            if (colour == 0) continue;
             if (r != w) {
-                DrawCell(c, r, 0, 0);
+                view.DrawCell(*this, c, r, 0, 0);
                 board[CellIndex(c, w)] = colour;
-                DrawCell(c, w, colour, 0);
+                view.DrawCell(*this, c, w, colour, 0);
             }
             ++w;
         }
         for (int r = w; r < height; ++r) {
             board[CellIndex(c, r)] = 0;
-            DrawCell(c, r, 0, 0);
+            view.DrawCell(*this, c, r, 0, 0);
         }
     }
 }

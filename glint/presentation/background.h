@@ -3,7 +3,4 @@
 // which is also the board window's class background.
 #include <windows.h>
 
-inline HBRUSH MenuBrush()
-{
-    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1));
-}
+inline HBRUSH MenuBrush() { return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1)); }

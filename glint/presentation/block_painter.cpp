@@ -1,31 +1,32 @@
 // The block painter: a tile image with a plain and a flashing tile per colour,
 // the falling column's own image, and the cell and column drawing that copies
 // from them straight into the board window's held context.
-#include "engine/game_state.h"
+#include "presentation/window_view.h"
 
+#include "engine/game_state.h"
 #include "presentation/background.h"
 
-void GameState::ReplaceImages()
+void WindowView::ReplaceImages(const GameState& g)
 {
-    const int c = cellSize;
+    const int c = g.cellSize;
     SelectObject(hdcTiles, hbmTilesOld);
     DeleteObject(hbmTiles);
-    hbmTiles = CreateCompatibleBitmap(hdcBoard, (colorCount + 1) * c, 2 * c);
+    hbmTiles = CreateCompatibleBitmap(hdcBoard, (g.colorCount + 1) * c, 2 * c);
     SelectObject(hdcTiles, hbmTiles);
-    PaintTiles();
+    PaintTiles(g);
 
     SelectObject(hdcColumn, hbmColumnOld);
     DeleteObject(hbmColumn);
-    hbmColumn = CreateCompatibleBitmap(hdcBoard, c, columnLength * c);
+    hbmColumn = CreateCompatibleBitmap(hdcBoard, c, g.columnLength * c);
     SelectObject(hdcColumn, hbmColumn);
 }
 
-void GameState::PaintTiles()
+void WindowView::PaintTiles(const GameState& g)
 {
-    const int c = cellSize;
-    for (int i = 0; i <= colorCount; ++i) {
+    const int c = g.cellSize;
+    for (int i = 0; i <= g.colorCount; ++i) {
         for (int k = 0; k < 2; ++k) {
-            const COLORREF colour = palette[i];
+            const COLORREF colour = g.palette[i];
             HBRUSH brush = k == 0 ? CreateSolidBrush(colour) : CreateHatchBrush(HS_DIAGCROSS, colour);
             HPEN pen = CreatePen(PS_SOLID, 1, colour);
             HGDIOBJ oldBrush = SelectObject(hdcTiles, brush);
@@ -41,19 +42,19 @@ void GameState::PaintTiles()
     }
 }
 
-void GameState::PaintColumnImage()
+void WindowView::PaintColumnImage(const GameState& g)
 {
-    const int c = cellSize;
-    for (int i = 0; i < columnLength; ++i)
-        BitBlt(hdcColumn, 0, (columnLength - 1 - i) * c, c, c, hdcTiles, c * column[i], 0, SRCCOPY);
+    const int c = g.cellSize;
+    for (int i = 0; i < g.columnLength; ++i)
+        BitBlt(hdcColumn, 0, (g.columnLength - 1 - i) * c, c, c, hdcTiles, c * g.column[i], 0, SRCCOPY);
 }
 
-void GameState::DrawCell(int col, int row, int colour, int flash)
+void WindowView::DrawCell(const GameState& g, int col, int row, int colour, int flash)
 {
-    const int c = cellSize;
+    const int c = g.cellSize;
     const int x = col * c;
-    const int y = (height - row - 1) * c;
-    if (colour != 0 || hidden) {
+    const int y = (g.height - row - 1) * c;
+    if (colour != 0 || g.hidden) {
         BitBlt(hdcBoard, x, y, c, c, hdcTiles, colour * c, flash ? c : 0, SRCCOPY);
     } else {
         RECT cell{x, y, x + c, y + c};
@@ -61,35 +62,23 @@ void GameState::DrawCell(int col, int row, int colour, int flash)
     }
 }
 
-void GameState::DrawColumn()
+void WindowView::DrawColumn(const GameState& g)
 {
-    const int c = cellSize;
-    const int x = columnX * c;
-    const int y = (height - columnRow - columnLength) * c;
-    if (!hidden) {
-        BitBlt(hdcBoard, x, y, c, columnLength * c, hdcColumn, 0, 0, SRCCOPY);
+    const int c = g.cellSize;
+    const int x = g.columnX * c;
+    const int y = (g.height - g.columnRow - g.columnLength) * c;
+    if (!g.hidden) {
+        BitBlt(hdcBoard, x, y, c, g.columnLength * c, hdcColumn, 0, 0, SRCCOPY);
         return;
     }
-    for (int i = 0; i < columnLength; ++i)
-        BitBlt(hdcBoard, x, y + (columnLength - 1 - i) * c, c, c, hdcTiles, 0, 0, SRCCOPY);
+    for (int i = 0; i < g.columnLength; ++i)
+        BitBlt(hdcBoard, x, y + (g.columnLength - 1 - i) * c, c, c, hdcTiles, 0, 0, SRCCOPY);
 }
 
-void GameState::EraseColumn()
+void WindowView::EraseColumn(const GameState& g)
 {
-    const int c = cellSize;
-    RECT area{columnX * c, (height - columnRow - columnLength) * c, columnX * c + c,
-              (height - columnRow) * c};
+    const int c = g.cellSize;
+    RECT area{g.columnX * c, (g.height - g.columnRow - g.columnLength) * c, g.columnX * c + c,
+              (g.height - g.columnRow) * c};
     FillRect(hdcBoard, &area, MenuBrush());
-}
-
-void GameState::DrawBoard()
-{
-    for (int col = 0; col < width; ++col) {
-        for (int row = 0; row < height; ++row) {
-            const int colour = board[CellIndex(col, row)];
-            if (colour != 0)
-                DrawCell(col, row, hidden ? 0 : colour, 0);
-        }
-    }
-    DrawColumn();
 }

@@ -4,14 +4,6 @@
 
 #include <initializer_list>
 
-HWND hwndBoard = nullptr;
-HWND hwndScore = nullptr;
-HWND hwndLevel = nullptr;
-HWND hwndMode = nullptr;
-HWND hwndNext = nullptr;
-HWND hwndScoreList = nullptr;
-HFONT panelFont = nullptr;
-
 namespace {
 
 HWND Child(DWORD exStyle, const char* className, const char* text, DWORD style, HWND parent)
@@ -22,8 +14,10 @@ HWND Child(DWORD exStyle, const char* className, const char* text, DWORD style, 
 
 } // namespace
 
-void CreateChildWindows(HWND hwnd)
+ChildWindows CreateChildWindows(HWND hwnd)
 {
+    ChildWindows made;
+    auto& [hwndBoard, hwndScore, hwndLevel, hwndMode, hwndNext, hwndScoreList, panelFont] = made;
     hwndScore = Child(0, "button", "Score", BS_GROUPBOX, hwnd);
     hwndLevel = Child(0, "button", "Level", BS_GROUPBOX, hwnd);
     hwndMode = Child(0, "button", "Game Mode", BS_GROUPBOX, hwnd);
@@ -40,4 +34,5 @@ void CreateChildWindows(HWND hwnd)
                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_SWISS, nullptr);
     for (HWND window : {hwndNext, hwndLevel, hwndMode, hwndScoreList, hwndScore})
         SendMessageA(window, WM_SETFONT, WPARAM(panelFont), TRUE);
+    return made;
 }

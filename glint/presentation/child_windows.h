@@ -3,15 +3,18 @@
 // and the font of the panels and the list.
 #include <windows.h>
 
-extern HWND hwndBoard;
-extern HWND hwndScore;
-extern HWND hwndLevel;
-extern HWND hwndMode;
-extern HWND hwndNext;
-extern HWND hwndScoreList;
+// The board window's fall timer.
+inline constexpr UINT_PTR GAME_TIMER_ID = 0;
 
-// 12-pixel semibold sans serif; deleted by QuitGame.
-extern HFONT panelFont;
+struct ChildWindows {
+    HWND hwndBoard = nullptr;
+    HWND hwndScore = nullptr;
+    HWND hwndLevel = nullptr;
+    HWND hwndMode = nullptr;
+    HWND hwndNext = nullptr;
+    HWND hwndScoreList = nullptr;
+    HFONT panelFont = nullptr; // 12-pixel semibold sans serif; deleted by QuitGame
+};
 
 // The main window's WM_CREATE: makes the children, with position and size 0.
-void CreateChildWindows(HWND hwnd);
+ChildWindows CreateChildWindows(HWND hwnd);

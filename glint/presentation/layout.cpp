@@ -1,7 +1,7 @@
 #include "presentation/layout.h"
 
 #include "engine/game_state.h"
-#include "settings/game_mode.h"
+#include "presentation/window_view.h"
 
 #include <algorithm>
 
@@ -50,28 +50,25 @@ WindowLayout ComputeLayout(int fw, int fh, int W, int H, int width, int height)
     return l;
 }
 
-void LayoutWindows()
+void LayoutWindows(GameState& g, const WindowView& v, const GameSettingsRecord& s)
 {
-    GameState& g = *game;
     RECT window, client;
-    GetWindowRect(g.hwndMain, &window);
-    GetClientRect(g.hwndMain, &client);
+    GetWindowRect(v.hwndMain, &window);
+    GetClientRect(v.hwndMain, &client);
     const int fw = (window.right - window.left) - (client.right - client.left);
     const int fh = (window.bottom - window.top) - (client.bottom - client.top);
     RECT work;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
 
-    const GameSettingsRecord& s = GameSettings;
     const WindowLayout l = ComputeLayout(fw, fh, work.right - work.left, work.bottom - work.top, s.width, s.height);
-    g.Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, l.cellSize, s.sound,
-                s.showNext);
+    g.Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, l.cellSize, s.sound, s.showNext);
 
-    MoveWindow(g.hwndMain, l.mainWindow.left, l.mainWindow.top, l.mainWindow.right - l.mainWindow.left,
+    MoveWindow(v.hwndMain, l.mainWindow.left, l.mainWindow.top, l.mainWindow.right - l.mainWindow.left,
                l.mainWindow.bottom - l.mainWindow.top, TRUE);
-    Place(g.hwndBoard, l.board);
-    Place(g.hwndScore, l.score);
-    Place(g.hwndLevel, l.level);
-    Place(g.hwndMode, l.mode);
-    Place(g.hwndNext, l.next);
-    Place(g.hwndScoreList, l.list);
+    Place(v.hwndBoard, l.board);
+    Place(v.hwndScore, l.score);
+    Place(v.hwndLevel, l.level);
+    Place(v.hwndMode, l.mode);
+    Place(v.hwndNext, l.next);
+    Place(v.hwndScoreList, l.list);
 }

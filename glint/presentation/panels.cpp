@@ -4,7 +4,8 @@
 
 #include "engine/game_state.h"
 #include "presentation/background.h"
-#include "settings/game_mode.h"
+#include "presentation/window_view.h"
+#include "engine/game_settings.h"
 
 #include <cstdio>
 #include <cstring>
@@ -29,9 +30,8 @@ void DrawPanelText(HWND panel, const char* text, int num, int den, int pitchAndF
     FillRect(hdc, &t, MenuBrush());
 
     const int fontHeight = (t.top - t.bottom) * num / den; // negative: a character height
-    HFONT font = CreateFontA(fontHeight, 0, 0, 0, FW_HEAVY, TRUE, FALSE, FALSE, ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, pitchAndFamily,
-                             nullptr);
+    HFONT font = CreateFontA(fontHeight, 0, 0, 0, FW_HEAVY, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, pitchAndFamily, nullptr);
     HGDIOBJ oldFont = SelectObject(hdc, font);
     SetBkMode(hdc, TRANSPARENT);
     const UINT format = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
@@ -46,18 +46,18 @@ void DrawPanelText(HWND panel, const char* text, int num, int den, int pitchAndF
 
 } // namespace
 
-void GameState::DrawNext()
+void WindowView::DrawNext(const GameState& g)
 {
     HDC hdc = GetDC(hwndNext);
-    for (int k = 0; k < columnLength; ++k) {
-        const int b = nextColumn[columnLength - 1 - k]; // the top block in the top box
+    for (int k = 0; k < g.columnLength; ++k) {
+        const int b = g.nextColumn[g.columnLength - 1 - k]; // the top block in the top box
         const int y = kPreviewTop + kPreviewBox * k;
-        HBRUSH brush = CreateSolidBrush(palette[b]);
-        HPEN pen = CreatePen(PS_SOLID, 1, palette[b]);
+        HBRUSH brush = CreateSolidBrush(g.palette[b]);
+        HPEN pen = CreatePen(PS_SOLID, 1, g.palette[b]);
         HGDIOBJ oldBrush = SelectObject(hdc, brush);
         HGDIOBJ oldPen = SelectObject(hdc, pen);
         RECT box{kPreviewLeft, y, kPreviewLeft + kPreviewBox, y + kPreviewBox};
-        if (b != 0 && showNext) {
+        if (b != 0 && g.showNext) {
             DrawEdge(hdc, &box, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
             Rectangle(hdc, kPreviewLeft + 1, y + 1, kPreviewLeft + kPreviewBox - 1, y + kPreviewBox - 1);
         } else {
@@ -71,7 +71,7 @@ void GameState::DrawNext()
     ReleaseDC(hwndNext, hdc);
 }
 
-void GameState::ClearWindows()
+void WindowView::ClearWindows()
 {
     RECT area;
     GetClientRect(hwndBoard, &area);
@@ -85,22 +85,27 @@ void GameState::ClearWindows()
     ReleaseDC(hwndNext, hdc);
 }
 
-void GameState::DrawNumber(HWND panel, int value)
+void WindowView::DrawNumber(Panel panel, int value)
+{
+    DrawNumber(panel == Panel::Score ? hwndScore : hwndLevel, value);
+}
+
+void WindowView::DrawNumber(HWND panel, int value)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%d ", value);
     DrawPanelText(panel, text, 5, 9, FF_SWISS | FIXED_PITCH);
 }
 
-void GameState::DrawMode()
+void WindowView::DrawMode(const GameState& g)
 {
     char text[kGameModeBufferSize + 1];
-    FormatGameMode(text, kGameModeBufferSize);
+    FormatGameModeOf(text, kGameModeBufferSize, g.width, g.height, g.colorCount, g.criticalMass, g.columnLength);
     std::snprintf(text + std::strlen(text), sizeof text - std::strlen(text), " ");
     DrawPanelText(hwndMode, text, 2, 5, FF_SWISS);
 }
 
-void PaintMainWindow(HWND hwnd)
+void PaintMainWindow(HWND hwnd, GameState* g)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
@@ -108,7 +113,6 @@ void PaintMainWindow(HWND hwnd)
     RECT client;
     GetClientRect(hwnd, &client);
     DrawEdge(hdc, &client, EDGE_ETCHED, BF_TOP);
-    if (game)
-        game->RedrawPanels();
+    if (g) g->RedrawPanels();
     EndPaint(hwnd, &ps);
 }

@@ -3,5 +3,7 @@
 // the four panels.
 #include <windows.h>
 
-// The main window's WM_PAINT handling.
-void PaintMainWindow(HWND hwnd);
+class GameState;
+
+// The main window's WM_PAINT handling; g is the game object, when there is one.
+void PaintMainWindow(HWND hwnd, GameState* g);

@@ -29,8 +29,7 @@ std::span<const std::uint32_t> PixelsOf(const glint_art::ArtImage& image)
 
 std::span<const std::uint8_t> AlphaOf(const glint_art::ArtImage& image)
 {
-    if (!image.alpha)
-        return {};
+    if (!image.alpha) return {};
     return {image.alpha, std::size_t(image.width) * std::size_t(image.height)};
 }
 
@@ -43,6 +42,8 @@ rc::Script GameScript()
     using glint_art::pause_bitmap_123;
     using glint_art::pause_bitmap_123_x2;
 
+    // The script reads as the resource it makes.
+    // clang-format off
     return {
         rc::MENU(IDR_MAINMENU, {
             rc::POPUP("&Game", {
@@ -160,6 +161,7 @@ rc::Script GameScript()
         }),
         rc::RESOURCE(kWaveType, IDR_WAVE, std::span<const std::uint8_t>(glint_art::wave_126, glint_art::wave_126_size)),
     };
+    // clang-format on
 }
 
 } // namespace

@@ -3,14 +3,15 @@
 // a name and stored.
 #include <windows.h>
 
-// The name typed at the last good game of this run: at most 22 characters.
+struct Session;
+
+// The longest name the player can type.
 inline constexpr int kPlayerNameLength = 22;
-extern char playerName[kPlayerNameLength + 1];
 
 // WM_GAMEOVER of the main window; owner is the main window.
-void OnGameOver(HWND owner);
+void OnGameOver(Session& s, HWND owner);
 
-// Dialog 127, "Game over": asks for the name.
+// Dialog 127, "Game over": asks for the name (into the session's playerName).
 INT_PTR CALLBACK NameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Removes trailing blanks; a name of blanks only becomes empty.

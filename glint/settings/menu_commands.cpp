@@ -1,133 +1,115 @@
 #include "settings/menu_commands.h"
 
-#include "engine/game_state.h"
-#include "presentation/child_windows.h"
 #include "resources/resource_ids.h"
 #include "settings/score_store.h"
-#include "settings/score_table.h"
+#include "settings/session.h"
 #include "settings/settings_dialog.h"
 #include "settings/small_dialogs.h"
-#include "shell/board_window.h"
-#include "shell/program.h"
 
 namespace {
-
-// A game paused by minimising, to be resumed by restoring.
-bool resumeOnRestore = false;
 
 void Check(HWND hwnd, int id, bool on)
 {
     CheckMenuItem(GetMenu(hwnd), UINT(id), MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void ShowDialog(HWND hwnd, int dialog, DLGPROC proc)
+// The dialog's procedure finds the session through the creation parameter.
+void ShowDialog(Session& s, HWND hwnd, int dialog, DLGPROC proc)
 {
-    DialogBoxParamA(hInst, MAKEINTRESOURCEA(dialog), hwnd, proc, 0);
+    const auto instance = HINSTANCE(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE));
+    DialogBoxParamA(instance, MAKEINTRESOURCEA(dialog), hwnd, proc, LPARAM(&s));
 }
 
-void ToggleSound(HWND hwnd)
+void ToggleSound(Session& s, HWND hwnd)
 {
-    game->sound = !game->sound;
-    Check(hwnd, IDM_SOUND, game->sound == 1);
+    s.game->sound = !s.game->sound;
+    Check(hwnd, IDM_SOUND, s.game->sound == 1);
 }
 
-void ToggleShowNext(HWND hwnd)
+void ToggleShowNext(Session& s, HWND hwnd)
 {
-    game->SetShowNext(!game->showNext);
-    Check(hwnd, IDM_SHOWNEXT, game->showNext == 1);
+    s.game->SetShowNext(!s.game->showNext);
+    Check(hwnd, IDM_SHOWNEXT, s.game->showNext == 1);
 }
 
 struct Command {
     int id;
-    void (*run)(HWND hwnd);
+    void (*run)(Session& s, HWND hwnd);
 };
 
 constexpr Command kCommands[] = {
-    {IDM_EXIT, [](HWND) { QuitGame(); }},
-    {IDM_ABOUT, [](HWND hwnd) { ShowDialog(hwnd, IDD_ABOUT, AboutDlgProc); }},
-    {IDM_NEWGAME, [](HWND) { StartNewGame(); }},
-    {IDM_PARAMETERS, [](HWND hwnd) { ShowDialog(hwnd, IDD_SETTINGS, SettingsDlgProc); }},
-    {IDM_PAUSE, [](HWND hwnd) { ShowDialog(hwnd, IDD_PAUSE, PauseDlgProc); }},
+    {IDM_ABOUT, [](Session& s, HWND hwnd) { ShowDialog(s, hwnd, IDD_ABOUT, AboutDlgProc); }},
+    {IDM_NEWGAME, [](Session& s, HWND) { StartNewGame(s); }},
+    {IDM_PARAMETERS, [](Session& s, HWND hwnd) { ShowDialog(s, hwnd, IDD_SETTINGS, SettingsDlgProc); }},
+    {IDM_PAUSE, [](Session& s, HWND hwnd) { ShowDialog(s, hwnd, IDD_PAUSE, PauseDlgProc); }},
     {IDM_SOUND, ToggleSound},
     {IDM_SHOWNEXT, ToggleShowNext},
-    {IDM_SOLID, [](HWND) { SetColorStyle(ColorStyle::Solid); }},
-    {IDM_DITHERED, [](HWND) { SetColorStyle(ColorStyle::Dithered); }},
-    {IDM_VGA, [](HWND) { SetColorStyle(ColorStyle::Vga); }},
-    {IDM_CONTROLS, [](HWND hwnd) { ShowDialog(hwnd, IDD_CONTROLS, ControlsDlgProc); }},
+    {IDM_SOLID, [](Session& s, HWND) { SetColorStyle(s, ColorStyle::Solid); }},
+    {IDM_DITHERED, [](Session& s, HWND) { SetColorStyle(s, ColorStyle::Dithered); }},
+    {IDM_VGA, [](Session& s, HWND) { SetColorStyle(s, ColorStyle::Vga); }},
+    {IDM_CONTROLS, [](Session& s, HWND hwnd) { ShowDialog(s, hwnd, IDD_CONTROLS, ControlsDlgProc); }},
 };
 
 } // namespace
 
-void OnCommand(HWND hwnd, int id)
+void OnCommand(Session& s, HWND hwnd, int id)
 {
     for (const Command& command : kCommands) {
         if (command.id == id) {
-            command.run(hwnd);
+            command.run(s, hwnd);
             return;
         }
     }
 }
 
-void TickSoundAndNext(HWND hwnd)
+void TickSoundAndNext(Session& s)
 {
-    Check(hwnd, IDM_SOUND, game->sound != 0);
-    Check(hwnd, IDM_SHOWNEXT, game->showNext != 0);
+    Check(s.view->hwndMain, IDM_SOUND, s.game->sound != 0);
+    Check(s.view->hwndMain, IDM_SHOWNEXT, s.game->showNext != 0);
 }
 
-void StartNewGame()
+void StartNewGame(Session& s)
 {
-    LoadScores();
-    RefreshScoreRows(0, kScoreRows - 1);
-    game->ClearWindows();
-    game->NewGame();
-    gameRunning = 1;
-    resumeOnRestore = false;
-    EnableMenuItem(GetMenu(game->hwndMain), IDM_PAUSE, MF_BYCOMMAND | MF_ENABLED);
-    TickSoundAndNext(game->hwndMain);
+    LoadScores(s);
+    RefreshScoreRows(s, 0, kScoreRows - 1);
+    s.view->ClearWindows();
+    s.game->NewGame();
+    s.gameRunning = 1;
+    s.resumeOnRestore = false;
+    EnableMenuItem(GetMenu(s.view->hwndMain), IDM_PAUSE, MF_BYCOMMAND | MF_ENABLED);
+    TickSoundAndNext(s);
 }
 
-void PauseGame(int flag)
+void PauseGame(Session& s, int flag)
 {
-    gameRunning = flag ? 0 : 1;
-    game->hidden = flag ? 1 : 0;
-    game->DrawBoard();
+    s.gameRunning = flag ? 0 : 1;
+    s.game->hidden = flag ? 1 : 0;
+    s.game->DrawBoard();
 }
 
-void PauseForMinimise()
+void PauseForMinimise(Session& s)
 {
-    if (gameRunning != 1)
-        return;
-    PauseGame(1);
-    resumeOnRestore = true;
+    if (s.gameRunning != 1) return;
+    PauseGame(s, 1);
+    s.resumeOnRestore = true;
 }
 
-void ResumeAfterRestore()
+void ResumeAfterRestore(Session& s)
 {
-    if (!resumeOnRestore)
-        return;
-    resumeOnRestore = false;
-    PauseGame(0);
+    if (!s.resumeOnRestore) return;
+    s.resumeOnRestore = false;
+    PauseGame(s, 0);
 }
 
-void QuitGame()
+void SetColorStyle(Session& s, ColorStyle style)
 {
-    UnlockResource(waveResource);
-    if (panelFont) {
-        DeleteObject(panelFont);
-        panelFont = nullptr; // both quit paths run this
-    }
-    PostQuitMessage(0);
-}
-
-void SetColorStyle(ColorStyle style)
-{
-    HWND hwnd = game->hwndMain;
-    FillColorTable(style, hwnd);
+    HWND hwnd = s.view->hwndMain;
+    FillColorTable(s.currentColors, style, hwnd);
     Check(hwnd, IDM_DITHERED, style == ColorStyle::Dithered);
     Check(hwnd, IDM_SOLID, style == ColorStyle::Solid);
     Check(hwnd, IDM_VGA, style == ColorStyle::Vga);
-    game->PaintTiles();
-    game->PaintColumnImage();
+    s.view->PaintTiles(*s.game);
+    s.view->PaintColumnImage(*s.game);
     InvalidateRect(hwnd, nullptr, FALSE);
     UpdateWindow(hwnd);
 }

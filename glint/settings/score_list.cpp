@@ -1,7 +1,6 @@
 #include "settings/score_list.h"
 
-#include "engine/game_state.h"
-#include "settings/score_table.h"
+#include "settings/session.h"
 
 #include <windows.h>
 
@@ -34,7 +33,7 @@ void SetItemText(HWND list, int row, int subItem, char* text)
 
 } // namespace
 
-void InitScoreColumns()
+void InitScoreColumns(Session& s)
 {
     for (int i = 0; i < int(std::size(kColumns)); ++i) {
         char header[16];
@@ -45,14 +44,14 @@ void InitScoreColumns()
         column.cx = kColumns[i].width;
         column.pszText = header;
         column.iSubItem = i;
-        SendMessageA(game->hwndScoreList, LVM_INSERTCOLUMNA, WPARAM(i), LPARAM(&column));
+        SendMessageA(s.view->hwndScoreList, LVM_INSERTCOLUMNA, WPARAM(i), LPARAM(&column));
     }
 }
 
-void FillScoreList()
+void FillScoreList(Session& s)
 {
     for (int row = 0; row < kScoreRows; ++row) {
-        ScoreRecord& record = ScoreTable[row];
+        ScoreRecord& record = s.scoreTable[row];
         char name[sizeof record.name + 1] = {};
         char scoreText[sizeof record.scoreText + 1] = {};
         std::memcpy(name, record.name, sizeof record.name);
@@ -63,8 +62,8 @@ void FillScoreList()
         item.iItem = row;
         item.pszText = name;
         item.cchTextMax = 255;
-        SendMessageA(game->hwndScoreList, LVM_INSERTITEMA, 0, LPARAM(&item));
-        SetItemText(game->hwndScoreList, row, 0, name);
-        SetItemText(game->hwndScoreList, row, 1, scoreText);
+        SendMessageA(s.view->hwndScoreList, LVM_INSERTITEMA, 0, LPARAM(&item));
+        SetItemText(s.view->hwndScoreList, row, 0, name);
+        SetItemText(s.view->hwndScoreList, row, 1, scoreText);
     }
 }

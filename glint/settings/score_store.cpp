@@ -1,8 +1,7 @@
 #include "settings/score_store.h"
 
-#include "engine/game_state.h"
-#include "settings/game_mode.h"
 #include "settings/registry_keys.h"
+#include "settings/session.h"
 
 #include <windows.h>
 
@@ -24,19 +23,16 @@ void WriteTable(const char* key, const ScoreRecord* records)
     RegCloseKey(handle);
 }
 
-std::string KeyOfGameInPlay()
+std::string KeyOfGameInPlay(const GameState& g)
 {
     char mode[kGameModeBufferSize];
-    FormatGameMode(mode);
+    FormatGameMode(g, mode);
     return ScoresKeyOf(mode);
 }
 
 } // namespace
 
-std::string ScoresKeyOf(const char* gameMode)
-{
-    return std::string(kScoresKey) + gameMode;
-}
+std::string ScoresKeyOf(const char* gameMode) { return std::string(kScoresKey) + gameMode; }
 
 StoredRead ReadStoredTable(const char* key, ScoreRecord* records)
 {
@@ -44,56 +40,46 @@ StoredRead ReadStoredTable(const char* key, ScoreRecord* records)
     std::size_t size = 0;
     const StoredRead read = ReadLeadingBytes(HKEY_LOCAL_MACHINE, key, "", stored, sizeof stored, &size);
     ResetRecords(records);
-    if (read != StoredRead::Read)
-        return read;
+    if (read != StoredRead::Read) return read;
     std::memcpy(records, stored, size);
-    for (int row = 0; row < kScoreRows; ++row)
-        NormaliseRecord(records[row]);
+    for (int row = 0; row < kScoreRows; ++row) NormaliseRecord(records[row]);
     return read;
 }
 
 int InsertResult(ScoreRecord* records, const ScoreRecord& result, int score)
 {
     int row = 0;
-    while (row < kStoredPlaces && ScoreTextValue(records[row]) >= score)
-        ++row;
-    if (row == kStoredPlaces)
-        return kStoredPlaces;
-    for (int k = kScoreRows - 1; k > row; --k)
-        records[k] = records[k - 1];
+    while (row < kStoredPlaces && ScoreTextValue(records[row]) >= score) ++row;
+    if (row == kStoredPlaces) return kStoredPlaces;
+    for (int k = kScoreRows - 1; k > row; --k) records[k] = records[k - 1];
     records[row] = result;
     return row;
 }
 
-void LoadScores()
+void LoadScores(Session& s)
 {
     ScoreRecord table[kScoreRows];
-    ReadStoredTable(KeyOfGameInPlay().c_str(), table);
-    std::memcpy(ScoreTable, table, sizeof table);
-    SetNameText(ScoreTable[9], kLiveRowName);
-    SetScoreText(ScoreTable[9], 0);
+    ReadStoredTable(KeyOfGameInPlay(*s.game).c_str(), table);
+    std::memcpy(s.scoreTable, table, sizeof table);
+    SetNameText(s.scoreTable[9], kLiveRowName);
+    SetScoreText(s.scoreTable[9], 0);
 }
 
-void SaveScores()
+void SaveScores(Session& s)
 {
-    const std::string key = KeyOfGameInPlay();
-    const ScoreRecord result = ScoreTable[game->rankRow];
+    const std::string key = KeyOfGameInPlay(*s.game);
+    const ScoreRecord result = s.scoreTable[s.game->rankRow];
 
     win32::StoreLock lock(HKEY_LOCAL_MACHINE);
-    if (!lock.held())
-        return; // another copy may be saving: merging without the lock could lose its result
+    if (!lock.held()) return; // another copy may be saving: merging without the lock could lose its result
     ScoreRecord table[kScoreRows];
     if (ReadStoredTable(key.c_str(), table) == StoredRead::Unreadable)
         return; // a table of this one result must not replace results that cannot be read
-    const int row = InsertResult(table, result, game->score);
-    if (row < kStoredPlaces)
-        WriteTable(key.c_str(), table);
+    const int row = InsertResult(table, result, s.game->score);
+    if (row < kStoredPlaces) WriteTable(key.c_str(), table);
 
-    std::memcpy(ScoreTable, table, sizeof table);
-    game->rankRow = row;
+    std::memcpy(s.scoreTable, table, sizeof table);
+    s.game->rankRow = row;
 }
 
-void ClearScores()
-{
-    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kScoresKey);
-}
+void ClearScores() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kScoresKey); }

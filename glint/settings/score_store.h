@@ -9,17 +9,19 @@
 // The key of a game mode's table: kScoresKey followed by the mode.
 std::string ScoresKeyOf(const char* gameMode);
 
-// Reads the table of the game mode in play into ScoreTable (free places where there is
+struct Session;
+
+// Reads the table of the game mode in play into the session's score table (free places where there is
 // none, or it cannot be read), then puts the live row into row 9.
-void LoadScores();
+void LoadScores(Session& s);
 
 // Stores the game's result, the row at the game's rankRow, in the table of the game
 // mode in play. Under the store's lock the stored table is read again and the result
 // placed into it, so that results another copy of the game stored meanwhile stay;
-// ScoreTable and rankRow then show the table as stored. Without the lock, or when the
+// the session's table and rankRow then show the table as stored. Without the lock, or when the
 // stored table exists but cannot be read, nothing is written: the result shows for
 // this game only.
-void SaveScores();
+void SaveScores(Session& s);
 
 // Deletes the tables of every game mode.
 void ClearScores();

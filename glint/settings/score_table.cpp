@@ -1,6 +1,6 @@
 #include "settings/score_table.h"
 
-#include "engine/game_state.h"
+#include "settings/session.h"
 
 #include <commctrl.h>
 
@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-ScoreRecord ScoreTable[kScoreRows];
 
 namespace {
 
@@ -46,15 +44,7 @@ void ResetRecords(ScoreRecord* records)
     }
 }
 
-void ResetScores()
-{
-    ResetRecords(ScoreTable);
-}
-
-int ScoreTextValue(const ScoreRecord& record)
-{
-    return std::atoi(FieldText(record.scoreText).text);
-}
+int ScoreTextValue(const ScoreRecord& record) { return std::atoi(FieldText(record.scoreText).text); }
 
 void SetScoreText(ScoreRecord& record, int value)
 {
@@ -63,10 +53,7 @@ void SetScoreText(ScoreRecord& record, int value)
     SetField(record.scoreText, text);
 }
 
-void SetNameText(ScoreRecord& record, const char* text)
-{
-    SetField(record.name, text);
-}
+void SetNameText(ScoreRecord& record, const char* text) { SetField(record.name, text); }
 
 void NormaliseRecord(ScoreRecord& record)
 {
@@ -74,8 +61,7 @@ void NormaliseRecord(ScoreRecord& record)
 
     long long value = 0;
     for (char digit : record.scoreText) {
-        if (digit < '0' || digit > '9')
-            break;
+        if (digit < '0' || digit > '9') break;
         value = value * 10 + (digit - '0'); // at most 8 digits
     }
     const int capped = int(std::min<long long>(value, kLargestScoreText));
@@ -88,33 +74,30 @@ void NormaliseRecord(ScoreRecord& record)
 int MoveLiveRow(ScoreRecord* records, int rankRow, int score)
 {
     int row = 0;
-    while (row < rankRow && ScoreTextValue(records[row]) >= score)
-        ++row;
+    while (row < rankRow && ScoreTextValue(records[row]) >= score) ++row;
     ScoreRecord live = records[rankRow];
     SetScoreText(live, score);
-    for (int k = rankRow; k > row; --k)
-        records[k] = records[k - 1];
+    for (int k = rankRow; k > row; --k) records[k] = records[k - 1];
     records[row] = live;
     return row;
 }
 
-void UpdateRank()
-{
-    game->rankRow = MoveLiveRow(game->scoreRecords, game->rankRow, game->score);
-}
+void UpdateRank(Session& s) { s.view->UpdateRank(*s.game); }
 
-void RefreshScoreRows(int first, int last)
+void RefreshScoreRows(Session& s, int first, int last) { s.view->RefreshScoreRows(*s.game, first, last); }
+
+void WriteScoreRows(HWND list, const ScoreRecord* records, int first, int last)
 {
     for (int i = first; i <= last; ++i) {
-        const ScoreRecord& record = game->scoreRecords[i];
+        const ScoreRecord& record = records[i];
         FieldText name(record.name);
         FieldText scoreText(record.scoreText);
         LVITEMA item{};
         item.iSubItem = 0;
         item.pszText = name.text;
-        SendMessageA(game->hwndScoreList, LVM_SETITEMTEXTA, WPARAM(i), LPARAM(&item));
+        SendMessageA(list, LVM_SETITEMTEXTA, WPARAM(i), LPARAM(&item));
         item.iSubItem = 1;
         item.pszText = scoreText.text;
-        SendMessageA(game->hwndScoreList, LVM_SETITEMTEXTA, WPARAM(i), LPARAM(&item));
+        SendMessageA(list, LVM_SETITEMTEXTA, WPARAM(i), LPARAM(&item));
     }
 }

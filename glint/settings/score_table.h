@@ -1,6 +1,8 @@
 #pragma once
 // The score table of the game mode in play: nine stored places and the player's
 // live row, shown in the "Score Table" list view.
+#include <windows.h>
+
 #include <cstddef>
 
 struct ScoreRecord {
@@ -12,12 +14,11 @@ static_assert(sizeof(ScoreRecord) == 32, "the stored layout of one row");
 inline constexpr int kScoreRows = 10;
 inline constexpr char kLiveRowName[] = "YOU   ---->";
 
-// Process-wide, 320 bytes as stored; row 0 is the best.
-extern ScoreRecord ScoreTable[kScoreRows];
-static_assert(sizeof(ScoreTable) == 320, "the stored layout of the table");
+static_assert(sizeof(ScoreRecord[kScoreRows]) == 320, "the stored layout of the table");
 
-// Every row becomes "empty" with "0": of ScoreTable, or of a table of 10 rows.
-void ResetScores();
+struct Session;
+
+// Every row of a table of 10 rows becomes "empty" with "0".
 void ResetRecords(ScoreRecord* records);
 
 // The decimal value of a score text, read only within its 8 bytes.
@@ -40,7 +41,9 @@ void SetScoreText(ScoreRecord& record, int value);
 int MoveLiveRow(ScoreRecord* records, int rankRow, int score);
 
 // The same for the game in play: its scoreRecords, rankRow and score.
-void UpdateRank();
+void UpdateRank(Session& s);
 
 // Sets both list-view texts of rows first..last (inclusive) from the game's table.
-void RefreshScoreRows(int first, int last);
+void RefreshScoreRows(Session& s, int first, int last);
+// The same for any list view and table.
+void WriteScoreRows(HWND list, const ScoreRecord* records, int first, int last);

@@ -1,11 +1,11 @@
 #include "settings/settings_dialog.h"
 
-#include "engine/game_state.h"
 #include "presentation/layout.h"
 #include "resources/resource_ids.h"
-#include "settings/game_mode.h"
+#include "settings/dialog_session.h"
 #include "settings/menu_commands.h"
 #include "settings/score_store.h"
+#include "settings/session.h"
 #include "settings/settings_store.h"
 
 #include <algorithm>
@@ -32,30 +32,26 @@ constexpr SettingBar kBars[] = {
 
 constexpr int kPageStep = 10;
 
-// What the dialog opened with; "OK" restarts the game when a number differs from it.
-GameSettingsRecord snapshot;
-
 void ShowOnBar(HWND dialog, const SettingBar& b, int value)
 {
     SetScrollPos(GetDlgItem(dialog, b.bar), SB_CTL, value, TRUE);
     SetDlgItemInt(dialog, b.label, UINT(value), FALSE);
 }
 
-// The five numbers of the bars into GameSettings.
-void TakeBars(HWND dialog)
+// The five numbers of the bars into the settings record.
+void TakeBars(Session& s, HWND dialog)
 {
-    for (const SettingBar& b : kBars)
-        GameSettings.*b.field = GetScrollPos(GetDlgItem(dialog, b.bar), SB_CTL);
+    for (const SettingBar& b : kBars) s.gameSettings.*b.field = GetScrollPos(GetDlgItem(dialog, b.bar), SB_CTL);
 }
 
-// Sound and preview of the check boxes into the game object and GameSettings, and the menu ticks.
-void TakeChecks(HWND dialog)
+// Sound and preview of the check boxes into the game object and the settings record, and the menu ticks.
+void TakeChecks(Session& s, HWND dialog)
 {
     const int sound = IsDlgButtonChecked(dialog, IDC_SOUND) == BST_CHECKED ? 1 : 0;
     const int showNext = IsDlgButtonChecked(dialog, IDC_SHOWNEXT) == BST_CHECKED ? 1 : 0;
-    game->sound = GameSettings.sound = sound;
-    game->showNext = GameSettings.showNext = showNext;
-    TickSoundAndNext(game->hwndMain);
+    s.game->sound = s.gameSettings.sound = sound;
+    s.game->showNext = s.gameSettings.showNext = showNext;
+    TickSoundAndNext(s);
 }
 
 bool NumbersDiffer(const GameSettingsRecord& a, const GameSettingsRecord& b)
@@ -64,80 +60,68 @@ bool NumbersDiffer(const GameSettingsRecord& a, const GameSettingsRecord& b)
            a.criticalMass != b.criticalMass || a.columnLength != b.columnLength;
 }
 
-void OnInitDialog(HWND dialog)
+// Remembers what the dialog opened with: "OK" restarts the game when a number differs from it.
+void OnInitDialog(Session& s, HWND dialog)
 {
-    snapshot = GameSettings;
+    s.dialogSnapshot = s.gameSettings;
     for (const SettingBar& b : kBars) {
         SetScrollRange(GetDlgItem(dialog, b.bar), SB_CTL, b.low, b.high, FALSE);
-        ShowOnBar(dialog, b, GameSettings.*b.field);
+        ShowOnBar(dialog, b, s.gameSettings.*b.field);
     }
     // From the game object: the menu's toggles since the last save show here.
-    CheckDlgButton(dialog, IDC_SHOWNEXT, game->showNext ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(dialog, IDC_SOUND, game->sound ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_SHOWNEXT, s.game->showNext ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_SOUND, s.game->sound ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void OnOk(HWND dialog)
+void OnOk(Session& s, HWND dialog)
 {
-    TakeChecks(dialog);
-    TakeBars(dialog);
-    if (NumbersDiffer(GameSettings, snapshot)) {
-        LayoutWindows();
-        StartNewGame();
+    TakeChecks(s, dialog);
+    TakeBars(s, dialog);
+    if (NumbersDiffer(s.gameSettings, s.dialogSnapshot)) {
+        LayoutWindows(*s.game, *s.view, s.gameSettings);
+        StartNewGame(s);
     }
     EndDialog(dialog, IDOK);
 }
 
 void OnClassicGame(HWND dialog)
 {
-    for (const SettingBar& b : kBars)
-        ShowOnBar(dialog, b, kDefaultGameSettings.*b.field);
+    for (const SettingBar& b : kBars) ShowOnBar(dialog, b, kDefaultGameSettings.*b.field);
     CheckDlgButton(dialog, IDC_SHOWNEXT, BST_CHECKED);
     CheckDlgButton(dialog, IDC_SOUND, BST_CHECKED);
 }
 
-void OnSaveDefaults(HWND dialog)
+void OnSaveDefaults(Session& s, HWND dialog)
 {
-    TakeBars(dialog);
-    TakeChecks(dialog);
-    SaveSettings();
-    const GameSettingsRecord& s = GameSettings;
+    TakeBars(s, dialog);
+    TakeChecks(s, dialog);
+    SaveSettings(s.gameSettings);
+    const GameSettingsRecord& g = s.gameSettings;
     char text[512];
-    FormatSavedSettings(text, sizeof text, s.width, s.height, s.colorCount, s.columnLength, s.criticalMass, s.sound,
-                        s.showNext);
+    FormatSavedSettings(text, sizeof text, g.width, g.height, g.colorCount, g.columnLength, g.criticalMass, g.sound,
+                        g.showNext);
     MessageBoxA(dialog, text, "Settings saved", MB_ICONINFORMATION | MB_OK);
 }
 
-void OnClearScores(HWND dialog)
+void OnClearScores(Session& s, HWND dialog)
 {
     const int answer = MessageBoxA(dialog, "This button does destroy all your scores forever\n\nAre you sure?",
                                    "Excuse me...", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING);
-    if (answer != IDYES)
-        return;
+    if (answer != IDYES) return;
     ClearScores();
-    StartNewGame();
+    StartNewGame(s);
     EndDialog(dialog, IDC_CLEARSCORES);
 }
 
-void OnSettingsCommand(HWND dialog, int id)
+void OnSettingsCommand(Session& s, HWND dialog, int id)
 {
     switch (id) {
-    case IDOK:
-        OnOk(dialog);
-        break;
-    case IDCANCEL:
-        EndDialog(dialog, IDCANCEL);
-        break;
-    case IDC_CLASSIC:
-        OnClassicGame(dialog);
-        break;
-    case IDC_SAVEDEFAULTS:
-        OnSaveDefaults(dialog);
-        break;
-    case IDC_CLEARSCORES:
-        OnClearScores(dialog);
-        break;
-    default:
-        break; // the check boxes tick themselves
+    case IDOK: OnOk(s, dialog); break;
+    case IDCANCEL: EndDialog(dialog, IDCANCEL); break;
+    case IDC_CLASSIC: OnClassicGame(dialog); break;
+    case IDC_SAVEDEFAULTS: OnSaveDefaults(s, dialog); break;
+    case IDC_CLEARSCORES: OnClearScores(s, dialog); break;
+    default: break; // the check boxes tick themselves
     }
 }
 
@@ -150,8 +134,7 @@ void FormatSavedSettings(char* buffer, int size, int width, int height, int colo
                   "New default settings were saved successfully\n\nWidth:        \t%d\t\t\nHeight:       \t%d\n"
                   "Colors:       \t%d\nBlock Size:   \t%d\t\t\nCritical Mass:\t%d\nSound:        \t%s\n"
                   "Next Block:   \t%s",
-                  width, height, colorCount, columnLength, criticalMass, sound ? "On" : "Off",
-                  showNext ? "On" : "Off");
+                  width, height, colorCount, columnLength, criticalMass, sound ? "On" : "Off", showNext ? "On" : "Off");
 }
 
 void OnSettingsScroll(HWND dialog, HWND bar, int code, int thumb)
@@ -179,18 +162,15 @@ void OnSettingsScroll(HWND dialog, HWND bar, int code, int thumb)
 INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_INITDIALOG:
-        OnInitDialog(dialog);
-        return TRUE;
+    case WM_INITDIALOG: OnInitDialog(KeepSession(dialog, lParam), dialog); return TRUE;
     case WM_COMMAND:
-        OnSettingsCommand(dialog, LOWORD(wParam));
+        OnSettingsCommand(SessionOf(dialog), dialog, LOWORD(wParam));
         SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
         return TRUE;
     case WM_HSCROLL:
         OnSettingsScroll(dialog, reinterpret_cast<HWND>(lParam), LOWORD(wParam), short(HIWORD(wParam)));
         SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

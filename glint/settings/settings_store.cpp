@@ -20,23 +20,19 @@ struct FieldRange {
 
 // The ranges of the settings dialog's scroll bars and check boxes.
 constexpr FieldRange kRanges[] = {
-    {&GameSettingsRecord::width, 3, 20},
-    {&GameSettingsRecord::height, 5, 30},
-    {&GameSettingsRecord::colorCount, 3, 12},
-    {&GameSettingsRecord::criticalMass, 3, 6},
-    {&GameSettingsRecord::columnLength, 1, 4},
-    {&GameSettingsRecord::sound, 0, 1},
+    {&GameSettingsRecord::width, 3, 20},       {&GameSettingsRecord::height, 5, 30},
+    {&GameSettingsRecord::colorCount, 3, 12},  {&GameSettingsRecord::criticalMass, 3, 6},
+    {&GameSettingsRecord::columnLength, 1, 4}, {&GameSettingsRecord::sound, 0, 1},
     {&GameSettingsRecord::showNext, 0, 1},
 };
 
-void WriteSettings()
+void WriteSettings(const GameSettingsRecord& settings)
 {
     HKEY key;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
         return;
-    RegSetValueExA(key, kSettingsValue, 0, REG_NONE, reinterpret_cast<const BYTE*>(&GameSettings),
-                   sizeof GameSettings);
+    RegSetValueExA(key, kSettingsValue, 0, REG_NONE, reinterpret_cast<const BYTE*>(&settings), sizeof settings);
     RegCloseKey(key);
 }
 
@@ -47,30 +43,25 @@ GameSettingsRecord WithinRanges(const GameSettingsRecord& settings)
     GameSettingsRecord checked = settings;
     for (const FieldRange& range : kRanges) {
         const std::int32_t value = checked.*range.field;
-        if (value < range.low || value > range.high)
-            checked.*range.field = kDefaultGameSettings.*range.field;
+        if (value < range.low || value > range.high) checked.*range.field = kDefaultGameSettings.*range.field;
     }
     return checked;
 }
 
-void LoadSettings()
+void LoadSettings(GameSettingsRecord& settings)
 {
     // A shorter value replaces only the fields it covers; a longer one is read by its first 28 bytes.
-    GameSettingsRecord stored = GameSettings;
+    GameSettingsRecord stored = settings;
     switch (ReadLeadingBytes(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue, &stored, sizeof stored)) {
     case StoredRead::Read:
         // Something else may have written it: a width of 0 could not even be laid out.
-        GameSettings = WithinRanges(stored);
+        settings = WithinRanges(stored);
         break;
     case StoredRead::Absent:
-        WriteSettings(); // the first start: the values in force now
+        WriteSettings(settings); // the first start: the values in force now
         break;
-    case StoredRead::Unreadable:
-        break; // the defaults for this run; what is stored stays for a later start
+    case StoredRead::Unreadable: break; // the defaults for this run; what is stored stays for a later start
     }
 }
 
-void SaveSettings()
-{
-    WriteSettings();
-}
+void SaveSettings(const GameSettingsRecord& settings) { WriteSettings(settings); }

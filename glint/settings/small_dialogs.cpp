@@ -1,5 +1,6 @@
 #include "settings/small_dialogs.h"
 
+#include "settings/dialog_session.h"
 #include "settings/menu_commands.h"
 
 namespace {
@@ -10,10 +11,7 @@ void TakeKeyboard(HWND dialog)
     SetFocus(dialog);
 }
 
-bool Dismisses(UINT message)
-{
-    return message == WM_KEYDOWN || message == WM_LBUTTONDOWN || message == WM_CLOSE;
-}
+bool Dismisses(UINT message) { return message == WM_KEYDOWN || message == WM_LBUTTONDOWN || message == WM_CLOSE; }
 
 } // namespace
 
@@ -30,15 +28,15 @@ INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM, LPARAM)
     return FALSE;
 }
 
-INT_PTR CALLBACK PauseDlgProc(HWND dialog, UINT message, WPARAM, LPARAM)
+INT_PTR CALLBACK PauseDlgProc(HWND dialog, UINT message, WPARAM, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        PauseGame(1);
+        PauseGame(KeepSession(dialog, lParam), 1);
         TakeKeyboard(dialog);
         return TRUE;
     }
     if (Dismisses(message)) {
-        PauseGame(0);
+        PauseGame(SessionOf(dialog), 0);
         EndDialog(dialog, IDOK);
         return TRUE;
     }
@@ -47,11 +45,9 @@ INT_PTR CALLBACK PauseDlgProc(HWND dialog, UINT message, WPARAM, LPARAM)
 
 INT_PTR CALLBACK ControlsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
-    if (message != WM_COMMAND)
-        return FALSE;
+    if (message != WM_COMMAND) return FALSE;
     const int id = LOWORD(wParam);
-    if (id == IDOK || id == IDCANCEL)
-        EndDialog(dialog, id);
+    if (id == IDOK || id == IDCANCEL) EndDialog(dialog, id);
     SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
     return TRUE;
 }

@@ -1,9 +1,7 @@
 #include "shell/board_window.h"
 
-#include "engine/game_state.h"
 #include "engine/messages.h"
-
-int gameRunning = 0;
+#include "shell/program.h"
 
 namespace {
 
@@ -25,10 +23,9 @@ constexpr KeyAction kKeyTable[] = {
 LRESULT OnDestroy(HWND hwnd)
 {
     KillTimer(hwnd, GAME_TIMER_ID);
-    if (game) {
-        delete game;
-        game = nullptr;
-    }
+    Session& s = TheProgram().session;
+    s.game.reset(); // the view is released after the game that draws through it
+    s.view.reset();
     PostQuitMessage(0);
     return 0;
 }
@@ -37,20 +34,19 @@ LRESULT OnPaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
     BeginPaint(hwnd, &ps);
-    if (game)
-        game->DrawBoard();
+    if (GameState* game = TheProgram().session.game.get()) game->DrawBoard();
     EndPaint(hwnd, &ps);
     return 0;
 }
 
 LRESULT OnKeyDown(WPARAM key, LPARAM lParam)
 {
-    if (gameRunning != 1 || !game)
-        return 0;
+    const Session& s = TheProgram().session;
+    if (s.gameRunning != 1 || !s.game) return 0;
     const int count = LOWORD(lParam);
     for (const KeyAction& action : kKeyTable) {
         if (WPARAM(action.key) == key) {
-            action.act(*game, count);
+            action.act(*s.game, count);
             break;
         }
     }
@@ -62,17 +58,15 @@ LRESULT OnKeyDown(WPARAM key, LPARAM lParam)
 bool NoModalDialogOpen(HWND hwnd)
 {
     HWND top = hwnd;
-    while (GetWindowLongA(top, GWL_STYLE) & WS_CHILD)
-        top = GetParent(top);
+    while (GetWindowLongA(top, GWL_STYLE) & WS_CHILD) top = GetParent(top);
     return IsWindowEnabled(top);
 }
 
 LRESULT OnTimer(HWND hwnd, WPARAM id)
 {
-    if (NoModalDialogOpen(hwnd))
-        SetFocus(hwnd);
-    if (gameRunning == 1 && id == GAME_TIMER_ID && game)
-        game->Tick();
+    if (NoModalDialogOpen(hwnd)) SetFocus(hwnd);
+    const Session& s = TheProgram().session;
+    if (s.gameRunning == 1 && id == GAME_TIMER_ID && s.game) s.game->Tick();
     return 0;
 }
 
@@ -88,19 +82,12 @@ LRESULT OnSetSpeed(HWND hwnd, WPARAM interval)
 LRESULT CALLBACK BoardWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        return 0;
-    case WM_DESTROY:
-        return OnDestroy(hwnd);
-    case WM_PAINT:
-        return OnPaint(hwnd);
-    case WM_KEYDOWN:
-        return OnKeyDown(wParam, lParam);
-    case WM_TIMER:
-        return OnTimer(hwnd, wParam);
-    case WM_SETSPEED:
-        return OnSetSpeed(hwnd, wParam);
-    default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_CREATE: return 0;
+    case WM_DESTROY: return OnDestroy(hwnd);
+    case WM_PAINT: return OnPaint(hwnd);
+    case WM_KEYDOWN: return OnKeyDown(wParam, lParam);
+    case WM_TIMER: return OnTimer(hwnd, wParam);
+    case WM_SETSPEED: return OnSetSpeed(hwnd, wParam);
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }

@@ -4,6 +4,7 @@
 #include "sdl/sdl_host.h"
 #include "shell/program.h"
 #include "win32api/games_store.h"
+#include "win32api/layer.h"
 
 #include <cstdio>
 
@@ -15,11 +16,9 @@ int main()
         std::fprintf(stderr, "glint: cannot give up the games group\n");
         return 1;
     }
-    if (!sdlhost::install("glint"))
-        return 1;
+    if (!win32::InstallLayer(sdlhost::open("glint"))) return 1;
     const int code = WinMain(GetModuleHandleA(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
     // The quit paths leave the windows standing; the process's end takes them down.
-    if (IsWindow(hwndMain))
-        DestroyWindow(hwndMain);
+    if (IsWindow(TheProgram().hwndMain)) DestroyWindow(TheProgram().hwndMain);
     return code;
 }

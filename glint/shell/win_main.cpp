@@ -3,9 +3,6 @@
 // and the message loop.
 #include "shell/program.h"
 
-#include "engine/game_state.h"
-#include "presentation/child_windows.h"
-#include "presentation/colors.h"
 #include "presentation/layout.h"
 #include "resources/resource_ids.h"
 #include "resources/resources.h"
@@ -16,24 +13,16 @@
 #include "shell/board_window.h"
 #include "shell/main_window.h"
 
-HINSTANCE hInst = nullptr;
-HACCEL hAccel = nullptr;
-HWND hwndMain = nullptr;
-HGLOBAL waveResource = nullptr;
-const BYTE* waveData = nullptr;
+#include <memory>
 
 namespace {
 
-HBRUSH MenuColourBrush()
-{
-    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1));
-}
+HBRUSH MenuColourBrush() { return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1)); }
 
 } // namespace
 
-ATOM RegisterWindowClass(UINT style, WNDPROC proc, int classExtra, int windowExtra, HINSTANCE instance,
-                         HICON icon, HCURSOR cursor, HBRUSH background, LPCSTR menu, LPCSTR className,
-                         HICON smallIcon)
+ATOM RegisterWindowClass(UINT style, WNDPROC proc, int classExtra, int windowExtra, HINSTANCE instance, HICON icon,
+                         HCURSOR cursor, HBRUSH background, LPCSTR menu, LPCSTR className, HICON smallIcon)
 {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -54,16 +43,18 @@ ATOM RegisterWindowClass(UINT style, WNDPROC proc, int classExtra, int windowExt
 int StartUp(HINSTANCE instance)
 {
     RegisterGameResources();
+    Program& p = TheProgram();
+    Session& s = p.session;
 
-    hInst = instance;
-    hAccel = LoadAcceleratorsA(hInst, MAKEINTRESOURCEA(IDR_ACCELERATORS));
-    FillColorTable(ColorStyle::Dithered, nullptr); // every start, whatever was chosen before
+    HINSTANCE hInst = p.hInst = instance;
+    p.hAccel = LoadAcceleratorsA(hInst, MAKEINTRESOURCEA(IDR_ACCELERATORS));
+    FillColorTable(s.currentColors, ColorStyle::Dithered, nullptr); // every start, whatever was chosen before
 
     HRSRC wave = FindResourceA(hInst, MAKEINTRESOURCEA(IDR_WAVE), kWaveType);
-    waveResource = LoadResource(hInst, wave);
-    waveData = static_cast<const BYTE*>(LockResource(waveResource));
+    p.waveResource = LoadResource(hInst, wave);
+    p.waveData = static_cast<const BYTE*>(LockResource(p.waveResource));
 
-    LoadSettings();
+    LoadSettings(s.gameSettings);
 
     HICON icon = LoadIconA(hInst, MAKEINTRESOURCEA(IDI_GAME));
     if (!RegisterWindowClass(CS_HREDRAW | CS_VREDRAW, MainWndProc, 0, 0, hInst, icon, LoadCursorA(nullptr, IDC_ARROW),
@@ -74,28 +65,31 @@ int StartUp(HINSTANCE instance)
         return -1;
 
     // Created just beyond the screen's bottom-right corner; the layout brings it into view.
-    hwndMain = CreateWindowExA(0, "GST", "Prism Stacks 1.2", WS_VISIBLE | WS_SYSMENU | WS_MINIMIZEBOX,
-                               GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                               GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN), nullptr, nullptr,
-                               hInst, nullptr);
+    HWND hwndMain = p.hwndMain =
+        CreateWindowExA(0, "GST", "Prism Stacks 1.2", WS_VISIBLE | WS_SYSMENU | WS_MINIMIZEBOX,
+                        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXFULLSCREEN),
+                        GetSystemMetrics(SM_CYFULLSCREEN), nullptr, nullptr, hInst, nullptr);
 
-    game = new GameState(hwndMain, hwndBoard, hwndScore, hwndLevel, hwndMode, hwndNext, hwndScoreList, waveData,
-                         CurrentColors, ScoreTable);
-    LayoutWindows();
+    const ChildWindows& c = p.children;
+    s.view = std::make_unique<PlayView>(hwndMain, c.hwndBoard, c.hwndScore, c.hwndLevel, c.hwndMode, c.hwndNext,
+                                        c.hwndScoreList);
+    s.game = std::make_unique<GameState>(*s.view, p.waveData, s.currentColors.data(), s.scoreTable);
+    LayoutWindows(*s.game, *s.view, s.gameSettings);
 
-    LoadScores();
-    InitScoreColumns();
-    FillScoreList();
-    TickSoundAndNext(hwndMain);
-    StartNewGame();
+    LoadScores(s);
+    InitScoreColumns(s);
+    FillScoreList(s);
+    TickSoundAndNext(s);
+    StartNewGame(s);
     return 0;
 }
 
 int RunMessageLoop()
 {
+    const Program& p = TheProgram();
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0)) {
-        if (!TranslateAcceleratorA(hwndMain, hAccel, &msg)) {
+        if (!TranslateAcceleratorA(p.hwndMain, p.hAccel, &msg)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
@@ -106,7 +100,6 @@ int RunMessageLoop()
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     const int started = StartUp(instance);
-    if (started != 0)
-        return started;
+    if (started != 0) return started;
     return RunMessageLoop();
 }

@@ -7,7 +7,8 @@ namespace {
 
 // The runs of 8 and 18 blanks are part of the caption.
 constexpr const char* kNotice =
-    " Na tento test máte 20 minut. Čas je dostatečný, abyste stačili nejen test        vyplnit, ale i zkontrolovat. Ke správným výsledkům se doberete                  zkoumáním logických závislostí v jednotlivých úlohách.";
+    " Na tento test máte 20 minut. Čas je dostatečný, abyste stačili nejen test        vyplnit, ale i zkontrolovat. Ke "
+    "správným výsledkům se doberete                  zkoumáním logických závislostí v jednotlivých úlohách.";
 
 } // namespace
 

@@ -42,8 +42,7 @@ CommandButtonDef Button(const char* name, Place place, const char* caption)
 FormDef YesNo(const char* name, const char* question)
 {
     FormDef def = DialogFrame(name, "Dr. Kvelo", 359, 115);
-    def.controls = {Message("Label1", {8, 16, 345, 25}, question, 12),
-                    Button("Command1", {112, 72, 65, 25}, "Ano"),
+    def.controls = {Message("Label1", {8, 16, 345, 25}, question, 12), Button("Command1", {112, 72, 65, 25}, "Ano"),
                     Button("Command2", {184, 72, 65, 25}, "Ne")};
     return def;
 }
@@ -67,10 +66,8 @@ FormDef ZadejvekDefinition()
     def.controls = {
         Message("Label1", {8, 16, 345, 25}, "Nejdříve musíte zadat svůj věk", 12),
         Message("Label2", {24, 48, 313, 17}, "Po stisknutí  tlačítka \"ok\" se vrátíte zpět.", 9.75),
-        CommandButtonDef{.name = "Command1",
-                         .place = {149, 96, 65, 25},
-                         .caption = "Ok",
-                         .font = Font{"MS Sans Serif", 8.25}},
+        CommandButtonDef{
+            .name = "Command1", .place = {149, 96, 65, 25}, .caption = "Ok", .font = Font{"MS Sans Serif", 8.25}},
     };
     return def;
 }

@@ -17,7 +17,8 @@ const Font kRowFont{"Times New Roman", 9.75, true};
 
 LabelDef Bar(const char* name, int index, Place place, Color back, bool border)
 {
-    return LabelDef{.name = name, .index = index, .place = place, .back_color = back, .border = border, .visible = false};
+    return LabelDef{
+        .name = name, .index = index, .place = place, .back_color = back, .border = border, .visible = false};
 }
 
 // A text of the table; the design caption is always replaced before it shows.

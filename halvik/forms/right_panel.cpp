@@ -71,10 +71,10 @@ void AddRightPanel(std::vector<ControlDef>& c)
                               .value = 1});
 
     using namespace halvik_art;
-#define HALVIK_FACES(face)                                                                                   \
-    Faces { Picture::of(button_##face##_normal, button_##face##_normal_x2),                                 \
-            Picture::of(button_##face##_disabled, button_##face##_disabled_x2),                             \
-            Picture::of(button_##face##_pressed, button_##face##_pressed_x2) }
+#define HALVIK_FACES(face)                                                                                             \
+    Faces{Picture::of(button_##face##_normal, button_##face##_normal_x2),                                              \
+          Picture::of(button_##face##_disabled, button_##face##_disabled_x2),                                          \
+          Picture::of(button_##face##_pressed, button_##face##_pressed_x2)}
     c.push_back(Button("predchozi", {656, 424, 33, 24}, HALVIK_FACES(left), true, false));
     c.push_back(Button("dalsi", {696, 424, 33, 24}, HALVIK_FACES(right), true, false));
     c.push_back(Button("cmdstart", {656, 459, 73, 24}, HALVIK_FACES(start), true, true));

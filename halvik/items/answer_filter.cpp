@@ -11,7 +11,7 @@ int FilterAnswerKey(int code)
     if (code >= 'A' && code <= 'Z') return code;
     if (code >= 'a' && code <= 'z') return code - 32;
     if (code >= 154 && code <= 158) return code == 155 ? code : code - 16; // š ś ť ž; › stays
-    if (code >= 192 && code <= 223) return code;                          // capitals, × and ß
+    if (code >= 192 && code <= 223) return code;                           // capitals, × and ß
     if (code >= 224 && code <= 253) return code == 247 ? code : code - 32; // ŕ to ý; ÷ stays
     return 0;
 }

@@ -17,9 +17,9 @@ enum class ItemLayout {
 struct TestItem {
     std::int16_t number;
     ItemLayout layout;
-    int instruction;                          // 1 to 4
-    std::array<std::string_view, 3> prompts;  // the third is empty in LinkLayout
-    int maxLength;                            // characters the answer box takes
+    int instruction;                         // 1 to 4
+    std::array<std::string_view, 3> prompts; // the third is empty in LinkLayout
+    int maxLength;                           // characters the answer box takes
     std::string_view acceptedAnswer;
 };
 

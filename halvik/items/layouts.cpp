@@ -4,8 +4,7 @@
 
 namespace halvik {
 
-void TestForm::SetLayoutVisible(const char* prompts, int prompt_count, const char* lines, const char* box,
-                                bool visible)
+void TestForm::SetLayoutVisible(const char* prompts, int prompt_count, const char* lines, const char* box, bool visible)
 {
     for (int k = 1; k <= prompt_count; ++k) {
         stopl.label(prompts, k).set_visible(visible);

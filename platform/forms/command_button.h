@@ -7,8 +7,7 @@ namespace forms {
 
 class CommandButton : public PlacedControl {
 public:
-    CommandButton(Form& form, const CommandButtonDef& def)
-        : PlacedControl(form, def.name, def.index), def_(def)
+    CommandButton(Form& form, const CommandButtonDef& def) : PlacedControl(form, def.name, def.index), def_(def)
     {
         reset();
     }

@@ -30,8 +30,10 @@ void Control::set_visible(bool visible)
     touch();
     if (visible_ == visible) return;
     visible_ = visible;
-    if (windowless()) redraw();
-    else sync_window();
+    if (windowless())
+        redraw();
+    else
+        sync_window();
     state_changed();
 }
 
@@ -46,8 +48,10 @@ void Control::set_enabled(bool enabled)
     touch();
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (windowless()) redraw();
-    else sync_window();
+    if (windowless())
+        redraw();
+    else
+        sync_window();
     state_changed();
 }
 

@@ -57,12 +57,12 @@ struct LabelDef {
     Place place{};
     std::string caption{};
     Alignment alignment = Alignment::Left;
-    bool word_wrap = true;              // break lines at blanks; false: one line, cut off
+    bool word_wrap = true; // break lines at blanks; false: one line, cut off
     Color fore_color = Color::button_text();
     Color back_color = Color::button_face();
-    bool transparent = false;           // no background: what lies behind shows through
-    bool border = false;                // a one-pixel black frame inside the place
-    std::optional<Font> font{};         // the form's font when not given
+    bool transparent = false;   // no background: what lies behind shows through
+    bool border = false;        // a one-pixel black frame inside the place
+    std::optional<Font> font{}; // the form's font when not given
     bool visible = true;
     bool enabled = true;
 };
@@ -73,7 +73,7 @@ struct TextBoxDef {
     int index = kNoIndex;
     Place place{};
     std::string text{};
-    int max_length = 0;                 // characters; 0: no limit
+    int max_length = 0; // characters; 0: no limit
     Alignment alignment = Alignment::Left;
     Color fore_color = Color::window_text();
     Color back_color = Color::window();
@@ -99,10 +99,10 @@ struct PictureButtonDef {
     std::string name{};
     int index = kNoIndex;
     Place place{};
-    Picture picture{};                  // normal
-    Picture disabled_picture{};         // the normal one when not given
-    Picture pressed_picture{};          // the normal one when not given
-    std::string tooltip{};              // shown while the pointer rests on the button
+    Picture picture{};          // normal
+    Picture disabled_picture{}; // the normal one when not given
+    Picture pressed_picture{};  // the normal one when not given
+    std::string tooltip{};      // shown while the pointer rests on the button
     bool visible = true;
     bool enabled = true;
 };
@@ -112,7 +112,7 @@ struct LineDef {
     std::string name{};
     int index = kNoIndex;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int border_width = 1;               // pixels
+    int border_width = 1; // pixels
     Color border_color = Color::window_text();
     bool visible = true;
 };
@@ -137,13 +137,13 @@ struct TimerDef {
     bool enabled = true;
 };
 
-using ControlDef = std::variant<LabelDef, TextBoxDef, CommandButtonDef, PictureButtonDef, LineDef, VScrollBarDef,
-                                TimerDef>;
+using ControlDef =
+    std::variant<LabelDef, TextBoxDef, CommandButtonDef, PictureButtonDef, LineDef, VScrollBarDef, TimerDef>;
 
 struct MenuItemDef {
     std::string name{};
     std::string caption{};
-    Shortcut shortcut{};                // shown beside the caption ("Ctrl+S")
+    Shortcut shortcut{}; // shown beside the caption ("Ctrl+S")
     bool enabled = true;
 };
 
@@ -158,18 +158,18 @@ struct FormDef {
     std::string name{};
     std::string caption{};
     BorderStyle border_style = BorderStyle::FixedSingle;
-    bool control_box = true;            // system menu and close button (only with a title bar)
+    bool control_box = true; // system menu and close button (only with a title bar)
     bool min_button = false;
     bool max_button = false;
-    bool movable = true;                // false: its caption cannot be dragged
+    bool movable = true; // false: its caption cannot be dragged
     bool show_in_taskbar = true;
     Color back_color = Color::button_face();
-    Picture picture{};                  // drawn unscaled from the client area's top left
+    Picture picture{}; // drawn unscaled from the client area's top left
     Picture icon{};
     ScaleMode scale_mode = ScaleMode::Twips;
-    Font font{};                        // the font of controls without their own
-    int left = 0, top = 0;              // twips, the outer frame's top left on the screen
-    int width = 0, height = 0;          // twips, the outer size
+    Font font{};                             // the font of controls without their own
+    int left = 0, top = 0;                   // twips, the outer frame's top left on the screen
+    int width = 0, height = 0;               // twips, the outer size
     int client_width = 0, client_height = 0; // form units; when given, the size follows from them
     bool enabled = true;
     WindowState window_state = WindowState::Normal;

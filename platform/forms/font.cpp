@@ -16,9 +16,9 @@ HFONT FontHandle(const Font& font)
     Key key{font.face, pixels, font.bold, font.italic};
     auto it = cache.find(key);
     if (it != cache.end() && GetObjectType(it->second) == OBJ_FONT) return it->second;
-    HFONT made = CreateFontA(-pixels, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, 0, 0, EASTEUROPE_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                             font.face.c_str());
+    HFONT made =
+        CreateFontA(-pixels, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, 0, 0, EASTEUROPE_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, font.face.c_str());
     cache[key] = made;
     return made;
 }

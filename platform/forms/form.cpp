@@ -15,35 +15,35 @@ namespace {
 constexpr UINT_PTR kFirstTimerId = 0x4000;
 constexpr UINT kFirstMenuId = 0x100;
 
-template <typename... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-template <typename... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 } // namespace
 
 Form::Form(FormDef def) : def_(std::move(def))
 {
     for (const ControlDef& c : def_.controls) {
-        std::visit(Overloaded{
-                       [&](const LabelDef& d) { controls_.push_back(std::make_unique<Label>(*this, d)); },
-                       [&](const TextBoxDef& d) { controls_.push_back(std::make_unique<TextBox>(*this, d)); },
-                       [&](const CommandButtonDef& d) {
-                           controls_.push_back(std::make_unique<CommandButton>(*this, d));
-                       },
-                       [&](const PictureButtonDef& d) {
-                           controls_.push_back(std::make_unique<PictureButton>(*this, d));
-                       },
-                       [&](const LineDef& d) { controls_.push_back(std::make_unique<Line>(*this, d)); },
-                       [&](const VScrollBarDef& d) { controls_.push_back(std::make_unique<VScrollBar>(*this, d)); },
-                       [&](const TimerDef& d) {
-                           timers_.push_back(std::make_unique<Timer>(*this, d, kFirstTimerId + timers_.size()));
-                       },
-                   },
-                   c);
+        std::visit(
+            Overloaded{
+                [&](const LabelDef& d) { controls_.push_back(std::make_unique<Label>(*this, d)); },
+                [&](const TextBoxDef& d) { controls_.push_back(std::make_unique<TextBox>(*this, d)); },
+                [&](const CommandButtonDef& d) { controls_.push_back(std::make_unique<CommandButton>(*this, d)); },
+                [&](const PictureButtonDef& d) { controls_.push_back(std::make_unique<PictureButton>(*this, d)); },
+                [&](const LineDef& d) { controls_.push_back(std::make_unique<Line>(*this, d)); },
+                [&](const VScrollBarDef& d) { controls_.push_back(std::make_unique<VScrollBar>(*this, d)); },
+                [&](const TimerDef& d) {
+                    timers_.push_back(std::make_unique<Timer>(*this, d, kFirstTimerId + timers_.size()));
+                },
+            },
+            c);
     }
     for (const MenuDef& m : def_.menus)
         for (const MenuItemDef& item : m.items)
-            menu_items_.push_back(
-                std::make_unique<MenuItem>(*this, item, kFirstMenuId + UINT(menu_items_.size())));
+            menu_items_.push_back(std::make_unique<MenuItem>(*this, item, kFirstMenuId + UINT(menu_items_.size())));
     reset();
     RegisterForm(this);
 }
@@ -78,8 +78,8 @@ void Form::missing(std::string_view name, int index) const
         std::fprintf(stderr, "forms: form '%s' has no such control '%.*s'\n", def_.name.c_str(), int(name.size()),
                      name.data());
     else
-        std::fprintf(stderr, "forms: form '%s' has no such control '%.*s'(%d)\n", def_.name.c_str(),
-                     int(name.size()), name.data(), index);
+        std::fprintf(stderr, "forms: form '%s' has no such control '%.*s'(%d)\n", def_.name.c_str(), int(name.size()),
+                     name.data(), index);
     std::abort();
 }
 
@@ -135,8 +135,7 @@ void Form::restack(Control& control, int position)
     if (control.windowless()) {
         invalidate(control.bounds());
     } else if (HWND h = control.hwnd()) {
-        SetWindowPos(h, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(h, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 
@@ -200,8 +199,7 @@ void Form::move(int left, int top, int width, int height)
 {
     load();
     if (hwnd_)
-        MoveWindow(hwnd_, TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height),
-                   TRUE);
+        MoveWindow(hwnd_, TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height), TRUE);
 }
 
 void Form::set_left(int v) { move(v, top(), width(), height()); }

@@ -26,7 +26,8 @@
 
 namespace forms {
 
-template <typename T> class ControlArray;
+template <typename T>
+class ControlArray;
 
 // The window procedure of every form.
 LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
@@ -96,11 +97,13 @@ public:
     }
     Line& line(std::string_view name, int index = kNoIndex) { return control<Line>(name, index); }
     VScrollBar& scroll_bar(std::string_view name, int index = kNoIndex) { return control<VScrollBar>(name, index); }
-    template <typename T> T& control(std::string_view name, int index = kNoIndex);
+    template <typename T>
+    T& control(std::string_view name, int index = kNoIndex);
     Timer& timer(std::string_view name, int index = kNoIndex);
     MenuItem& menu_item(std::string_view name);
     // Every element of a control array, by index.
-    template <typename T> ControlArray<T> array(std::string_view name);
+    template <typename T>
+    ControlArray<T> array(std::string_view name);
     // The control that has the keyboard focus on this form, if any.
     Control* active_control();
 

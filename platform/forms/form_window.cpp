@@ -13,8 +13,7 @@ namespace {
 
 bool has_title_bar(const FormDef& d)
 {
-    return d.border_style != BorderStyle::None &&
-           (!d.caption.empty() || d.control_box || d.min_button || d.max_button);
+    return d.border_style != BorderStyle::None && (!d.caption.empty() || d.control_box || d.min_button || d.max_button);
 }
 
 DWORD style_of(const FormDef& d)
@@ -103,8 +102,8 @@ void Form::create_window()
         Form* active = FromWindow(GetActiveWindow());
         owner = active && active != this ? active->hwnd_ : HiddenOwner();
     }
-    HWND made = CreateWindowExA(ex, class_name(def_).c_str(), caption_.c_str(), style, x, y, w, h, owner, menu_,
-                                nullptr, this);
+    HWND made =
+        CreateWindowExA(ex, class_name(def_).c_str(), caption_.c_str(), style, x, y, w, h, owner, menu_, nullptr, this);
     hwnd_ = made;
     if (!hwnd_) {
         if (menu_) DestroyMenu(menu_);
@@ -252,8 +251,7 @@ LRESULT Form::handle(UINT msg, WPARAM wparam, LPARAM lparam)
             if (c->hwnd() != child) continue;
             // Where the focus returns when the form is activated again.
             if (HIWORD(wparam) == EN_SETFOCUS || HIWORD(wparam) == BN_SETFOCUS) last_focus_ = child;
-            if (auto* box = dynamic_cast<TextBox*>(c.get()); box && HIWORD(wparam) == EN_CHANGE)
-                box->text_changed();
+            if (auto* box = dynamic_cast<TextBox*>(c.get()); box && HIWORD(wparam) == EN_CHANGE) box->text_changed();
             if (auto* button = dynamic_cast<CommandButton*>(c.get()); button && HIWORD(wparam) == BN_CLICKED)
                 button->click();
             break;

@@ -27,10 +27,26 @@ void Line::change(int& field, int value)
     redraw();
 }
 
-int Line::x1() { touch(); return x1_; }
-int Line::y1() { touch(); return y1_; }
-int Line::x2() { touch(); return x2_; }
-int Line::y2() { touch(); return y2_; }
+int Line::x1()
+{
+    touch();
+    return x1_;
+}
+int Line::y1()
+{
+    touch();
+    return y1_;
+}
+int Line::x2()
+{
+    touch();
+    return x2_;
+}
+int Line::y2()
+{
+    touch();
+    return y2_;
+}
 void Line::set_x1(int v) { change(x1_, v); }
 void Line::set_y1(int v) { change(y1_, v); }
 void Line::set_x2(int v) { change(x2_, v); }
@@ -63,8 +79,7 @@ RECT Line::bounds() const
     const Form& f = form();
     int ax = f.to_pixels(x1_), ay = f.to_pixels(y1_), bx = f.to_pixels(x2_), by = f.to_pixels(y2_);
     int pad = width_ / 2 + 1; // round ends reach half the width past the end points
-    return RECT{std::min(ax, bx) - pad, std::min(ay, by) - pad, std::max(ax, bx) + pad + 1,
-                std::max(ay, by) + pad + 1};
+    return RECT{std::min(ax, bx) - pad, std::min(ay, by) - pad, std::max(ax, bx) + pad + 1, std::max(ay, by) + pad + 1};
 }
 
 void Line::paint(HDC dc)

@@ -67,8 +67,7 @@ void MenuItem::update()
 #ifdef FORMS_HAVE_MENUS
     HMENU bar = form_->menu_handle();
     if (!bar) return;
-    ModifyMenuA(bar, id_, MF_BYCOMMAND | MF_STRING | (enabled_ ? MF_ENABLED : MF_GRAYED), id_,
-                menu_text().c_str());
+    ModifyMenuA(bar, id_, MF_BYCOMMAND | MF_STRING | (enabled_ ? MF_ENABLED : MF_GRAYED), id_, menu_text().c_str());
     DrawMenuBar(form_->hwnd());
 #endif
 }

@@ -10,7 +10,7 @@ namespace forms {
 
 struct Picture {
     int width = 0, height = 0;
-    const std::uint32_t* pixels = nullptr; // rows from the top; not owned
+    const std::uint32_t* pixels = nullptr;        // rows from the top; not owned
     const std::uint32_t* double_pixels = nullptr; // 2 width x 2 height of them, or none
 
     explicit operator bool() const { return pixels && width > 0 && height > 0; }

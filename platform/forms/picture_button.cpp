@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kClass = "FormsPictureButton";
 constexpr UINT_PTR kHoverTimer = 1;
-constexpr UINT kHoverPoll = 100;   // ms between looks at where the pointer is
+constexpr UINT kHoverPoll = 100;     // ms between looks at where the pointer is
 constexpr DWORD kTooltipDelay = 500; // ms the pointer rests before the tooltip shows
 
 std::unordered_map<HWND, PictureButton*>& buttons()
@@ -51,8 +51,8 @@ void PictureButton::attach()
 {
     register_class(&Proc);
     RECT r = bounds();
-    hwnd_ = CreateWindowExA(0, kClass, "", WS_CHILD, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                            form().hwnd(), nullptr, nullptr, nullptr);
+    hwnd_ = CreateWindowExA(0, kClass, "", WS_CHILD, r.left, r.top, r.right - r.left, r.bottom - r.top, form().hwnd(),
+                            nullptr, nullptr, nullptr);
     if (!hwnd_) return;
     buttons()[hwnd_] = this;
     SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -105,8 +105,10 @@ void PictureButton::paint()
     if (!dc) return;
     const Picture& normal = def_.picture;
     const Picture* picture = &normal;
-    if (!enabled_ && def_.disabled_picture) picture = &def_.disabled_picture;
-    else if (enabled_ && pressed_ && def_.pressed_picture) picture = &def_.pressed_picture;
+    if (!enabled_ && def_.disabled_picture)
+        picture = &def_.disabled_picture;
+    else if (enabled_ && pressed_ && def_.pressed_picture)
+        picture = &def_.pressed_picture;
     RECT r;
     GetClientRect(hwnd_, &r);
     if (picture->width < r.right || picture->height < r.bottom) FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));

@@ -9,8 +9,7 @@ namespace forms {
 
 class PictureButton : public PlacedControl {
 public:
-    PictureButton(Form& form, const PictureButtonDef& def)
-        : PlacedControl(form, def.name, def.index), def_(def)
+    PictureButton(Form& form, const PictureButtonDef& def) : PlacedControl(form, def.name, def.index), def_(def)
     {
         reset();
     }
@@ -42,9 +41,9 @@ private:
     std::string tooltip_;
     HWND hwnd_ = nullptr;
     bool pressed_ = false;
-    bool tracking_ = false;   // the left button went down on it and is held
+    bool tracking_ = false; // the left button went down on it and is held
     bool hovering_ = false;
-    bool tip_done_ = false;   // shown or cancelled by a click: not again until the pointer leaves
+    bool tip_done_ = false; // shown or cancelled by a click: not again until the pointer leaves
     DWORD hover_since_ = 0;
     Handler on_click_;
 };

@@ -22,8 +22,8 @@ void VScrollBar::reset()
 void VScrollBar::attach()
 {
     RECT r = bounds();
-    hwnd_ = CreateWindowExA(0, "scrollbar", "", WS_CHILD | SBS_VERT, r.left, r.top, r.right - r.left,
-                            r.bottom - r.top, form().hwnd(), nullptr, nullptr, nullptr);
+    hwnd_ = CreateWindowExA(0, "scrollbar", "", WS_CHILD | SBS_VERT, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                            form().hwnd(), nullptr, nullptr, nullptr);
     if (!hwnd_) return;
     apply_range();
     SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

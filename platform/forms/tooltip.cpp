@@ -98,8 +98,8 @@ void ShowTooltip(HWND tool, std::string_view text)
 
     HWND owner = tool;
     while (GetWindowLongA(owner, GWL_STYLE) & WS_CHILD) owner = GetParent(owner);
-    s.window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kClass, "", WS_POPUP | WS_BORDER,
-                               x, y, width, height, owner, nullptr, nullptr, nullptr);
+    s.window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kClass, "", WS_POPUP | WS_BORDER, x,
+                               y, width, height, owner, nullptr, nullptr, nullptr);
     if (s.window) ShowWindow(s.window, SW_SHOWNA);
 }
 

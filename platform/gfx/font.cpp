@@ -212,7 +212,8 @@ Font::Font(std::unique_ptr<Impl> impl, const FontRequest& request) : impl_(std::
     m.underline_offset = std::max(1, scale(-face->underline_position, ppem, upem) - m.underline_thickness / 2);
     if (m.underline_offset + m.underline_thickness > m.descent)
         m.underline_offset = std::max(1, m.descent - m.underline_thickness);
-    m.strikeout_offset = (os2 && os2->yStrikeoutPosition > 0) ? scale(os2->yStrikeoutPosition, ppem, upem) : m.ascent / 3;
+    m.strikeout_offset =
+        (os2 && os2->yStrikeoutPosition > 0) ? scale(os2->yStrikeoutPosition, ppem, upem) : m.ascent / 3;
 }
 
 Font::~Font() = default;
@@ -237,8 +238,8 @@ int Font::draw(Surface& dst, const Region& clip, Point at, std::u32string_view t
     return draw_glyphs(dst, clip, at.x, at.y + metrics_.ascent, text, color, nullptr, 1);
 }
 
-int Font::draw_for(const Font& layout, int scale, Surface& dst, const Region& clip, Point at,
-                   std::u32string_view text, Pixel color)
+int Font::draw_for(const Font& layout, int scale, Surface& dst, const Region& clip, Point at, std::u32string_view text,
+                   Pixel color)
 {
     return draw_glyphs(dst, clip, at.x, at.y + layout.metrics_.ascent * scale, text, color, &layout, scale);
 }

@@ -21,9 +21,9 @@ struct FontMetrics {
     int external_leading = 0; // extra space the face suggests between lines
     int ave_char_width = 0;
     int max_char_width = 0;
-    int underline_offset = 0;    // below the baseline, to the line's top
+    int underline_offset = 0; // below the baseline, to the line's top
     int underline_thickness = 1;
-    int strikeout_offset = 0;    // above the baseline, to the line's top
+    int strikeout_offset = 0; // above the baseline, to the line's top
 };
 
 class Font {

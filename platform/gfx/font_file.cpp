@@ -82,7 +82,7 @@ FT_Error open_face_file(FT_Library library, const std::string& path, int index, 
 {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return FT_Err_Cannot_Open_Resource;
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
         close(fd);
         return FT_Err_Cannot_Open_Resource;

@@ -156,8 +156,7 @@ FaceWish face_wish(const FontRequest& request)
         default: return {kSans, weight, true};
         }
     }
-    if (name == "ms sans serif" || name == "ms shell dlg" || name == "ms shell dlg 2" ||
-        name == "microsoft sans serif")
+    if (name == "ms sans serif" || name == "ms shell dlg" || name == "ms shell dlg 2" || name == "microsoft sans serif")
         return {kSans, weight, true, 90};
     if (name == "arial") return {kSans, weight, true};
     if (name == "system") return {kSans, std::max(weight, 700), true};

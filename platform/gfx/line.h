@@ -13,7 +13,6 @@ void draw_thin_line(Surface& dst, const Region& clip, Point a, Point b, Pixel co
 // A line `width` pixels wide with round ends: every pixel whose centre lies closer than
 // width / 2 to the segment. Odd widths centre on the pixels of a and b, even widths on
 // their top left corners, so a horizontal or vertical line is exactly `width` pixels thick.
-void draw_wide_line(Surface& dst, const Region& clip, Point a, Point b, int width, Pixel color,
-                    const Grid& grid = {});
+void draw_wide_line(Surface& dst, const Region& clip, Point a, Point b, int width, Pixel color, const Grid& grid = {});
 
 } // namespace gfx

@@ -12,7 +12,7 @@ public:
     Region() = default;
     explicit Region(const Rect& r) { add(r); }
 
-    void add(const Rect& r);        // union
+    void add(const Rect& r); // union
     void subtract(const Rect& r);
     void intersect(const Rect& r);
     void translate(int dx, int dy);

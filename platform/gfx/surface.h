@@ -59,7 +59,11 @@ public:
     // Many scattered pieces (memory bitmaps are drawn on a lot and never presented) are
     // folded into their bounding box, so marking stays cheap.
     void damage(const Rect& r);
-    void damage_all() { damage_.clear(); damage_.add(bounds()); }
+    void damage_all()
+    {
+        damage_.clear();
+        damage_.add(bounds());
+    }
     const Region& damaged() const { return damage_; }
     void clear_damage() { damage_.clear(); }
 

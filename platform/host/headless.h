@@ -15,9 +15,9 @@ namespace host {
 class HeadlessHost : public Host {
 public:
     struct WindowRecord {
-        WindowSpec spec;        // outer follows move_window, title follows set_title
+        WindowSpec spec; // outer follows move_window, title follows set_title
         ShowState state = ShowState::Hidden;
-        gfx::Surface pixels;    // what has been presented so far
+        gfx::Surface pixels; // what has been presented so far
         int presents = 0;
         bool destroyed = false;
         bool has_icon = false;
@@ -62,7 +62,7 @@ public:
     void set_clipboard_text(std::string_view text) override { clipboard_ = std::string(text); }
 
     // ---- Set by the test ----------------------------------------------------------------
-    void set_screen(const gfx::Rect& r) { screen_ = r; }      // the work area is not changed
+    void set_screen(const gfx::Rect& r) { screen_ = r; } // the work area is not changed
     void set_work_area(const gfx::Rect& r) { work_area_ = r; }
     void set_dpi(int dpi) { dpi_ = dpi; }
     // Windows created from now on get surfaces this many times finer.
@@ -83,7 +83,7 @@ public:
     void mouse_move(WindowId window, gfx::Point pos, unsigned buttons = 0);
     void mouse_down(WindowId window, gfx::Point pos, int button = 1);
     void mouse_up(WindowId window, gfx::Point pos, int button = 1);
-    void window_event(EventType type, WindowId window); // Close, Minimized, Restored, FocusIn, ...
+    void window_event(EventType type, WindowId window);      // Close, Minimized, Restored, FocusIn, ...
     void window_moved(WindowId window, gfx::Point top_left); // the user dragged it there
     bool has_pending_events() const;
 

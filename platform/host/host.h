@@ -27,30 +27,30 @@ enum Modifier : unsigned { kShift = 1, kCtrl = 2, kAlt = 4 };
 enum class ShowState { Hidden, Normal, Minimized };
 
 struct WindowSpec {
-    std::string title;        // UTF-8
-    gfx::Rect outer;          // screen rectangle of the whole window, frame included
-    bool in_taskbar = true;   // false for backdrops, dialogs, tool windows
-    WindowId owner = 0;       // stays above its owner (dialogs)
-    bool popup_menu = false;  // a menu drop-down: no focus of its own
+    std::string title;       // UTF-8
+    gfx::Rect outer;         // screen rectangle of the whole window, frame included
+    bool in_taskbar = true;  // false for backdrops, dialogs, tool windows
+    WindowId owner = 0;      // stays above its owner (dialogs)
+    bool popup_menu = false; // a menu drop-down: no focus of its own
 };
 
 enum class EventType {
-    KeyDown,     // key, modifiers, repeat
-    KeyUp,       // key, modifiers
-    Text,        // text (UTF-8), from the keyboard layout / input method
-    MouseDown,   // window, pos (window coordinates), button (1 left, 2 middle, 3 right)
+    KeyDown,   // key, modifiers, repeat
+    KeyUp,     // key, modifiers
+    Text,      // text (UTF-8), from the keyboard layout / input method
+    MouseDown, // window, pos (window coordinates), button (1 left, 2 middle, 3 right)
     MouseUp,
-    MouseMove,   // window, pos, buttons held (bit 0 left)
-    MouseLeave,  // window: the pointer left it
-    Close,       // window: the system asks to close it (close box, Alt+F4 of the system)
-    Minimized,   // window: the system minimised it
-    Restored,    // window: the system restored it
-    Moved,       // window: the system moved it (the user dragged its caption); pos is its new
-                 // outer top left corner in screen coordinates
-    FocusIn,     // window got the keyboard focus from the system
+    MouseMove,  // window, pos, buttons held (bit 0 left)
+    MouseLeave, // window: the pointer left it
+    Close,      // window: the system asks to close it (close box, Alt+F4 of the system)
+    Minimized,  // window: the system minimised it
+    Restored,   // window: the system restored it
+    Moved,      // window: the system moved it (the user dragged its caption); pos is its new
+                // outer top left corner in screen coordinates
+    FocusIn,    // window got the keyboard focus from the system
     FocusOut,
-    Exposed,     // window needs its pixels again
-    Quit,        // the process is asked to end (SIGTERM, session end)
+    Exposed, // window needs its pixels again
+    Quit,    // the process is asked to end (SIGTERM, session end)
 };
 
 struct Event {

@@ -10,7 +10,4 @@ extern "C" const char* __lsan_default_suppressions()
 }
 
 // Used suppressions are expected: no report of them at every exit.
-extern "C" const char* __lsan_default_options()
-{
-    return "print_suppressions=0";
-}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

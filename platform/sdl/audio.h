@@ -32,7 +32,7 @@ private:
     SDL_AudioSpec spec_{};
     bool subsystem_ = false;
     bool unavailable_ = false; // opening failed once: no sound device on this machine
-    Uint64 buffer_ms_ = 0; // one device buffer: how long the last part still sounds
+    Uint64 buffer_ms_ = 0;     // one device buffer: how long the last part still sounds
     Uint64 last_end_ = 0;
 };
 

@@ -51,7 +51,8 @@ int SdlHost::dpi() { return LogicalDpi(physical_dpi(), scale_); }
 // many times its size.
 int SdlHost::wayland_output_scale()
 {
-    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* probe =
+        SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!probe) return 1;
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(probe, &w, &h);

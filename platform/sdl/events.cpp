@@ -22,12 +22,13 @@ void SdlHost::sleep_ms(host::Millis ms)
 
 bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
 {
-    work_area_.reset(); // the desktop may have changed meanwhile
+    work_area_.reset();         // the desktop may have changed meanwhile
     gfx::release_font_lookup(); // until a face not yet found is asked for
     for (;;) {
         host::Millis now = now_ms();
         host::Millis wake = deadline;
-        if (Uint64 due = sound_.close_due()) wake = wake == host::kNoDeadline ? host::Millis(due) : std::min(wake, host::Millis(due));
+        if (Uint64 due = sound_.close_due())
+            wake = wake == host::kNoDeadline ? host::Millis(due) : std::min(wake, host::Millis(due));
 
         SDL_Event e;
         int got = 0;
@@ -95,10 +96,8 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
         out.buttons = e.motion.state & 7; // bit 0 left, 1 middle, 2 right
         out.modifiers = modifier_bits(SDL_GetModState());
         return find(out.window) != nullptr;
-    case SDL_WINDOWEVENT:
-        return translate_window_event(e.window, out);
-    default:
-        return false;
+    case SDL_WINDOWEVENT: return translate_window_event(e.window, out);
+    default: return false;
     }
 }
 
@@ -108,9 +107,7 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
     Window* w = find(out.window);
     if (!w) return false;
     switch (e.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-        out.type = host::EventType::Close;
-        return true;
+    case SDL_WINDOWEVENT_CLOSE: out.type = host::EventType::Close; return true;
     case SDL_WINDOWEVENT_MINIMIZED:
         // The layer's own minimising comes back from the system too: report only the user's.
         if (w->state == host::ShowState::Minimized) return false;
@@ -140,9 +137,7 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
         if (w->popup) return false; // a menu never holds the focus
         out.type = e.event == SDL_WINDOWEVENT_FOCUS_GAINED ? host::EventType::FocusIn : host::EventType::FocusOut;
         return true;
-    case SDL_WINDOWEVENT_LEAVE:
-        out.type = host::EventType::MouseLeave;
-        return true;
+    case SDL_WINDOWEVENT_LEAVE: out.type = host::EventType::MouseLeave; return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         w->copy_all = true; // SDL made a new window surface
         return false;
@@ -161,8 +156,7 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
             SDL_UpdateWindowSurface(w->sdl);
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

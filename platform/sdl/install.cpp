@@ -32,8 +32,8 @@ void no_display(std::string_view program, const std::string& why)
 // Drivers that show nothing; SDL falls back to them silently.
 bool invisible_driver(const char* name)
 {
-    return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
-                    std::strcmp(name, "evdev") == 0);
+    return name &&
+           (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 || std::strcmp(name, "evdev") == 0);
 }
 
 // Without a session bus, libdbus (which SDL asks for input methods) starts one of its
@@ -49,11 +49,11 @@ void no_bus_of_our_own()
 
 } // namespace
 
-bool install(std::string_view program)
+std::unique_ptr<host::Host> open(std::string_view program)
 {
     if (!env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY") && !env_set("SDL_VIDEODRIVER")) {
         no_display(program, "DISPLAY is not set");
-        return false;
+        return nullptr;
     }
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     const bool wayland = env_set("SDL_VIDEODRIVER") ? std::strcmp(chosen, "wayland") == 0 : !env_set("DISPLAY");
@@ -61,7 +61,7 @@ bool install(std::string_view program)
     // seat (no keyboard or pointer at all, like a headless one): say so instead.
     if (wayland && wayland::connected() && !wayland::has_seat()) {
         no_display(program, "the Wayland compositor offers no keyboard or pointer (no seat)");
-        return false;
+        return nullptr;
     }
     // Our own pixel buffers go straight to the window: no GL renderer behind the
     // window surface (100 MB more, slower start, and the X window re-created). SDL has
@@ -89,18 +89,25 @@ bool install(std::string_view program)
         std::string why = display && *display ? "cannot open DISPLAY " + std::string(display) : SDL_GetError();
         SDL_Quit();
         no_display(program, why);
-        return false;
+        return nullptr;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (invisible_driver(driver) && !env_set("SDL_VIDEODRIVER")) {
         std::string why = std::string("only SDL's invisible '") + driver + "' video driver could start";
         SDL_Quit();
         no_display(program, why);
-        return false;
+        return nullptr;
     }
     auto sdl_host = std::make_unique<SdlHost>();
     sdl_host->choose_scale(std::strcmp(driver, "wayland") == 0, ScaleOverride(std::getenv(kScaleVariable)));
-    host::install(std::move(sdl_host));
+    return sdl_host;
+}
+
+bool install(std::string_view program)
+{
+    auto host = open(program);
+    if (!host) return false;
+    host::install(std::move(host));
     return true;
 }
 

@@ -1,13 +1,20 @@
 #pragma once
-// Choosing the real host: programs call sdlhost::install() first thing in main().
+// Choosing the real host: programs open it first thing in main() and set the layer up
+// on it (win32::InstallLayer(sdlhost::open("name"))).
+#include "host/host.h"
+
+#include <memory>
 #include <string_view>
 
 namespace sdlhost {
 
-// Installs the SDL2 host (host::install). With no display to show windows on it
-// prints one line saying so, naming `program`, to stderr and returns false:
-// the program then exits with a non-zero status instead of running unseen. When the
-// display goes away later, the process ends by itself the same way, within a second.
+// Opens the SDL2 host. With no display to show windows on it prints one line saying
+// so, naming `program`, to stderr and returns nullptr: the program then exits with a
+// non-zero status instead of running unseen. When the display goes away later, the
+// process ends by itself the same way, within a second.
+std::unique_ptr<host::Host> open(std::string_view program);
+
+// open() and host::install(), for programs of the host alone; false without a display.
 bool install(std::string_view program);
 
 } // namespace sdlhost

@@ -112,7 +112,7 @@ private:
     std::function<bool(host::WindowId, gfx::Point)> is_caption_;
     int dpi_ = 0; // the screen's own
     int scale_ = 1;
-    int unit_ = 1;         // SDL coordinate units per logical pixel: the scale under X11, 1 under Wayland
+    int unit_ = 1;          // SDL coordinate units per logical pixel: the scale under X11, 1 under Wayland
     bool high_dpi_ = false; // Wayland windows drawn at the output's scale
     // Asking costs a round trip to the X server; the answer holds until events are read again.
     std::optional<gfx::Rect> work_area_;

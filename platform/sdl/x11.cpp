@@ -163,7 +163,8 @@ void put_pixels(SDL_Window* window, const gfx::Surface& surface, std::span<const
         GC gc = XCreateGC(display, xwindow, GCForeground, &values);
         for (const gfx::Rect& part : parts) {
             gfx::Rect r = part.intersected(surface.bounds());
-            if (!r.empty()) XFillRectangle(display, xwindow, gc, r.left, r.top, unsigned(r.width()), unsigned(r.height()));
+            if (!r.empty())
+                XFillRectangle(display, xwindow, gc, r.left, r.top, unsigned(r.width()), unsigned(r.height()));
         }
         XFreeGC(display, gc);
         finish(display, wait);
@@ -171,9 +172,9 @@ void put_pixels(SDL_Window* window, const gfx::Surface& surface, std::span<const
     }
     // Xlib only reads the pixels; the image is a view of the surface, not a copy.
     char* pixels = reinterpret_cast<char*>(const_cast<gfx::Pixel*>(surface.row(0)));
-    XImage* image = XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
-                                 ZPixmap, 0, pixels, unsigned(surface.width()), unsigned(surface.height()), 32,
-                                 surface.width() * 4);
+    XImage* image =
+        XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)), ZPixmap, 0,
+                     pixels, unsigned(surface.width()), unsigned(surface.height()), 32, surface.width() * 4);
     if (!image) return;
     // Our pixels are words in this machine's byte order; Xlib converts when the server's differs.
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;

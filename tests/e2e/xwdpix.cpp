@@ -24,7 +24,8 @@ struct Dump {
 
     std::uint32_t raw(int x, int y) const
     {
-        const unsigned char* p = data.data() + pixels_at + std::size_t(y) * bytes_per_line + std::size_t(x) * (bits_per_pixel / 8);
+        const unsigned char* p =
+            data.data() + pixels_at + std::size_t(y) * bytes_per_line + std::size_t(x) * (bits_per_pixel / 8);
         std::uint32_t v = 0;
         int n = bits_per_pixel / 8;
         for (int i = 0; i < n; ++i) v |= std::uint32_t(p[msb_first ? i : n - 1 - i]) << (8 * (n - 1 - i));

@@ -18,8 +18,8 @@ constexpr double pi = std::numbers::pi;
 Point cerebrum_point(double t)
 {
     double x = std::cos(t), y = std::sin(t);
-    if (y > 0) y *= 0.62 + 0.18 * x;  // underside: flatter, deeper at the front
-    if (x > 0) x *= 1.06;             // occipital lobe reaches further back
+    if (y > 0) y *= 0.62 + 0.18 * x; // underside: flatter, deeper at the front
+    if (x > 0) x *= 1.06;            // occipital lobe reaches further back
     double bump = 1 + 0.05 * (value_noise(std::cos(t) * 4 + 9, std::sin(t) * 4 + 9, 77) - 0.5);
     return {x * bump, y * bump};
 }
@@ -79,7 +79,8 @@ Mask brain_outline(int w, int h, double cx, double cy, double rx, double ry, dou
             if (edge <= 0) continue;
             double px = x + 0.5, py = y + 0.5;
             double n = fold_at(px, py);
-            double g = std::hypot(fold_at(px + 0.5, py) - fold_at(px - 0.5, py), fold_at(px, py + 0.5) - fold_at(px, py - 0.5));
+            double g = std::hypot(fold_at(px + 0.5, py) - fold_at(px - 0.5, py),
+                                  fold_at(px, py + 0.5) - fold_at(px, py - 0.5));
             if (g < 1e-9) continue;
             double c = clamp01(line_width * 0.45 + 0.5 - std::abs(n) / g);
             c *= smoothstep(0.0, 0.1, edge) * (1 - clear.at(x, y));

@@ -19,7 +19,7 @@ std::vector<std::uint8_t> chime_samples_u8()
         {4327.7, 0.12, 0.012}, // 2.76 x: the bell's metallic edge
         {2349.3, 0.18, 0.030}, // a fifth above, for a friendlier chord colour
     };
-    const int attack = 28;  // about 2.5 ms: quick but without a click
+    const int attack = 28;   // about 2.5 ms: quick but without a click
     const int release = 220; // the last 20 ms fade to silence
     std::vector<std::uint8_t> out(chime_samples);
     for (int i = 0; i < chime_samples; ++i) {

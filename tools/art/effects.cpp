@@ -75,7 +75,8 @@ Mask emboss(const Mask& height, double lx, double ly)
     return out;
 }
 
-template <class Op> static Mask combine(const Mask& a, const Mask& b, Op op)
+template <class Op>
+static Mask combine(const Mask& a, const Mask& b, Op op)
 {
     Mask out(a.width, a.height);
     for (std::size_t i = 0; i < a.v.size(); ++i) out.v[i] = op(a.v[i], b.v[i]);

@@ -64,7 +64,8 @@ Image orange_fur(int w, int h, std::uint32_t seed, double ox, double oy, int sca
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             // Tufts: broad light and shade over the strands.
-            double tuft = fbm(((x + 0.5) / scale - 0.5 + ox) / 28.0, ((y + 0.5) / scale - 0.5 + oy) / 28.0, seed ^ 0xabcu, 3);
+            double tuft =
+                fbm(((x + 0.5) / scale - 0.5 + ox) / 28.0, ((y + 0.5) / scale - 0.5 + oy) / 28.0, seed ^ 0xabcu, 3);
             double t = strands.at(x, y) * 0.8 + (tuft - 0.5) * 0.7 + 0.12;
             t = clamp01(0.5 + (t - 0.5) * 1.25);
             img.at(x, y) = ramp(colors, t);

@@ -82,9 +82,8 @@ Image about_picture(int k)
     plain.bevel = 0.5;
     paint_letters(img, ver, plain);
 
-    Mask band = fill_sdf(w, h, [k](double x, double y) {
-        return sd_round_box(x, y, 6 * k, 174 * k, 194 * k, 194 * k, 6 * k);
-    });
+    Mask band =
+        fill_sdf(w, h, [k](double x, double y) { return sd_round_box(x, y, 6 * k, 174 * k, 194 * k, 194 * k, 6 * k); });
     img.paint(band, hex(0x1a0600), 0.6);
     TextStyle credit;
     credit.em = 10.5 * k;
@@ -105,8 +104,7 @@ Image pause_picture(int k)
     darken_around(img, word, 7 * k, 0.55);
     LetterLook look;
     look.scale = k;
-    look.fill =
-        vertical_gradient({{0.0, hex(0xffe680)}, {0.45, hex(0xffa020)}, {1.0, hex(0xe04a00)}}, 24 * k, 55 * k);
+    look.fill = vertical_gradient({{0.0, hex(0xffe680)}, {0.45, hex(0xffa020)}, {1.0, hex(0xe04a00)}}, 24 * k, 55 * k);
     look.outline = hex(0x2a0a00);
     look.outline_width = 2.0 * k;
     look.shadow_opacity = 0.8;

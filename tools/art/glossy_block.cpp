@@ -30,7 +30,8 @@ void draw_glossy_block(Image& img, double left, double top, double size, BlockCo
     Mask gloss = fill_sdf(img.width, img.height, [&](double x, double y) {
         return sd_ellipse(x, y, left + size * 0.5, top + size * 0.27, size * 0.34, size * 0.19);
     });
-    img.paint_with(gloss, [&](int, int) { return hex(0xffffff); }, 0.45);
+    img.paint_with(
+        gloss, [&](int, int) { return hex(0xffffff); }, 0.45);
 }
 
 } // namespace art

@@ -17,7 +17,10 @@ Image halvik_background()
 
     // Smoky dark blue, deepest at the top left, sinking to black at the bottom right.
     const std::vector<Stop> sky = {
-        {0.00, hex(0x0f2f78)}, {0.35, hex(0x081c52)}, {0.70, hex(0x030a22)}, {1.00, hex(0x000000)},
+        {0.00, hex(0x0f2f78)},
+        {0.35, hex(0x081c52)},
+        {0.70, hex(0x030a22)},
+        {1.00, hex(0x000000)},
     };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -54,7 +57,8 @@ Image halvik_background()
             for (int y = 0; y < tile_h; ++y)
                 for (int x = 0; x < tile_w; ++x) {
                     int px = ox + x, py = oy + y;
-                    if (px >= 0 && py >= 0 && px < w && py < h) words.at(px, py) = std::max(words.at(px, py), tile.at(x, y));
+                    if (px >= 0 && py >= 0 && px < w && py < h)
+                        words.at(px, py) = std::max(words.at(px, py), tile.at(x, y));
                 }
         }
     Mask slope = emboss(blur(words, 1.3), -1, -1);

@@ -25,16 +25,42 @@ Palette palette_for(ButtonState state)
 {
     switch (state) {
     case ButtonState::Normal:
-        return {hex(0xf03a24), hex(0xc40c08), hex(0xffc0b0), hex(0xff6a50), hex(0x8a0000), hex(0x280000),
-                hex(0x000000), hex(0xff8a70), 1, 1, false};
+        return {hex(0xf03a24),
+                hex(0xc40c08),
+                hex(0xffc0b0),
+                hex(0xff6a50),
+                hex(0x8a0000),
+                hex(0x280000),
+                hex(0x000000),
+                hex(0xff8a70),
+                1,
+                1,
+                false};
     case ButtonState::Disabled:
-        return {hex(0xcacaca), hex(0xb4b4b4), hex(0xffffff), hex(0xdedede), hex(0x8a8a8a), hex(0x404040),
-                hex(0x7a7a7a), hex(0xf4f4f4), 1, 1, false};
-    case ButtonState::Pressed:
-        break;
+        return {hex(0xcacaca),
+                hex(0xb4b4b4),
+                hex(0xffffff),
+                hex(0xdedede),
+                hex(0x8a8a8a),
+                hex(0x404040),
+                hex(0x7a7a7a),
+                hex(0xf4f4f4),
+                1,
+                1,
+                false};
+    case ButtonState::Pressed: break;
     }
-    return {hex(0xffa020), hex(0xf07000), hex(0x502000), hex(0xa04a00), hex(0xffb860), hex(0xffe0a0),
-            hex(0xffff00), hex(0x000000), 1, 1, true};
+    return {hex(0xffa020),
+            hex(0xf07000),
+            hex(0x502000),
+            hex(0xa04a00),
+            hex(0xffb860),
+            hex(0xffe0a0),
+            hex(0xffff00),
+            hex(0x000000),
+            1,
+            1,
+            true};
 }
 
 // Face and two-pixel bevel: light on the top and left, dark on the bottom and right

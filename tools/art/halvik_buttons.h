@@ -10,7 +10,7 @@ namespace art {
 enum class ButtonState { Normal, Disabled, Pressed };
 
 // At `scale` the same pictures drawn that many times larger, for dense screens.
-Image arrow_button(bool points_left, ButtonState state, int scale = 1);         // 33 x 25
+Image arrow_button(bool points_left, ButtonState state, int scale = 1);        // 33 x 25
 Image word_button(std::u32string_view word, ButtonState state, int scale = 1); // 73 x 25
 
 } // namespace art

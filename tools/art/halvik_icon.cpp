@@ -47,9 +47,7 @@ Image halvik_icon(int size)
         return std::pow(u, 2.6) + std::pow(std::max(v, 0.0), 2.2);
     };
     // Inside the opening the bowl's front wall is not seen: there the ball or the dark inside shows.
-    auto in_bowl = [&](double x, double y) {
-        return y >= rim_y && bowl_shape(x, y) <= 1 && !in_opening(x, y);
-    };
+    auto in_bowl = [&](double x, double y) { return y >= rim_y && bowl_shape(x, y) <= 1 && !in_opening(x, y); };
 
     // Back to front: the far half of the rim, the ball, the bowl, the near half of the rim.
     img.paint(fill_sampled(n, n, 4, [&](double x, double y) { return y < rim_y && in_rim(x, y); }), hex(0x800000));

@@ -32,10 +32,7 @@ Color ramp(const std::vector<Stop>& stops, double t)
     return stops.back().color;
 }
 
-double Mask::clamped(int x, int y) const
-{
-    return at(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
-}
+double Mask::clamped(int x, int y) const { return at(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)); }
 
 double Mask::bilinear(double x, double y) const
 {

@@ -37,7 +37,7 @@ struct Mask {
     Mask(int w, int h, double fill = 0) : width(w), height(h), v(std::size_t(w) * std::size_t(h), fill) {}
     double& at(int x, int y) { return v[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
     double at(int x, int y) const { return v[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
-    double clamped(int x, int y) const; // edge pixels repeat outside
+    double clamped(int x, int y) const;        // edge pixels repeat outside
     double bilinear(double x, double y) const; // pixel centres at integer + 0.5
 };
 
@@ -57,7 +57,8 @@ struct Image {
     void blend(int x, int y, Color c, double a);
     // The mask's coverage times opacity, placed with its top left at (dx, dy).
     void paint(const Mask& m, Color c, double opacity = 1.0, int dx = 0, int dy = 0);
-    template <class ColorAt> void paint_with(const Mask& m, ColorAt color_at, double opacity = 1.0)
+    template <class ColorAt>
+    void paint_with(const Mask& m, ColorAt color_at, double opacity = 1.0)
     {
         for (int y = 0; y < height && y < m.height; ++y)
             for (int x = 0; x < width && x < m.width; ++x)

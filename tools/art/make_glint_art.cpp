@@ -29,7 +29,8 @@ int main(int argc, char** argv)
     bool ok = true;
     if (!args.source_dir.empty()) {
         SourceWriter out("glint_art", "make_glint_art");
-        out.image("about_bitmap_113", about, "Bitmap 113, the About picture: title, version 1.2 and credit on orange fur");
+        out.image("about_bitmap_113", about,
+                  "Bitmap 113, the About picture: title, version 1.2 and credit on orange fur");
         out.image("pause_bitmap_123", pause, "Bitmap 123, the pause picture: \"Paused\" on orange fur");
         out.image("about_bitmap_113_x2", about_x2, "Bitmap 113 drawn at twice the size");
         out.image("pause_bitmap_123_x2", pause_x2, "Bitmap 123 drawn at twice the size");

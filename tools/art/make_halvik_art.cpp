@@ -43,8 +43,7 @@ int main(int argc, char** argv)
     for (const Face& f : faces)
         for (auto [state, state_name] : states)
             for (int scale : {1, 2}) { // and at twice the size, for screens of two device pixels per pixel
-                Image img =
-                    f.arrow ? arrow_button(f.arrow == 1, state, scale) : word_button(f.word, state, scale);
+                Image img = f.arrow ? arrow_button(f.arrow == 1, state, scale) : word_button(f.word, state, scale);
                 pictures.push_back({std::string("button_") + f.name + "_" + state_name + (scale == 2 ? "_x2" : ""),
                                     std::string("Button picture, ") + f.what + ", " + state_name +
                                         (scale == 2 ? ", drawn at twice the size" : ""),
@@ -60,7 +59,8 @@ int main(int argc, char** argv)
         ok = out.write(args.source_dir) && ok;
     }
     if (!args.preview_dir.empty())
-        for (const Named& p : pictures) ok = write_preview_png(p.pixels, args.preview_dir + "/" + p.name + ".png") && ok;
+        for (const Named& p : pictures)
+            ok = write_preview_png(p.pixels, args.preview_dir + "/" + p.name + ".png") && ok;
     for (int size : kDesktopIconSizes)
         if (!args.icons_dir.empty())
             ok = write_png(to_pixels(halvik_icon(size), false), icon_file(args.icons_dir, size)) && ok;

@@ -6,7 +6,8 @@
 namespace art {
 namespace {
 
-template <class T> void write_array(std::ostringstream& out, const std::vector<T>& values, int per_line, const char* fmt)
+template <class T>
+void write_array(std::ostringstream& out, const std::vector<T>& values, int per_line, const char* fmt)
 {
     char buf[16];
     for (std::size_t i = 0; i < values.size(); ++i) {

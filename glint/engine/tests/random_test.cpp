@@ -21,17 +21,13 @@ TEST(Random, DrawsAreTheHighBitsOfTheNextState)
     }
 }
 
-constexpr std::uint32_t Step(std::uint32_t s)
-{
-    return s * 214013u + 2531011u;
-}
+constexpr std::uint32_t Step(std::uint32_t s) { return s * 214013u + 2531011u; }
 
 // The generator's step run backwards.
 constexpr std::uint32_t Unstep(std::uint32_t s)
 {
     std::uint32_t inverse = 214013u; // Newton's iteration for the inverse modulo 2^32
-    for (int i = 0; i < 5; ++i)
-        inverse *= 2u - 214013u * inverse;
+    for (int i = 0; i < 5; ++i) inverse *= 2u - 214013u * inverse;
     return (s - 2531011u) * inverse;
 }
 
@@ -40,8 +36,7 @@ static std::uint32_t SeedForDraws(int first, int second)
 {
     for (std::uint32_t low = 0; low < 0x10000u; ++low) {
         const std::uint32_t s1 = (std::uint32_t(first) << 16) | low;
-        if (int((Step(s1) >> 16) & 32767u) == second)
-            return Unstep(s1);
+        if (int((Step(s1) >> 16) & 32767u) == second) return Unstep(s1);
     }
     ADD_FAILURE() << "no seed for " << first << ", " << second;
     return 0;
@@ -59,8 +54,7 @@ TEST(Random, RandomUpToRejectsDrawsPastTheLastWholeBucket)
         SeedRandom(seed);
         EXPECT_EQ(RandomUpTo(5), c.expected) << "first draw " << c.first;
         std::uint32_t s = seed;
-        for (int i = 0; i < c.draws; ++i)
-            s = Step(s);
+        for (int i = 0; i < c.draws; ++i) s = Step(s);
         EXPECT_EQ(RandomState(), s) << "first draw " << c.first;
     }
     SeedRandom(SeedForDraws(32767, 32767));

@@ -31,8 +31,7 @@ Found Find(Board& b, int criticalMass)
 int RunPoints(int length, int criticalMass)
 {
     int points = criticalMass;
-    for (int j = 2; j <= length - criticalMass + 1; ++j)
-        points += j;
+    for (int j = 2; j <= length - criticalMass + 1; ++j) points += j;
     return points;
 }
 
@@ -45,16 +44,13 @@ Found Reference(Board& b, int criticalMass)
     for (const auto& d : directions) {
         for (int c = 0; c < b.width; ++c) {
             for (int r = 0; r < b.height; ++r) {
-                if (b.inside(c - d[0], r - d[1]))
-                    continue;
+                if (b.inside(c - d[0], r - d[1])) continue;
                 std::vector<std::pair<int, int>> line;
-                for (int x = c, y = r; b.inside(x, y); x += d[0], y += d[1])
-                    line.push_back({x, y});
+                for (int x = c, y = r; b.inside(x, y); x += d[0], y += d[1]) line.push_back({x, y});
                 for (std::size_t i = 0; i < line.size();) {
                     std::size_t j = i;
                     const int colour = b.at(line[i].first, line[i].second);
-                    while (j < line.size() && b.at(line[j].first, line[j].second) == colour)
-                        ++j;
+                    while (j < line.size() && b.at(line[j].first, line[j].second) == colour) ++j;
                     const int length = int(j - i);
                     if (colour != 0 && length >= criticalMass) {
                         ++f.totals.groups;
@@ -82,8 +78,7 @@ TEST(FindRuns, AgreesWithAnIndependentReferenceOnRandomBoards)
                     // Few colours and many blanks give long runs and gaps in every direction.
                     const int colours = 1 + int(rng() % 4);
                     Board b(width, height);
-                    for (int& cell : b.cells)
-                        cell = rng() % 5 == 0 ? 0 : 1 + int(rng() % unsigned(colours));
+                    for (int& cell : b.cells) cell = rng() % 5 == 0 ? 0 : 1 + int(rng() % unsigned(colours));
                     const Found got = Find(b, criticalMass);
                     const Found want = Reference(b, criticalMass);
                     ASSERT_EQ(got.totals.sum, want.totals.sum) << width << "x" << height << " M" << criticalMass;
@@ -103,14 +98,12 @@ TEST(FindRuns, PointsByRunLength)
         for (int k = 0; k < 5; ++k) {
             const int length = criticalMass + k;
             Board b(1, length + 2); // one vertical run with a different block above it
-            for (int r = 0; r < length; ++r)
-                b.at(0, r) = 4;
+            for (int r = 0; r < length; ++r) b.at(0, r) = 4;
             b.at(0, length) = 2;
             const Found f = Find(b, criticalMass);
             EXPECT_EQ(f.totals.sum, table[k][criticalMass - 3]) << "M " << criticalMass << " L " << length;
             EXPECT_EQ(f.totals.groups, 1);
-            for (int r = 0; r < length + 2; ++r)
-                EXPECT_EQ(f.marks[std::size_t(r)], r < length ? 1 : 0);
+            for (int r = 0; r < length + 2; ++r) EXPECT_EQ(f.marks[std::size_t(r)], r < length ? 1 : 0);
         }
     }
 }
@@ -133,8 +126,7 @@ TEST(FindRuns, ScoreExamples)
     };
     for (const Case& c : cases) {
         Board b(6, 18);
-        for (auto [col, row] : c.cells)
-            b.at(col, row) = 1;
+        for (auto [col, row] : c.cells) b.at(col, row) = 1;
         const Found f = Find(b, 3);
         EXPECT_EQ(f.totals.sum, c.sum) << c.what;
         EXPECT_EQ(f.totals.groups, c.groups) << c.what;
@@ -144,8 +136,7 @@ TEST(FindRuns, ScoreExamples)
 TEST(FindRuns, ACellInTwoRunsCountsTwiceAndStandsOnce)
 {
     Board b(6, 18);
-    for (auto [col, row] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}})
-        b.at(col, row) = 3;
+    for (auto [col, row] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}}) b.at(col, row) = 3;
     const Found f = Find(b, 3);
     EXPECT_EQ(f.marks[0], 2);
     EXPECT_EQ(f.marks[1], 1);
@@ -156,8 +147,7 @@ TEST(FindRuns, NarrowWellRemovesOnlyVerticalRunsOfSix)
 {
     Board b(5, 10);
     for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 5; ++r)
-            b.at(c, r) = 2; // full rows and diagonals of 5, columns of 5
+        for (int r = 0; r < 5; ++r) b.at(c, r) = 2; // full rows and diagonals of 5, columns of 5
     EXPECT_EQ(Find(b, 6).totals.groups, 0);
     b.at(2, 5) = 2;
     const Found f = Find(b, 6);

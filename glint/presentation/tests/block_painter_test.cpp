@@ -1,6 +1,7 @@
 // The block painter: tiles of every colour style, hidden cells, the column image, and
 // drawing that makes no graphic objects.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
+#include "presentation/window_view.h"
 
 #include "presentation/colors.h"
 
@@ -27,7 +28,7 @@ protected:
         s.colorCount = 12;
         windows.Start(s, kCell);
         windows.NewGame();
-        game->ClearWindows();
+        gameView->ClearWindows();
     }
     // Pixel (x, y) of the board cell (col, row).
     gfx::Pixel At(int col, int row, int x, int y)
@@ -52,8 +53,7 @@ protected:
         }
         std::set<gfx::Pixel> interior;
         for (int y = 2; y < last - 1; ++y)
-            for (int x = 2; x < last - 1; ++x)
-                interior.insert(At(col, row, x, y));
+            for (int x = 2; x < last - 1; ++x) interior.insert(At(col, row, x, y));
         const std::set<gfx::Pixel> want = flash ? std::set<gfx::Pixel>{c, gfx::rgb(255, 255, 255)} : std::set{c};
         EXPECT_EQ(interior, want) << what << ": interior";
     }
@@ -69,16 +69,16 @@ TEST_F(BlockPainter, PlainAndFlashingTilesOfEveryColourStyle)
         const COLORREF* table;
     };
     // On a display of 16 million colours the nearest colours are the dithered ones.
-    for (const Style& s : {Style{"Dithered", ColorStyle::Dithered, DitheredColors},
-                           Style{"Solid", ColorStyle::Solid, DitheredColors},
-                           Style{"VGA", ColorStyle::Vga, VgaColors}}) {
-        FillColorTable(s.style, windows.main);
+    for (const Style& s :
+         {Style{"Dithered", ColorStyle::Dithered, DitheredColors}, Style{"Solid", ColorStyle::Solid, DitheredColors},
+          Style{"VGA", ColorStyle::Vga, VgaColors}}) {
+        FillColorTable(CurrentColors, s.style, windows.main);
         EXPECT_TRUE(std::equal(std::begin(CurrentColors), std::end(CurrentColors), s.table)) << s.name;
-        game->PaintTiles();
+        gameView->PaintTiles(*game);
         for (int colour = 1; colour <= 12; ++colour) {
             const int col = (colour - 1) % 6, row = (colour - 1) / 6 * 2;
-            game->DrawCell(col, row, colour, 0);
-            game->DrawCell(col, row + 1, colour, 1);
+            gameView->DrawCell(*game, col, row, colour, 0);
+            gameView->DrawCell(*game, col, row + 1, colour, 1);
             ExpectTile(col, row, s.table[colour], false, std::string(s.name) + " plain " + std::to_string(colour));
             ExpectTile(col, row + 1, s.table[colour], true, std::string(s.name) + " flash " + std::to_string(colour));
         }
@@ -87,37 +87,33 @@ TEST_F(BlockPainter, PlainAndFlashingTilesOfEveryColourStyle)
 
 TEST_F(BlockPainter, EmptyCellsAreBackgroundUnlessHiddenThenBlackTiles)
 {
-    game->DrawCell(2, 3, 4, 0);
-    game->DrawCell(2, 3, 0, 0);
+    gameView->DrawCell(*game, 2, 3, 4, 0);
+    gameView->DrawCell(*game, 2, 3, 0, 0);
     for (int y = 0; y < kCell; ++y)
-        for (int x = 0; x < kCell; ++x)
-            ASSERT_EQ(At(2, 3, x, y), kBackground) << x << "," << y;
+        for (int x = 0; x < kCell; ++x) ASSERT_EQ(At(2, 3, x, y), kBackground) << x << "," << y;
     game->hidden = 1;
-    game->DrawCell(2, 3, 0, 0);
+    gameView->DrawCell(*game, 2, 3, 0, 0);
     ExpectTile(2, 3, RGB(0, 0, 0), false, "hidden");
 }
 
 TEST_F(BlockPainter, TheColumnImageStandsTheRightWayUpAndTurnsBlackWhenHidden)
 {
     game->column = {1, 2, 3};
-    game->PaintColumnImage();
+    gameView->PaintColumnImage(*game);
     game->columnX = 4;
     game->columnRow = 6;
-    game->DrawColumn();
-    for (int i = 0; i < 3; ++i)
-        ExpectTile(4, 6 + i, DitheredColors[i + 1], false, "block " + std::to_string(i));
+    gameView->DrawColumn(*game);
+    for (int i = 0; i < 3; ++i) ExpectTile(4, 6 + i, DitheredColors[i + 1], false, "block " + std::to_string(i));
     EXPECT_EQ(At(4, 5, 10, 10), kBackground);
     EXPECT_EQ(At(4, 9, 10, 10), kBackground);
 
     game->hidden = 1;
-    game->DrawColumn();
-    for (int i = 0; i < 3; ++i)
-        ExpectTile(4, 6 + i, RGB(0, 0, 0), false, "hidden block " + std::to_string(i));
+    gameView->DrawColumn(*game);
+    for (int i = 0; i < 3; ++i) ExpectTile(4, 6 + i, RGB(0, 0, 0), false, "hidden block " + std::to_string(i));
 
     game->hidden = 0;
-    game->EraseColumn();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(At(4, 6 + i, 10, 10), kBackground);
+    gameView->EraseColumn(*game);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(At(4, 6 + i, 10, 10), kBackground);
 }
 
 TEST_F(BlockPainter, DrawBoardShowsBlocksAndTheColumnOrBlackTilesWhileHidden)
@@ -125,7 +121,7 @@ TEST_F(BlockPainter, DrawBoardShowsBlocksAndTheColumnOrBlackTilesWhileHidden)
     game->board[game->CellIndex(0, 0)] = 5;
     game->board[game->CellIndex(1, 0)] = 7;
     game->column = {2, 2, 2};
-    game->PaintColumnImage();
+    gameView->PaintColumnImage(*game);
     game->columnX = 3;
     game->columnRow = 10;
     game->hidden = 1;
@@ -162,15 +158,15 @@ int ObjectsMadeBy(const std::function<void()>& act)
 TEST_F(BlockPainter, OnlyRenderingTheTilesMakesBrushesAndPens)
 {
     game->column = {1, 2, 3};
-    game->PaintColumnImage();
+    gameView->PaintColumnImage(*game);
     game->columnX = 2;
     game->columnRow = 8;
-    game->DrawColumn();
+    gameView->DrawColumn(*game);
     EXPECT_EQ(ObjectsMadeBy([] { game->MoveLeft(1); }), 0);
     EXPECT_EQ(ObjectsMadeBy([] { game->FallStep(); }), 0);
     EXPECT_EQ(ObjectsMadeBy([] { game->ShiftColorsUp(); }), 0);
-    EXPECT_EQ(ObjectsMadeBy([] { game->DrawCell(0, 0, 3, 1); }), 0);
+    EXPECT_EQ(ObjectsMadeBy([] { gameView->DrawCell(*game, 0, 0, 3, 1); }), 0);
     EXPECT_EQ(ObjectsMadeBy([] { game->DrawBoard(); }), 0);
     // A brush and a pen per tile: 13 colours, two kinds.
-    EXPECT_EQ(ObjectsMadeBy([] { game->PaintTiles(); }), 13 * 2 * 2);
+    EXPECT_EQ(ObjectsMadeBy([] { gameView->PaintTiles(*game); }), 13 * 2 * 2);
 }

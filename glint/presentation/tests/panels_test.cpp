@@ -1,6 +1,7 @@
 // The panels: numbers and the game mode right-aligned with their shadow, the preview
 // boxes, clearing for a new game, and the main window's own paint.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
+#include "presentation/window_view.h"
 
 #include "presentation/colors.h"
 #include "presentation/panels.h"
@@ -45,10 +46,8 @@ Ink InkOf(HWND panel)
         for (int x = 2; x < 99; ++x) {
             const gfx::Pixel p = s.at(x, y);
             const int r = int(p >> 16 & 255), g = int(p >> 8 & 255), b = int(p & 255);
-            if (g - r > 62)
-                ink.text.Add(x, y);
-            if (std::abs(r - g) <= 2 && std::abs(g - b) <= 2 && r < 192 - 80)
-                ink.shadow.Add(x, y);
+            if (g - r > 62) ink.text.Add(x, y);
+            if (std::abs(r - g) <= 2 && std::abs(g - b) <= 2 && r < 192 - 80) ink.shadow.Add(x, y);
         }
     }
     return ink;
@@ -79,7 +78,7 @@ protected:
 TEST_F(Panels, NumbersAreRightAlignedInTheTextRectangleWithAShadowOnePixelRightAndDown)
 {
     // A 100 x 50 panel: the text rectangle is (2, 15) to (98, 48), the font -18 high.
-    game->DrawNumber(windows.score, 0);
+    gameView->DrawNumber(windows.score, 0);
     const Ink zero = InkOf(windows.score);
     ASSERT_FALSE(zero.text.empty());
     EXPECT_EQ(zero.shadow.right, zero.text.right + 1);
@@ -92,20 +91,20 @@ TEST_F(Panels, NumbersAreRightAlignedInTheTextRectangleWithAShadowOnePixelRightA
     EXPECT_NEAR((zero.text.top + zero.text.bottom) / 2, (15 + 48) / 2, 3);
 
     // A wider number grows to the left; the right edge stays.
-    game->DrawNumber(windows.score, 123456);
+    gameView->DrawNumber(windows.score, 123456);
     const Ink wide = InkOf(windows.score);
     EXPECT_EQ(wide.text.right, zero.text.right);
     EXPECT_NEAR(wide.text.left, 98 - TextWidth("123456 ", -18, FF_SWISS | FIXED_PITCH), 3);
     EXPECT_LT(wide.text.left, zero.text.left - 40);
 
     // Redrawing a smaller number first clears the text rectangle.
-    game->DrawNumber(windows.score, 7);
+    gameView->DrawNumber(windows.score, 7);
     EXPECT_GT(InkOf(windows.score).text.left, wide.text.left + 40);
 }
 
 TEST_F(Panels, TheClassicGameModeReadsClassicWithItsBlank)
 {
-    game->DrawMode();
+    gameView->DrawMode(*game);
     const Ink classic = InkOf(windows.mode);
     ASSERT_FALSE(classic.text.empty());
     EXPECT_NEAR(classic.text.left, 98 - TextWidth("classic ", -13, FF_SWISS), 3);
@@ -116,7 +115,7 @@ TEST_F(Panels, TheClassicGameModeReadsClassicWithItsBlank)
     s.width = 20;
     s.height = 30;
     windows.Start(s, 12);
-    game->DrawMode();
+    gameView->DrawMode(*game);
     EXPECT_NEAR(InkOf(windows.mode).text.left, 98 - TextWidth("20.30.6.3.3 ", -13, FF_SWISS), 3);
 }
 
@@ -126,11 +125,10 @@ TEST_F(Panels, PreviewBoxesShowTheNextColumnTopBlockFirst)
         GameSettingsRecord s = kDefaultGameSettings;
         s.columnLength = length;
         windows.Start(s);
-        game->ClearWindows();
+        gameView->ClearWindows();
         game->nextColumn.assign(std::size_t(length), 0);
-        for (int i = 0; i < length; ++i)
-            game->nextColumn[std::size_t(i)] = i + 1; // bottom 1, then 2, ...
-        game->DrawNext();
+        for (int i = 0; i < length; ++i) game->nextColumn[std::size_t(i)] = i + 1; // bottom 1, then 2, ...
+        gameView->DrawNext(*game);
         for (int k = 0; k < 5; ++k) {
             const int y = 30 + 25 * k;
             if (k < length) {
@@ -149,14 +147,13 @@ TEST_F(Panels, PreviewBoxesShowTheNextColumnTopBlockFirst)
 TEST_F(Panels, PreviewBoxesAreBlankWithShowNextOffOrAnEmptyColour)
 {
     game->nextColumn = {2, 0, 4};
-    game->DrawNext();
+    gameView->DrawNext(*game);
     EXPECT_EQ(PixelAt(windows.next, 32, 30 + 25 + 12), kBackground); // colour 0, the middle box
     EXPECT_EQ(PixelAt(windows.next, 32, 30 + 12), PixelOf(CurrentColors[4]));
     game->showNext = 0;
-    game->DrawNext();
+    gameView->DrawNext(*game);
     for (int k = 0; k < 3; ++k)
-        for (int x : {20, 32, 44})
-            EXPECT_EQ(PixelAt(windows.next, x, 30 + 25 * k + 12), kBackground);
+        for (int x : {20, 32, 44}) EXPECT_EQ(PixelAt(windows.next, x, 30 + 25 * k + 12), kBackground);
 }
 
 TEST_F(Panels, ClearWindowsBlanksTheBoardAndTheNextPanel)
@@ -164,10 +161,9 @@ TEST_F(Panels, ClearWindowsBlanksTheBoardAndTheNextPanel)
     windows.NewGame();
     game->board[0] = 3;
     game->DrawBoard();
-    game->ClearWindows();
+    gameView->ClearWindows();
     const gfx::Surface board = Pixels(windows.board);
-    for (gfx::Pixel p : board.pixels())
-        ASSERT_EQ(p, kBackground);
+    for (gfx::Pixel p : board.pixels()) ASSERT_EQ(p, kBackground);
     EXPECT_EQ(PixelAt(windows.next, 32, 42), kBackground);
 }
 

@@ -5,8 +5,6 @@
 #include "shell/tests/program_fixture.h"
 
 #include "resources/resource_ids.h"
-#include "shell/board_window.h"
-#include "shell/program.h"
 
 #include <functional>
 #include <string>
@@ -85,8 +83,7 @@ TEST_F(DialogLayout, AboutAndPauseShowTheirPicturesWhole)
             HGDIOBJ old = SelectObject(mem, bitmap);
             int wrong = 0;
             for (int y = 0; y < c.rows; ++y)
-                for (int x = 0; x < b.bmWidth; ++x)
-                    wrong += shown.at(x, y) != PixelOfColor(GetPixel(mem, x, y));
+                for (int x = 0; x < b.bmWidth; ++x) wrong += shown.at(x, y) != PixelOfColor(GetPixel(mem, x, y));
             SelectObject(mem, old);
             DeleteDC(mem);
             EXPECT_EQ(wrong, 0) << c.id << ": the picture from the top left corner, unscaled";

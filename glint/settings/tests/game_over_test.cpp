@@ -7,8 +7,6 @@
 #include "resources/resource_ids.h"
 #include "settings/game_over.h"
 #include "settings/score_table.h"
-#include "shell/board_window.h"
-#include "shell/program.h"
 
 #include <cstring>
 
@@ -100,10 +98,10 @@ TEST_F(GameOver, TheNameIsTrimmedCutAndKeptWhenTheDialogIsCancelled)
         const char* stored;
     };
     const Case cases[] = {
-        {"   ", VK_RETURN, ""},                                   // blanks only: an empty name
-        {"Bob", VK_ESCAPE, ""},                                   // Esc: the previous name (none yet)
+        {"   ", VK_RETURN, ""}, // blanks only: an empty name
+        {"Bob", VK_ESCAPE, ""}, // Esc: the previous name (none yet)
         {"Bob", VK_RETURN, "Bob"},
-        {"Eve", VK_ESCAPE, "Bob"},                                // the name of the last good game
+        {"Eve", VK_ESCAPE, "Bob"},                                           // the name of the last good game
         {"a very long name of thirty", VK_RETURN, "a very long name of th"}, // 22 characters
     };
     int score = 100;
@@ -124,7 +122,7 @@ TEST_F(GameOver, EachGameModeHasItsOwnTable)
     Command(IDM_NEWGAME); // the game in play is still classic
     EXPECT_EQ(ListText(0, 0), "classic player");
 
-    LayoutWindows(); // as the settings dialog applies a new width
+    LayoutWindows(*game, *gameView, GameSettings); // as the settings dialog applies a new width
     Command(IDM_NEWGAME);
     ASSERT_EQ(game->width, 7);
     EXPECT_EQ(ListText(0, 0), "empty");
@@ -136,7 +134,7 @@ TEST_F(GameOver, EachGameModeHasItsOwnTable)
 TEST_F(GameOver, AGamePlayedToAFullWellEndsInTheNameDialog)
 {
     GameSettings = {3, 5, 3, 3, 1, 0, 1};
-    LayoutWindows();
+    LayoutWindows(*game, *gameView, GameSettings);
     SeedRandom(5);
     Command(IDM_NEWGAME);
     PumpFor(1000); // the first tick gives the board the keyboard

@@ -1,12 +1,11 @@
 // The menu commands: toggles, colour styles, New Game, and the three small dialogs
 // with the game going on or standing behind them.
 #include "shell/tests/program_fixture.h"
+#include "presentation/window_view.h"
 
 #include "presentation/colors.h"
 #include "resources/resource_ids.h"
 #include "settings/menu_commands.h"
-#include "shell/board_window.h"
-#include "shell/program.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,7 +29,7 @@ protected:
     static bool Ticked(int id) { return (MenuState(id) & MF_CHECKED) != 0; }
 
     // The middle of the top preview box of the Next panel.
-    static gfx::Pixel TopPreview() { return PixelAt(game->hwndNext, 32, 42); }
+    static gfx::Pixel TopPreview() { return PixelAt(gameView->hwndNext, 32, 42); }
     static gfx::Pixel TopPreviewColour() { return PixelOfColor(CurrentColors[game->nextColumn.back()]); }
 };
 
@@ -59,7 +58,7 @@ TEST_F(MenuCommands, SoundAndShowNextToggleTheGameAndTheirTicks)
 TEST_F(MenuCommands, AColourStyleTicksItselfAndRepaintsThePreviewAtOnce)
 {
     Command(IDM_VGA);
-    EXPECT_TRUE(std::equal(std::begin(VgaColors), std::end(VgaColors), CurrentColors));
+    EXPECT_TRUE(std::equal(std::begin(VgaColors), std::end(VgaColors), CurrentColors.begin()));
     EXPECT_TRUE(Ticked(IDM_VGA));
     EXPECT_FALSE(Ticked(IDM_DITHERED));
     EXPECT_FALSE(Ticked(IDM_SOLID));

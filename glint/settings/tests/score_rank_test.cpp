@@ -7,11 +7,13 @@
 
 namespace {
 
+ScoreRecord ScoreTable[kScoreRows]; // the table the cases work on
+
 class ScoreRank : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetScores();
+        ResetRecords(ScoreTable);
         std::snprintf(ScoreTable[9].name, sizeof ScoreTable[9].name, "%s", kLiveRowName);
     }
     static void Stored(int row, const char* name, int score)
@@ -44,8 +46,7 @@ TEST_F(ScoreRank, FirstPositiveScoreOnAnEmptyTableClimbsToTheTop)
     EXPECT_EQ(MoveLiveRow(ScoreTable, 9, 3), 0);
     EXPECT_EQ(Name(0), kLiveRowName);
     EXPECT_EQ(Text(0), "3");
-    for (int row = 1; row <= 9; ++row)
-        EXPECT_EQ(Name(row), "empty") << row;
+    for (int row = 1; row <= 9; ++row) EXPECT_EQ(Name(row), "empty") << row;
 }
 
 TEST_F(ScoreRank, EqualStoredScoreStaysAboveAndALargerOnePasses)

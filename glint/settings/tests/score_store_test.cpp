@@ -7,8 +7,7 @@
 #include "settings/registry_keys.h"
 #include "settings/score_store.h"
 #include "settings/score_table.h"
-#include "win32/registry/games_store.h"
-#include "win32/registry/roots.h"
+#include "win32/testing.h"
 #include "win32/registry/tests/fake_group_ids.h"
 #include "win32api/games_store.h"
 #include "win32/registry/tests/plain_user.h"
@@ -61,8 +60,7 @@ protected:
     static std::vector<std::string> Rows()
     {
         std::vector<std::string> rows;
-        for (int row = 0; row < kScoreRows; ++row)
-            rows.push_back(ListText(row, 0) + "|" + ListText(row, 1));
+        for (int row = 0; row < kScoreRows; ++row) rows.push_back(ListText(row, 0) + "|" + ListText(row, 1));
         return rows;
     }
 };
@@ -85,7 +83,8 @@ TEST_F(ScoreStore, DamagedTablesAreReadSafely)
         {"longer", longer, {"ann|500", "empty|0"}},
         {"empty value", {}, {"empty|0"}},
         {"unterminated name", Table({{std::string(24, 'x').c_str(), "7"}}), {std::string(23, 'x') + "|7"}},
-        {"not numbers", Table({{"a", "12ab"}, {"b", "abc"}, {"c", "00042"}, {"d", "-5"}}),
+        {"not numbers",
+         Table({{"a", "12ab"}, {"b", "abc"}, {"c", "00042"}, {"d", "-5"}}),
          {"a|12", "b|0", "c|42", "d|0"}},
         {"eight digits", Table({{"big", "12345678"}}), {"big|9999999"}},
     };
@@ -94,8 +93,7 @@ TEST_F(ScoreStore, DamagedTablesAreReadSafely)
         StoreTable(c.stored);
         Command(IDM_NEWGAME);
         const std::vector<std::string> rows = Rows();
-        for (std::size_t i = 0; i < c.shown.size(); ++i)
-            EXPECT_EQ(rows[i], c.shown[i]) << "row " << i;
+        for (std::size_t i = 0; i < c.shown.size(); ++i) EXPECT_EQ(rows[i], c.shown[i]) << "row " << i;
         EXPECT_EQ(rows[9], "YOU   ---->|0");
         for (const ScoreRecord& record : ScoreTable) {
             EXPECT_NE(std::memchr(record.name, 0, sizeof record.name), nullptr);
@@ -121,8 +119,15 @@ TEST_F(ScoreStore, ResultsStoredMeanwhileByAnotherCopyStay)
 TEST_F(ScoreStore, AResultTheOtherCopiesPushedOutOfTheNineIsNotStored)
 {
     Command(IDM_NEWGAME); // empty table: any result is good
-    const std::vector<BYTE> full = Table({{"a", "900"}, {"b", "800"}, {"c", "700"}, {"d", "600"}, {"e", "500"},
-                                          {"f", "400"}, {"g", "300"}, {"h", "200"}, {"i", "100"}});
+    const std::vector<BYTE> full = Table({{"a", "900"},
+                                          {"b", "800"},
+                                          {"c", "700"},
+                                          {"d", "600"},
+                                          {"e", "500"},
+                                          {"f", "400"},
+                                          {"g", "300"},
+                                          {"h", "200"},
+                                          {"i", "100"}});
     StoreTable(full);
     EndWithName(50, "late");
     EXPECT_EQ(StoredTable("classic"), full);
@@ -133,11 +138,26 @@ TEST_F(ScoreStore, AStoredTableIsNeverOverwrittenByLess)
 {
     namespace fs = std::filesystem;
     const std::vector<BYTE> three = Table({{"ann", "500"}, {"bob", "400"}, {"cy", "300"}});
-    std::vector<BYTE> nineAndMore = Table({{"a", "900"}, {"b", "800"}, {"c", "700"}, {"d", "600"}, {"e", "500"},
-                                           {"f", "400"}, {"g", "300"}, {"h", "200"}, {"i", "100"}});
+    std::vector<BYTE> nineAndMore = Table({{"a", "900"},
+                                           {"b", "800"},
+                                           {"c", "700"},
+                                           {"d", "600"},
+                                           {"e", "500"},
+                                           {"f", "400"},
+                                           {"g", "300"},
+                                           {"h", "200"},
+                                           {"i", "100"}});
     nineAndMore.resize(400, 0x5A);
-    std::vector<BYTE> nineMerged = Table({{"a", "900"}, {"b", "800"}, {"c", "700"}, {"d", "600"}, {"me", "550"},
-                                          {"e", "500"}, {"f", "400"}, {"g", "300"}, {"h", "200"}, {"i", "100"}});
+    std::vector<BYTE> nineMerged = Table({{"a", "900"},
+                                          {"b", "800"},
+                                          {"c", "700"},
+                                          {"d", "600"},
+                                          {"me", "550"},
+                                          {"e", "500"},
+                                          {"f", "400"},
+                                          {"g", "300"},
+                                          {"h", "200"},
+                                          {"i", "100"}});
     struct Case {
         const char* what;
         std::vector<BYTE> stored;
@@ -149,7 +169,8 @@ TEST_F(ScoreStore, AStoredTableIsNeverOverwrittenByLess)
         {"a table the user cannot read", three, "value", three, "me|550"},
         {"a table in a folder the user cannot read", three, "folder", three, "me|550"},
         {"a store whose lock cannot be taken", three, "root", three, "me|550"},
-        {"another user's lock file in the store", three, "lock file", Table({{"me", "550"}, {"ann", "500"}, {"bob", "400"}, {"cy", "300"}}), "me|550"},
+        {"another user's lock file in the store", three, "lock file",
+         Table({{"me", "550"}, {"ann", "500"}, {"bob", "400"}, {"cy", "300"}}), "me|550"},
         {"a table longer than 320 bytes", nineAndMore, "", nineMerged, "me|550"},
     };
     for (const Case& c : cases) {
@@ -196,8 +217,7 @@ TEST_F(ScoreStore, InsertingKeepsEqualScoresAboveAndPushesTheLastPlaceToRowNine)
 {
     ScoreRecord records[kScoreRows];
     ResetRecords(records);
-    for (int row = 0; row < 9; ++row)
-        SetScoreText(records[row], 900 - row * 100);
+    for (int row = 0; row < 9; ++row) SetScoreText(records[row], 900 - row * 100);
     SetNameText(records[8], "last");
     ScoreRecord result{};
     SetNameText(result, "new");

@@ -4,12 +4,10 @@
 
 #include "presentation/layout.h"
 #include "resources/resource_ids.h"
-#include "settings/game_mode.h"
+#include "engine/game_settings.h"
 #include "settings/menu_commands.h"
 #include "settings/registry_keys.h"
 #include "settings/settings_dialog.h"
-#include "shell/board_window.h"
-#include "shell/program.h"
 
 #include <cstring>
 
@@ -46,7 +44,7 @@ protected:
     static std::string Mode()
     {
         char mode[kGameModeBufferSize];
-        FormatGameMode(mode);
+        FormatGameMode(*game, mode);
         return mode;
     }
     static RECT MainRect()
@@ -105,9 +103,9 @@ TEST_F(SettingsDialog, BarsStepWithinTheirRangesAndLabelsFollow)
             int code, thumb, expected;
         };
         const Step steps[] = {
-            {SB_PAGELEFT, 0, 20},    {SB_PAGELEFT, 0, 10},    {SB_PAGELEFT, 0, 5},   {SB_LINELEFT, 0, 5},
-            {SB_LINERIGHT, 0, 6},    {SB_THUMBTRACK, 25, 25}, {SB_PAGERIGHT, 0, 30}, {SB_LINERIGHT, 0, 30},
-            {SB_THUMBPOSITION, 9, 30}, {SB_ENDSCROLL, 0, 30}, {SB_LEFT, 0, 5},
+            {SB_PAGELEFT, 0, 20},      {SB_PAGELEFT, 0, 10},    {SB_PAGELEFT, 0, 5},   {SB_LINELEFT, 0, 5},
+            {SB_LINERIGHT, 0, 6},      {SB_THUMBTRACK, 25, 25}, {SB_PAGERIGHT, 0, 30}, {SB_LINERIGHT, 0, 30},
+            {SB_THUMBPOSITION, 9, 30}, {SB_ENDSCROLL, 0, 30},   {SB_LEFT, 0, 5},
         };
         for (const Step& s : steps) {
             Scroll(IDC_HEIGHT_BAR, s.code, s.thumb);
@@ -171,8 +169,8 @@ TEST_F(SettingsDialog, ANumericChangeLaysOutAgainAndRestarts)
 TEST_F(SettingsDialog, ClassicGameFillsInTheClassicValues)
 {
     GameSettings = {10, 20, 8, 4, 2, 0, 0};
-    LayoutWindows();
-    StartNewGame();
+    LayoutWindows(*game, *gameView, GameSettings);
+    StartNewGame(gameSession);
     ASSERT_EQ(Mode(), "10.20.8.4.2");
     host().when_idle([] { Press(IDC_CLASSIC); });
     host().when_idle([] {
@@ -237,8 +235,7 @@ TEST_F(SettingsDialog, SaveDefaultsStoresTheBarsAndConfirmsWithItsMessage)
     ASSERT_EQ(shown.height(), reference.height());
     int different = 0;
     for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            different += shown.at(x, y) != reference.at(x, y);
+        for (int x = 0; x < shown.width(); ++x) different += shown.at(x, y) != reference.at(x, y);
     EXPECT_EQ(different, 0);
 }
 

@@ -4,7 +4,6 @@
 
 #include "settings/registry_keys.h"
 #include "settings/settings_store.h"
-#include "shell/program.h"
 #include "win32/registry/tests/plain_user.h"
 
 #include <cstring>
@@ -21,10 +20,7 @@ std::vector<BYTE> BytesOf(const GameSettingsRecord& s)
     return bytes;
 }
 
-bool operator==(const GameSettingsRecord& a, const GameSettingsRecord& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool operator==(const GameSettingsRecord& a, const GameSettingsRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 } // namespace
 
@@ -33,7 +29,7 @@ TEST_F(SettingsStore, AStoredValueIsReadAndNotRewritten)
     const GameSettingsRecord stored{20, 30, 12, 6, 4, 0, 1};
     StoreSettings(stored);
     GameSettings = kDefaultGameSettings;
-    LoadSettings();
+    LoadSettings(GameSettings);
     EXPECT_TRUE(GameSettings == stored);
     EXPECT_EQ(StoredSettings(), BytesOf(stored));
 }
@@ -43,7 +39,7 @@ TEST_F(SettingsStore, AShorterValueReplacesOnlyTheFieldsItCovers)
     const std::int32_t widthAndHeight[2] = {10, 12};
     StoreValue(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue, widthAndHeight, sizeof widthAndHeight);
     GameSettings = kDefaultGameSettings;
-    LoadSettings();
+    LoadSettings(GameSettings);
     EXPECT_TRUE(GameSettings == (GameSettingsRecord{10, 12, 6, 3, 3, 1, 1}));
     EXPECT_EQ(StoredSettings().size(), sizeof widthAndHeight);
 }
@@ -55,9 +51,9 @@ TEST_F(SettingsStore, AValueThatIsThereIsNeverReplacedByTheDefaults)
     const std::int32_t longer[10] = {10, 12, 5, 4, 2, 0, 0, 99, 98, 97};
     struct Case {
         const char* what;
-        std::vector<BYTE> value;     // as stored before the start
-        const char* damage;          // "file" or "folder": no permission; "link": the key's folder is a link
-        GameSettingsRecord used;     // what the game plays with
+        std::vector<BYTE> value; // as stored before the start
+        const char* damage;      // "file" or "folder": no permission; "link": the key's folder is a link
+        GameSettingsRecord used; // what the game plays with
     };
     const std::vector<BYTE> longerBytes(reinterpret_cast<const BYTE*>(longer),
                                         reinterpret_cast<const BYTE*>(longer) + sizeof longer);
@@ -83,12 +79,13 @@ TEST_F(SettingsStore, AValueThatIsThereIsNeverReplacedByTheDefaults)
         GameSettings = kDefaultGameSettings;
         {
             PlainUser plain;
-            LoadSettings();
+            LoadSettings(GameSettings);
         }
         EXPECT_TRUE(GameSettings == c.used);
 
         fs::permissions(folder, fs::perms::owner_all);
-        if (damage == "file") fs::permissions(folder / "Settings.REG_NONE", fs::perms::owner_read | fs::perms::owner_write);
+        if (damage == "file")
+            fs::permissions(folder / "Settings.REG_NONE", fs::perms::owner_read | fs::perms::owner_write);
         if (damage == "link") {
             EXPECT_TRUE(fs::is_symlink(folder));
             EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
@@ -98,7 +95,7 @@ TEST_F(SettingsStore, AValueThatIsThereIsNeverReplacedByTheDefaults)
         EXPECT_EQ(StoredSettings(), c.value) << "kept byte for byte";
     }
     // Saving writes the record's own 28 bytes over the longer value.
-    SaveSettings();
+    SaveSettings(GameSettings);
     EXPECT_EQ(StoredSettings(), BytesOf(GameSettings));
 }
 
@@ -109,17 +106,14 @@ TEST_F(SettingsStore, EachFieldOutOfItsRangeTakesItsDefault)
         GameSettingsRecord used;
     };
     const Case cases[] = {
-        {{0, 18, 6, 3, 3, 1, 1}, {6, 18, 6, 3, 3, 1, 1}},
-        {{21, 4, 2, 7, 0, 2, -1}, {6, 18, 6, 3, 3, 1, 1}},
-        {{-5, 31, 13, 2, 5, 1, 0}, {6, 18, 6, 3, 3, 1, 0}},
-        {{3, 5, 3, 3, 1, 0, 0}, {3, 5, 3, 3, 1, 0, 0}},
-        {{20, 30, 12, 6, 4, 1, 1}, {20, 30, 12, 6, 4, 1, 1}},
-        {{7, 1000000, 8, 4, 2, 0, 1}, {7, 18, 8, 4, 2, 0, 1}},
+        {{0, 18, 6, 3, 3, 1, 1}, {6, 18, 6, 3, 3, 1, 1}},     {{21, 4, 2, 7, 0, 2, -1}, {6, 18, 6, 3, 3, 1, 1}},
+        {{-5, 31, 13, 2, 5, 1, 0}, {6, 18, 6, 3, 3, 1, 0}},   {{3, 5, 3, 3, 1, 0, 0}, {3, 5, 3, 3, 1, 0, 0}},
+        {{20, 30, 12, 6, 4, 1, 1}, {20, 30, 12, 6, 4, 1, 1}}, {{7, 1000000, 8, 4, 2, 0, 1}, {7, 18, 8, 4, 2, 0, 1}},
     };
     for (const Case& c : cases) {
         StoreSettings(c.stored);
         GameSettings = kDefaultGameSettings;
-        LoadSettings();
+        LoadSettings(GameSettings);
         EXPECT_TRUE(GameSettings == c.used) << c.stored.width << " " << c.stored.height;
         EXPECT_EQ(StoredSettings(), BytesOf(c.stored)) << "what another program wrote stays";
     }
@@ -140,6 +134,6 @@ TEST_F(SettingsStore, SaveWritesTheRecord)
 {
     ASSERT_TRUE(Start());
     GameSettings = {9, 25, 10, 5, 1, 0, 1};
-    SaveSettings();
+    SaveSettings(GameSettings);
     EXPECT_EQ(StoredSettings(), BytesOf(GameSettings));
 }

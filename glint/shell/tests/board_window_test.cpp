@@ -1,6 +1,7 @@
 // The board window: the fall timer, the key table with repeat counts, the focus rule,
 // painting, and the end of the game object with the window.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
+#include "presentation/window_view.h"
 
 #include "engine/messages.h"
 #include "engine/random.h"
@@ -29,7 +30,7 @@ protected:
     void Stand(int x, int row, std::vector<int> colours)
     {
         game->column = std::move(colours);
-        game->PaintColumnImage();
+        gameView->PaintColumnImage(*game);
         game->columnX = x;
         game->columnRow = row;
     }
@@ -93,8 +94,7 @@ TEST_F(BoardWindow, KeysAndTicksDoNothingWhileNoGameRuns)
 {
     Stand(3, 9, {1, 2, 3});
     gameRunning = 0;
-    for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_RETURN, VK_SPACE})
-        PressKey(key);
+    for (int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_RETURN, VK_SPACE}) PressKey(key);
     PumpFor(3000);
     EXPECT_EQ(game->columnX, 3);
     EXPECT_EQ(game->columnRow, 9);
@@ -105,8 +105,8 @@ TEST_F(BoardWindow, KeysAndTicksDoNothingWhileNoGameRuns)
 
 TEST_F(BoardWindow, TicksTakeTheFocusBackOnlyWhileNoModalDialogIsOpen)
 {
-    HWND other = CreateWindowExA(0, "GlintTestMain", "dialog", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
-                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND other = CreateWindowExA(0, "GlintTestMain", "dialog", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
     SetFocus(other);
     EnableWindow(windows.main, FALSE); // what a modal dialog does to its owner
     PumpFor(1000);

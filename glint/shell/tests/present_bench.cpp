@@ -3,9 +3,8 @@
 // (the column's rectangle), each up to the copy the host makes of the damaged pixels.
 // The counters give the pixels one window keeps: its surface and the game's two images.
 #include "engine/game_state.h"
-#include "shell/program.h"
-#include "win32/gdi/bitmap.h"
-#include "win32/user/testing.h"
+#include "shell/tests/program_names.h"
+#include "win32/testing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +29,7 @@ struct Started {
         session.host().set_screen({0, 0, 1920, 1080});
         session.host().set_work_area({0, 0, 1920, 1080});
         session.host().set_scale(scale);
+        ResetProgram();
         StartUp(GetModuleHandleA(nullptr));
         win32::testing::PumpUntilIdle();
     }
@@ -46,8 +46,8 @@ void CountMemory(benchmark::State& state)
     const gfx::Surface window = win32::testing::Pixels(hwndMain, false);
     auto bytes = [](const gfx::Surface* s) { return s ? double(s->width()) * s->height() * 4 : 0.0; };
     state.counters["window_bytes"] = bytes(&window);
-    state.counters["images_bytes"] =
-        bytes(win32::gdi::SurfaceOfBitmap(game->hbmTiles)) + bytes(win32::gdi::SurfaceOfBitmap(game->hbmColumn));
+    state.counters["images_bytes"] = bytes(win32::gdi::SurfaceOfBitmap(gameView->hbmTiles)) +
+                                     bytes(win32::gdi::SurfaceOfBitmap(gameView->hbmColumn));
 }
 
 void BM_RepaintWholeWindow(benchmark::State& state)
@@ -68,7 +68,7 @@ void BM_FallStep(benchmark::State& state)
         if (!game->FallStep()) {
             state.PauseTiming();
             game->columnRow = game->height; // back to the top, the board unchanged
-            game->DrawColumn();
+            gameView->DrawColumn(*game);
             win32::testing::PumpUntilIdle();
             state.ResumeTiming();
             continue;

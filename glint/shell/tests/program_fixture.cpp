@@ -1,11 +1,7 @@
 #include "shell/tests/program_fixture.h"
 
 #include "engine/messages.h"
-#include "settings/game_over.h"
 #include "settings/registry_keys.h"
-#include "settings/score_table.h"
-#include "shell/board_window.h"
-#include "shell/program.h"
 
 #include <commctrl.h>
 
@@ -42,10 +38,7 @@ ProgramTest::~ProgramTest()
 
 bool ProgramTest::Start()
 {
-    GameSettings = kDefaultGameSettings;
-    playerName[0] = '\0';
-    gameRunning = 0;
-    game = nullptr; // the previous session's board window took it down
+    ResetProgram(); // the previous session's board window took the game object down
     const bool started = StartUp(GetModuleHandleA(nullptr)) == 0;
     win32::testing::PumpUntilIdle();
     return started;
@@ -54,8 +47,7 @@ bool ProgramTest::Start()
 std::vector<BYTE> ProgramTest::StoredValue(HKEY root, const std::string& key, const char* name)
 {
     HKEY handle;
-    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
-        return {};
+    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return {};
     DWORD size = 0, type = 0;
     std::vector<BYTE> bytes;
     if (RegQueryValueExA(handle, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
@@ -67,21 +59,15 @@ std::vector<BYTE> ProgramTest::StoredValue(HKEY root, const std::string& key, co
     return bytes;
 }
 
-void ProgramTest::StoreValue(HKEY root, const std::string& key, const char* name, const void* bytes,
-                             std::size_t size)
+void ProgramTest::StoreValue(HKEY root, const std::string& key, const char* name, const void* bytes, std::size_t size)
 {
     HKEY handle;
-    ASSERT_EQ(RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExA(handle, name, 0, REG_NONE, static_cast<const BYTE*>(bytes), DWORD(size)),
-              ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(handle, name, 0, REG_NONE, static_cast<const BYTE*>(bytes), DWORD(size)), ERROR_SUCCESS);
     RegCloseKey(handle);
 }
 
-std::vector<BYTE> ProgramTest::StoredSettings()
-{
-    return StoredValue(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue);
-}
+std::vector<BYTE> ProgramTest::StoredSettings() { return StoredValue(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue); }
 
 void ProgramTest::StoreSettings(const GameSettingsRecord& settings)
 {
@@ -100,19 +86,13 @@ std::string ProgramTest::ListText(int row, int subItem)
     item.iSubItem = subItem;
     item.pszText = text;
     item.cchTextMax = sizeof text;
-    SendMessageA(game->hwndScoreList, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
+    SendMessageA(gameView->hwndScoreList, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
     return text;
 }
 
-UINT ProgramTest::MenuState(int command)
-{
-    return GetMenuState(GetMenu(hwndMain), UINT(command), MF_BYCOMMAND);
-}
+UINT ProgramTest::MenuState(int command) { return GetMenuState(GetMenu(hwndMain), UINT(command), MF_BYCOMMAND); }
 
-void ProgramTest::Command(int id)
-{
-    SendMessageA(hwndMain, WM_COMMAND, WPARAM(id), 0);
-}
+void ProgramTest::Command(int id) { SendMessageA(hwndMain, WM_COMMAND, WPARAM(id), 0); }
 
 void ProgramTest::PressKeyLater(host::Millis delay, int vk)
 {
@@ -142,8 +122,8 @@ void ProgramTest::EndGameWithScore(int score)
     game->score = score;
     if (score > 0) {
         const int old = game->rankRow;
-        UpdateRank();
-        RefreshScoreRows(game->rankRow, old);
+        UpdateRank(gameSession);
+        RefreshScoreRows(gameSession, game->rankRow, old);
     }
     SendMessageA(hwndMain, WM_GAMEOVER, 0, 0);
 }
@@ -151,6 +131,6 @@ void ProgramTest::EndGameWithScore(int score)
 gfx::Pixel ProgramTest::ColumnPixel()
 {
     const int c = game->cellSize;
-    return win32::testing::PixelAt(game->hwndBoard, game->columnX * c + c / 2,
+    return win32::testing::PixelAt(gameView->hwndBoard, game->columnX * c + c / 2,
                                    (game->height - game->columnRow - 1) * c + c / 2);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The whole program on the headless host: a fresh window system, empty registry roots
 // in temporary folders, and the start-up of WinMain up to the first game.
+#include "engine/game_settings.h"
 #include "engine/game_state.h"
-#include "settings/game_mode.h"
+#include "shell/tests/program_names.h"
 #include "win32/user/testing.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,7 @@ protected:
 
     // The stored bytes of a value (empty when there is none).
     static std::vector<BYTE> StoredValue(HKEY root, const std::string& key, const char* name);
-    static void StoreValue(HKEY root, const std::string& key, const char* name, const void* bytes,
-                           std::size_t size);
+    static void StoreValue(HKEY root, const std::string& key, const char* name, const void* bytes, std::size_t size);
     static std::vector<BYTE> StoredSettings();
     static void StoreSettings(const GameSettingsRecord& settings);
     // The stored table of a game mode ("classic", "7.18.6.3.3").

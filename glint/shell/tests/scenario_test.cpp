@@ -1,5 +1,5 @@
 // A whole game played through the board window's timer and keys on the headless host.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 
 #include "engine/random.h"
 #include "shell/board_window.h"
@@ -48,8 +48,7 @@ TEST_F(Scenario, AGamePlayedWithRandomKeysRunsToAFullWell)
 
     int lastScore = 0, lastSpawned = game->columnsSpawned, landings = 0;
     for (int step = 0; step < 100000 && GameWindows::gameOvers == 0; ++step) {
-        if (keys() % 3 == 0)
-            PressKey(keyTable[keys() % 6], 1 + int(keys() % 2));
+        if (keys() % 3 == 0) PressKey(keyTable[keys() % 6], 1 + int(keys() % 2));
         PumpFor(host::Millis(50 + keys() % 400));
         ASSERT_NO_FATAL_FAILURE(ExpectConsistentWell(*game));
         ASSERT_GE(game->score, lastScore);
@@ -61,8 +60,7 @@ TEST_F(Scenario, AGamePlayedWithRandomKeysRunsToAFullWell)
     }
     ASSERT_EQ(GameWindows::gameOvers, 1);
     EXPECT_EQ(gameRunning, 0);
-    for (int c = 0; c < game->width; ++c)
-        EXPECT_NE(game->board[std::size_t(game->CellIndex(c, game->height - 1))], 0);
+    for (int c = 0; c < game->width; ++c) EXPECT_NE(game->board[std::size_t(game->CellIndex(c, game->height - 1))], 0);
     EXPECT_GT(landings, 20);
     EXPECT_GT(game->score, 0);
     EXPECT_EQ(game->level, game->columnsSpawned > 25 ? (game->columnsSpawned - 1) / 25 : 0);
@@ -81,10 +79,9 @@ TEST_F(Scenario, ThePictureOfTheWellAfterAFewMoves)
     SeedRandom(11);
     windows.NewGame();
     PumpUntilIdle();
-    const int script[][2] = {{VK_SPACE, 1}, {VK_LEFT, 1}, {VK_SPACE, 1}, {VK_RIGHT, 2}, {VK_UP, 1},
-                             {VK_SPACE, 1}, {VK_LEFT, 2}, {VK_SPACE, 1}, {VK_RETURN, 1}, {VK_SPACE, 1},
-                             {VK_RIGHT, 1}, {VK_SPACE, 1}, {VK_DOWN, 1}, {VK_SPACE, 1}, {VK_RIGHT, 3},
-                             {VK_SPACE, 1}, {VK_LEFT, 3}, {VK_SPACE, 1}};
+    const int script[][2] = {{VK_SPACE, 1}, {VK_LEFT, 1},  {VK_SPACE, 1},  {VK_RIGHT, 2}, {VK_UP, 1},    {VK_SPACE, 1},
+                             {VK_LEFT, 2},  {VK_SPACE, 1}, {VK_RETURN, 1}, {VK_SPACE, 1}, {VK_RIGHT, 1}, {VK_SPACE, 1},
+                             {VK_DOWN, 1},  {VK_SPACE, 1}, {VK_RIGHT, 3},  {VK_SPACE, 1}, {VK_LEFT, 3},  {VK_SPACE, 1}};
     for (const auto& [key, count] : script) {
         PumpFor(1000);
         PressKey(key, count);

@@ -1,6 +1,7 @@
 // The start-up, the layout, the message loop with its accelerator and the ways the
 // program ends, on the headless host.
 #include "shell/tests/program_fixture.h"
+#include "presentation/window_view.h"
 
 #include "engine/messages.h"
 #include "presentation/layout.h"
@@ -89,7 +90,7 @@ TEST_F(StartUpTest, TheLayoutFitsTheWorkArea)
         host().set_work_area({c.workArea.left, c.workArea.top, c.workArea.right, c.workArea.bottom});
         GameSettings.width = c.width;
         GameSettings.height = c.height;
-        LayoutWindows();
+        LayoutWindows(*game, *gameView, GameSettings);
         PumpUntilIdle();
         EXPECT_EQ(game->cellSize, c.cellSize);
         GetWindowRect(hwndMain, &window);
@@ -104,10 +105,10 @@ TEST_F(StartUpTest, TheLayoutFitsTheWorkArea)
             EXPECT_EQ(window.bottom, c.window.bottom);
         }
         RECT board, list;
-        GetClientRect(game->hwndBoard, &board);
+        GetClientRect(gameView->hwndBoard, &board);
         EXPECT_EQ(board.right, bw);
         EXPECT_EQ(board.bottom, bh);
-        GetWindowRect(game->hwndScoreList, &list);
+        GetWindowRect(gameView->hwndScoreList, &list);
         EXPECT_EQ(list.bottom - list.top, c.listHeight);
         POINT listAt{list.left, list.top};
         ScreenToClient(hwndMain, &listAt);

@@ -48,7 +48,10 @@ public:
         forms::PictureButton& b = stopl().picture_button(name);
         win32::testing::Click(stopl().hwnd(), b.left() + 16, b.top() + 12);
     }
-    std::string caption(const char* label, int index = forms::kNoIndex) { return stopl().label(label, index).caption(); }
+    std::string caption(const char* label, int index = forms::kNoIndex)
+    {
+        return stopl().label(label, index).caption();
+    }
     std::string clock() { return caption("minuty") + ":" + caption("sekundy"); }
     // The boxes with the focus, by name ("" for none of the form's controls).
     std::string focused()

@@ -44,10 +44,10 @@ protected:
 TEST_F(Navigation, EveryStepForwardAndBack)
 {
     const std::vector<Shown> forward{
-        {1, "vysledekdopln2", "1-8"},  {2, "vysledekdopln", "1-8"},   {3, "vysledekdopln", "1-8"},
-        {4, "vysledekdopln2", "1-8"},  {5, "vysledekdopln2", "1-8"},  {6, "vysledekdopln", "1-8"},
-        {7, "vysledekdopln", "1-8"},   {8, "vysledekdopln", "1-8"},   {9, "vysledekdopln", "8-15"},
-        {10, "vysledekdopln", "8-15"}, {11, "vysledekdopln3", "8-15"}, {12, "vysledekdopln3", "8-15"},
+        {1, "vysledekdopln2", "1-8"},   {2, "vysledekdopln", "1-8"},    {3, "vysledekdopln", "1-8"},
+        {4, "vysledekdopln2", "1-8"},   {5, "vysledekdopln2", "1-8"},   {6, "vysledekdopln", "1-8"},
+        {7, "vysledekdopln", "1-8"},    {8, "vysledekdopln", "1-8"},    {9, "vysledekdopln", "8-15"},
+        {10, "vysledekdopln", "8-15"},  {11, "vysledekdopln3", "8-15"}, {12, "vysledekdopln3", "8-15"},
         {13, "vysledekdopln3", "8-15"}, {14, "vysledekdopln3", "8-15"}, {15, "vysledekdopln3", "8-15"},
     };
     ExpectShown(forward[0], "start");
@@ -119,7 +119,7 @@ TEST_F(Navigation, TheListJumpsToTheItemInTheEntrysCaption)
         Shown shown;
     };
     const std::vector<Jump> jumps{
-        {5, 1, {5, "vysledekdopln2", "5-12"}},  // the caption counts, not the index
+        {5, 1, {5, "vysledekdopln2", "5-12"}}, // the caption counts, not the index
         {5, 8, {12, "vysledekdopln3", "5-12"}}, {8, 8, {15, "vysledekdopln3", "8-15"}},
         {8, 3, {10, "vysledekdopln", "8-15"}},  {1, 1, {1, "vysledekdopln2", "1-8"}},
         {1, 4, {4, "vysledekdopln2", "1-8"}},   {1, 2, {2, "vysledekdopln", "1-8"}},

@@ -31,7 +31,7 @@ TEST_F(StartUp, TheScreenWidthInTwipsDecides)
         Outcome outcome;
     };
     const std::vector<Case> cases{
-        {96, 799, 600, Error}, {96, 800, 600, Fill},  {96, 801, 600, Centre}, {96, 800, 480, Fill},
+        {96, 799, 600, Error},  {96, 800, 600, Fill},   {96, 801, 600, Centre}, {96, 800, 480, Fill},
         {120, 800, 600, Error}, {120, 999, 750, Error}, {120, 1000, 750, Fill}, {120, 1280, 1024, Centre},
     };
     for (const Case& c : cases) {

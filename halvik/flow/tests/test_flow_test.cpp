@@ -4,7 +4,7 @@
 
 #include "halvik/items/text_number.h"
 
-#include "win32/controls/clipboard.h"
+#include "win32/testing.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ TEST_F(TestFlow, TheAgeBoxTakesTwoCharactersOfDigitsSlashAndColon)
 TEST(AgeNumber, TheLeadingDigitsAsA16BitNumberThatDoesNotWrap)
 {
     const std::vector<std::pair<const char*, std::int16_t>> cases{
-        {"", 0},        {"x1", 0},         {"1/", 1},         {"12:", 12},       {"/5", 0},
-        {"00042", 42},  {"32767", 32767},  {"32768", 32767},  {"65540", 32767}, {"99999", 32767},
+        {"", 0},       {"x1", 0},        {"1/", 1},        {"12:", 12},      {"/5", 0},
+        {"00042", 42}, {"32767", 32767}, {"32768", 32767}, {"65540", 32767}, {"99999", 32767},
     };
     for (auto [text, number] : cases) EXPECT_EQ(halvik::LeadingNumber(text), number) << text;
 }

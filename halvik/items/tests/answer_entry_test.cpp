@@ -2,7 +2,7 @@
 // item and marked in the list, the selection on focus and after Enter, pasted text.
 #include "items_fixture.h"
 
-#include "win32/controls/clipboard.h"
+#include "win32/testing.h"
 
 namespace {
 

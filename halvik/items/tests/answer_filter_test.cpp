@@ -46,10 +46,10 @@ TEST(FilterAnswerText, PastedTextKeepsWhatTypingCouldHaveProduced)
              {"zát", "ZÁT"},
              {"ZÁT", "ZÁT"},
              {"u ž-k a", "UŽKA"},
-             {"Ž1?", "Ž"},         // typing ž leaves Ž
-             {"ŠŚŤŹ", "ŠŚŤ"},      // there is no ź to type for Ź
-             {"ß×÷›", "ß×÷›"},      // no capital of their own, kept as typed
-             {"pĳ\tфа", "P"},       // outside the code page, control codes
+             {"Ž1?", "Ž"},     // typing ž leaves Ž
+             {"ŠŚŤŹ", "ŠŚŤ"},  // there is no ź to type for Ź
+             {"ß×÷›", "ß×÷›"}, // no capital of their own, kept as typed
+             {"pĳ\tфа", "P"},  // outside the code page, control codes
              {"", ""},
          }})
         EXPECT_EQ(FilterAnswerText(pasted), kept) << pasted;

@@ -12,19 +12,19 @@ using halvik::ScaleOffset;
 
 TEST(ScaleOffset, MapsTheQuotientScaleOntoTheBar)
 {
-    const std::vector<std::pair<std::int16_t, float>> values{
-        {69, 49},   {70, 53},   {79, 90},   {80, 94},   {89, 131},  {90, 135},  {99, 171},  {100, 176}, {109, 212},
-        {110, 216}, {119, 253}, {120, 257}, {129, 294}, {130, 298}, {139, 335}, {140, 339}, {152, 388}, {57, 0},
-        {153, 393}};
+    const std::vector<std::pair<std::int16_t, float>> values{{69, 49},   {70, 53},   {79, 90},   {80, 94},   {89, 131},
+                                                             {90, 135},  {99, 171},  {100, 176}, {109, 212}, {110, 216},
+                                                             {119, 253}, {120, 257}, {129, 294}, {130, 298}, {139, 335},
+                                                             {140, 339}, {152, 388}, {57, 0},    {153, 393}};
     for (auto [value, pixels] : values) EXPECT_EQ(ScaleOffset(value), pixels) << value;
 }
 
 TEST(AdjustForAge, FactorsChangeExactlyAtTheAgeBorders)
 {
     // 10 correct answers: factor 1.3 gives 13, 1.2 gives 12, 1.1 gives 11.
-    const std::vector<std::pair<std::int16_t, std::int16_t>> ages{
-        {4, 13},  {12, 13}, {13, 12}, {15, 12}, {16, 11}, {18, 11}, {19, 10},
-        {29, 10}, {30, 11}, {49, 11}, {50, 12}, {99, 12}, {32767, 12}};
+    const std::vector<std::pair<std::int16_t, std::int16_t>> ages{{4, 13},  {12, 13}, {13, 12},   {15, 12}, {16, 11},
+                                                                  {18, 11}, {19, 10}, {29, 10},   {30, 11}, {49, 11},
+                                                                  {50, 12}, {99, 12}, {32767, 12}};
     for (auto [age, adjusted] : ages) EXPECT_EQ(AdjustForAge(10, age), adjusted) << age;
     EXPECT_EQ(AdjustForAge(7, 10), 9);
     EXPECT_EQ(AdjustForAge(15, 10), 19);
@@ -63,16 +63,17 @@ TEST_F(Evaluation, WorkedExamplesGiveTheirBandAndBar)
         int segment; // 0: no segment
     };
     const std::vector<Case> cases{
-        {0, "25", "69 a méně", 9, 49, 0},     {15, "25", "140 a více", 1, 339, 49}, {7, "10", "110 - 119", 4, 216, 37},
-        {10, "20", "110 - 119", 4, 216, 37},   {10, "40", "120 - 129", 3, 257, 37}, {10, "14", "120 - 129", 3, 257, 37},
-        {5, "14", "90 - 99", 6, 135, 36},      {5, "25", "90 - 99", 6, 135, 36},    {15, "10", "140 a více", 1, 339, 49},
-        {8, "25", "100 - 109", 5, 176, 36},    {7, "25", "100 - 109", 5, 176, 36},  {1, "25", "70 - 79", 8, 53, 37},
-        {13, "30", "130 - 139", 2, 298, 37},  {0, "", "69 a méně", 9, 49, 0},
+        {0, "25", "69 a méně", 9, 49, 0},    {15, "25", "140 a více", 1, 339, 49}, {7, "10", "110 - 119", 4, 216, 37},
+        {10, "20", "110 - 119", 4, 216, 37}, {10, "40", "120 - 129", 3, 257, 37},  {10, "14", "120 - 129", 3, 257, 37},
+        {5, "14", "90 - 99", 6, 135, 36},    {5, "25", "90 - 99", 6, 135, 36},     {15, "10", "140 a více", 1, 339, 49},
+        {8, "25", "100 - 109", 5, 176, 36},  {7, "25", "100 - 109", 5, 176, 36},   {1, "25", "70 - 79", 8, 53, 37},
+        {13, "30", "130 - 139", 2, 298, 37}, {0, "", "69 a méně", 9, 49, 0},
     };
     for (const Case& c : cases) {
         ItemsForm f; // each case shows one highlight bar: a fresh form
         for (const halvik::TestItem& item : halvik::ItemBank)
-            f.state.answers[std::size_t(item.number)] = item.number <= c.correct ? std::string(item.acceptedAnswer) : "";
+            f.state.answers[std::size_t(item.number)] =
+                item.number <= c.correct ? std::string(item.acceptedAnswer) : "";
         f.stopl.text_box("stari").set_text(c.age);
         f.EvaluateTest();
         std::string what = std::to_string(c.correct) + " at " + c.age;

@@ -21,10 +21,8 @@ TEST_F(ShowItem, PutsTheItemsInstructionPromptsAndAnswerLength)
         int instruction;
     };
     const std::vector<Case> cases{
-        {1, "zadanidopln2", 1, 2, 3, "vysledekdopln2", 3, 1},
-        {3, "zadanidopln", 1, 2, 3, "vysledekdopln", 3, 1},
-        {6, "zadanidopln", 1, 2, 3, "vysledekdopln", 4, 2},
-        {13, "zadanidopln3", 1, 2, 0, "vysledekdopln3", 3, 3},
+        {1, "zadanidopln2", 1, 2, 3, "vysledekdopln2", 3, 1},  {3, "zadanidopln", 1, 2, 3, "vysledekdopln", 3, 1},
+        {6, "zadanidopln", 1, 2, 3, "vysledekdopln", 4, 2},    {13, "zadanidopln3", 1, 2, 0, "vysledekdopln3", 3, 3},
         {15, "zadanidopln3", 1, 2, 0, "vysledekdopln3", 2, 4},
     };
     for (const Case& c : cases) {
@@ -40,8 +38,9 @@ TEST_F(ShowItem, PutsTheItemsInstructionPromptsAndAnswerLength)
         EXPECT_EQ(box(c.box).max_length(), c.maxLength) << c.item;
     }
     EXPECT_EQ(stopl.label("zadanidopln3", 2).caption(), "..RAPLE");
-    EXPECT_EQ(stopl.label("instrukce").caption(),
-              " Doplňte dvě společná písmena tak, aby vám vznikla dvě podstatná jména    v prvním pádě jednotného čísla.");
+    EXPECT_EQ(
+        stopl.label("instrukce").caption(),
+        " Doplňte dvě společná písmena tak, aby vám vznikla dvě podstatná jména    v prvním pádě jednotného čísla.");
 }
 
 TEST_F(ShowItem, RefillsTheBoxesFromTheStoredAnswers)

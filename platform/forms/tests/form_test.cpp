@@ -85,14 +85,14 @@ TEST_F(Forms, PlacesAndSizesAreInTwipsAndTheClientAreaInTheFormsUnit)
 
 TEST_F(Forms, ATwipsFormPlacesItsControlsByTheDisplaysResolution)
 {
-    FormDef def{.name = "twips",
-                .border_style = forms::BorderStyle::None,
-                .control_box = false,
-                .back_color = forms::rgb(0, 0, 0),
-                .width = 6000,
-                .height = 6000,
-                .controls = {LabelDef{
-                    .name = "box", .place = {1500, 1500, 1500, 600}, .back_color = forms::rgb(255, 0, 0)}}};
+    FormDef def{
+        .name = "twips",
+        .border_style = forms::BorderStyle::None,
+        .control_box = false,
+        .back_color = forms::rgb(0, 0, 0),
+        .width = 6000,
+        .height = 6000,
+        .controls = {LabelDef{.name = "box", .place = {1500, 1500, 1500, 600}, .back_color = forms::rgb(255, 0, 0)}}};
     for (auto [dpi, at] : {std::pair{96, 100}, {120, 125}}) {
         host().set_dpi(dpi);
         Form form{def};
@@ -323,8 +323,8 @@ TEST_F(Forms, ScreenIsMeasuredInTwipsFromTheDisplaysResolution)
         int width_px, dpi, width_twips;
         double twips_per_pixel;
     };
-    for (Case c : {Case{800, 96, 12000, 15}, Case{799, 96, 11985, 15}, Case{1000, 120, 12000, 12},
-                   Case{800, 120, 9600, 12}}) {
+    for (Case c :
+         {Case{800, 96, 12000, 15}, Case{799, 96, 11985, 15}, Case{1000, 120, 12000, 12}, Case{800, 120, 9600, 12}}) {
         host().set_screen({0, 0, c.width_px, 600});
         host().set_dpi(c.dpi);
         EXPECT_EQ(forms::Screen::width(), c.width_twips);

@@ -1,6 +1,6 @@
 #include "forms_testing.h"
 
-#include "win32/user/messages.h"
+#include "win32/testing.h"
 
 namespace formstest {
 

@@ -15,12 +15,12 @@ FormDef MenuDef()
         .scale_mode = forms::ScaleMode::Pixels,
         .client_width = 300,
         .client_height = 100,
-        .menus = {forms::MenuDef{.name = "operace",
-                                 .caption = "Operace",
-                                 .items = {{.name = "start", .caption = "Start", .shortcut = forms::Ctrl('S')},
-                                           {.name = "next", .caption = "Další", .shortcut = forms::Ctrl('N'),
-                                            .enabled = false},
-                                           {.name = "end", .caption = "Konec"}}}},
+        .menus = {forms::MenuDef{
+            .name = "operace",
+            .caption = "Operace",
+            .items = {{.name = "start", .caption = "Start", .shortcut = forms::Ctrl('S')},
+                      {.name = "next", .caption = "Další", .shortcut = forms::Ctrl('N'), .enabled = false},
+                      {.name = "end", .caption = "Konec"}}}},
         .controls = {forms::TextBoxDef{.name = "box", .place = {10, 10, 100, 24}}},
     };
 }

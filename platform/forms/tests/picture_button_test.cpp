@@ -16,7 +16,7 @@ constexpr int kW = 33, kH = 25; // one row taller than the button, as the progra
 template <std::uint32_t Color>
 const forms::Picture& Solid()
 {
-    static const std::array<std::uint32_t, kW * kH> pixels = [] {
+    static const std::array<std::uint32_t, kW* kH> pixels = [] {
         std::array<std::uint32_t, kW * kH> p;
         p.fill(Color);
         p[0] = 0;

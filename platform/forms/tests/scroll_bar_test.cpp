@@ -59,8 +59,7 @@ TEST_F(ScrollBars, ArrowsAndPagesChangeTheValueAndTheThumbScrollsUntilReleased)
     send(SB_THUMBTRACK, 6);
     send(SB_THUMBPOSITION, 6);
     send(SB_ENDSCROLL);
-    EXPECT_EQ(log, (std::vector<std::string>{"Change 2", "Change 1", "Change 2", "Scroll 4", "Scroll 6",
-                                             "Change 6"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Change 2", "Change 1", "Change 2", "Scroll 4", "Scroll 6", "Change 6"}));
 }
 
 TEST_F(ScrollBars, ClicksOnTheControlsArrowsReachChange)

@@ -64,10 +64,14 @@ TEST_F(TextBoxes, KeyPressSeesCodePage1250CodesThatItMayReplaceOrDiscard)
     int changes = 0;
     typed.on_key_press([&](int& key) {
         seen.push_back(key);
-        if (key >= 'a' && key <= 'z') key -= 32;
-        else if (key >= 0x9A && key <= 0x9E && key != 0x9B) key -= 0x10;  // š ś ť ž
-        else if (key >= 0xE0 && key <= 0xFD && key != 0xF7) key -= 0x20; // á to ý
-        else if (key >= '0' && key <= '9') key = 0;
+        if (key >= 'a' && key <= 'z')
+            key -= 32;
+        else if (key >= 0x9A && key <= 0x9E && key != 0x9B)
+            key -= 0x10; // š ś ť ž
+        else if (key >= 0xE0 && key <= 0xFD && key != 0xF7)
+            key -= 0x20; // á to ý
+        else if (key >= '0' && key <= '9')
+            key = 0;
     });
     typed.on_change([&] { ++changes; });
     form.show();

@@ -91,7 +91,8 @@ std::vector<int> stem_edges(Font& font)
 
 bool straight(const std::vector<int>& edges)
 {
-    return !edges.empty() && *std::min_element(edges.begin(), edges.end()) == *std::max_element(edges.begin(), edges.end());
+    return !edges.empty() &&
+           *std::min_element(edges.begin(), edges.end()) == *std::max_element(edges.begin(), edges.end());
 }
 
 TEST(Font, SizesOfOneFaceDoNotMixWhenDrawnInTurn)

@@ -23,10 +23,14 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters)
         std::u32string out;
     };
     const Case cases[] = {
-        {"a\x80" "b", U"a\uFFFDb"},             // stray continuation byte
-        {"\xC4", U"\uFFFD"},                    // truncated at the end
-        {"\xC4" "A", U"\uFFFDA"},               // truncated before a plain letter
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong '/'
+        {"a\x80"
+         "b",
+         U"a\uFFFDb"},       // stray continuation byte
+        {"\xC4", U"\uFFFD"}, // truncated at the end
+        {"\xC4"
+         "A",
+         U"\uFFFDA"},                            // truncated before a plain letter
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong '/'
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}, // surrogate
         {"\xFF", U"\uFFFD"},
         {"\x9A\xE8", U"\uFFFD\uFFFD"}, // code page 1250 bytes are not UTF-8

@@ -71,7 +71,10 @@ TEST(HeadlessEvents, IdleActionsRunOnePerWaitAndAStallIsReported)
 {
     HeadlessHost h;
     int ran = 0;
-    h.when_idle([&] { ++ran; h.key_down(27); });
+    h.when_idle([&] {
+        ++ran;
+        h.key_down(27);
+    });
     h.when_idle([&] { ++ran; });
     h.on_stall([](const char* why) { throw Stalled(why); });
 

@@ -139,9 +139,10 @@ int main(int argc, char** argv)
     if (what == "info")
         rc = info(host::current());
     else if ((what == "window" || what == "timer") && argc == 6)
-        rc = window(host::current(),
-                    gfx::Rect::from_size(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])),
-                    what == "timer");
+        rc =
+            window(host::current(),
+                   gfx::Rect::from_size(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])),
+                   what == "timer");
     else
         std::fputs("usage: host_probe info | host_probe window|timer X Y W H\n", stderr);
     host::install(nullptr);

@@ -20,7 +20,8 @@ TEST(Scale, TheVariableTakesWholeNumbersFromOneToEight)
     EXPECT_EQ(sdlhost::ScaleOverride(""), std::nullopt);
     EXPECT_EQ(sdlhost::ScaleOverride("1"), 1);
     EXPECT_EQ(sdlhost::ScaleOverride("3"), 3);
-    for (const char* bad : {"0", "9", "-2", "2x", "1.5", "two"}) EXPECT_EQ(sdlhost::ScaleOverride(bad), std::nullopt) << bad;
+    for (const char* bad : {"0", "9", "-2", "2x", "1.5", "two"})
+        EXPECT_EQ(sdlhost::ScaleOverride(bad), std::nullopt) << bad;
 }
 
 TEST(Scale, ProgramsAreToldTheDotsPerInchOfOneLogicalPixel)

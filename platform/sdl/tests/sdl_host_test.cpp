@@ -21,8 +21,7 @@ protected:
         ASSERT_NE(id, 0u);
         h().show_window(id, host::ShowState::Normal);
         host::Event e;
-        while (h().poll_event(e)) {
-        }
+        while (h().poll_event(e)) {}
     }
     void TearDown() override
     {
@@ -136,8 +135,7 @@ TEST_F(SdlHostTest, MovesByTheUserAreReportedTheLayersOwnAreNot)
     h().move_window(id, gfx::Rect::from_size(1, 1, 40, 30));
     h().move_window(id, gfx::Rect::from_size(2, 2, 40, 30));
     h().move_window(id, gfx::Rect::from_size(3, 3, 40, 30));
-    while (h().poll_event(got)) {
-    }
+    while (h().poll_event(got)) {}
     moved(1, 1);
     moved(2, 2);
     EXPECT_FALSE(next(got));

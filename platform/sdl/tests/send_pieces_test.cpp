@@ -46,7 +46,8 @@ gfx::Surface Window()
 TEST(SendPieces, GiveBackExactlyThePartAskedFor)
 {
     const gfx::Surface window = Window();
-    const gfx::Rect parts[] = {window.bounds(), {13, 7, 333, 291}, {-20, -20, 600, 400}, {0, 0, 40, 40}, {100, 100, 100, 200}};
+    const gfx::Rect parts[] = {
+        window.bounds(), {13, 7, 333, 291}, {-20, -20, 600, 400}, {0, 0, 40, 40}, {100, 100, 100, 200}};
     for (const gfx::Rect& part : parts) {
         SCOPED_TRACE(testing::Message() << part.left << "," << part.top << " " << part.right << "," << part.bottom);
         ExpectPiecesRebuild(window, part, sdlhost::SendPieces(window, part));

@@ -132,8 +132,7 @@ void PaintCheckBox(HWND hwnd, HDC dc, const Button& b)
     }
 
     std::string text = TextOf(hwnd);
-    RECT t{left_text ? r.left : r.left + kCheckBox + 4, r.top, left_text ? r.right - kCheckBox - 4 : r.right,
-           r.bottom};
+    RECT t{left_text ? r.left : r.left + kCheckBox + 4, r.top, left_text ? r.right - kCheckBox - 4 : r.right, r.bottom};
     UINT format = DT_VCENTER | DT_SINGLELINE | (left_text ? DT_RIGHT : DT_LEFT);
     Caption(dc, text, t, format, enabled);
     if (b.focused && !text.empty()) {
@@ -235,9 +234,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     UINT type = TypeOf(StyleOf(hwnd));
 
     switch (msg) {
-    case WM_NCDESTROY:
-        DetachState<Button>(hwnd);
-        return DefWindowProcA(hwnd, msg, wparam, lparam);
+    case WM_NCDESTROY: DetachState<Button>(hwnd); return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_NCHITTEST:
         if (IsGroupBox(type)) return HTTRANSPARENT;
         return DefWindowProcA(hwnd, msg, wparam, lparam);

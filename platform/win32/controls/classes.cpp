@@ -1,5 +1,6 @@
 // The standard classes, registered when first asked for by name.
 #include "win32/controls/control.h"
+#include "win32/user/hooks.h"
 
 #include <commctrl.h>
 
@@ -17,10 +18,8 @@ struct StandardClass {
 };
 
 const StandardClass kClasses[] = {
-    {WC_BUTTONA, ButtonProc, CS_DBLCLKS, IDC_ARROW},
-    {WC_STATICA, StaticProc, CS_DBLCLKS, IDC_ARROW},
-    {WC_EDITA, EditProc, CS_DBLCLKS, IDC_IBEAM},
-    {WC_SCROLLBARA, ScrollBarProc, CS_DBLCLKS, IDC_ARROW},
+    {WC_BUTTONA, ButtonProc, CS_DBLCLKS, IDC_ARROW},     {WC_STATICA, StaticProc, CS_DBLCLKS, IDC_ARROW},
+    {WC_EDITA, EditProc, CS_DBLCLKS, IDC_IBEAM},         {WC_SCROLLBARA, ScrollBarProc, CS_DBLCLKS, IDC_ARROW},
     {WC_LISTVIEWA, ListViewProc, CS_DBLCLKS, IDC_ARROW},
 };
 
@@ -40,6 +39,15 @@ bool RegisterStandardClass(const char* name)
         return RegisterClassExA(&wc) != 0;
     }
     return false;
+}
+
+void InstallClassResolver()
+{
+    // Once per process: resolvers are kept in a list, and resets keep them.
+    [[maybe_unused]] static const bool added = [] {
+        user::AddClassResolver([](std::string_view name) { return RegisterStandardClass(std::string(name).c_str()); });
+        return true;
+    }();
 }
 
 } // namespace win32::controls

@@ -16,6 +16,8 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
 
 // Registers the standard class of that name (any letter case); false for other names.
 bool RegisterStandardClass(const char* name);
+// Has the window system register the standard classes when they are first asked for.
+void InstallClassResolver();
 
 // The state object lives behind the first pointer of the extra bytes, from WM_NCCREATE
 // to WM_NCDESTROY.

@@ -113,11 +113,14 @@ char32_t Cased(DWORD style, char32_t c)
 void Character(HWND hwnd, Edit* e, char32_t c, int count)
 {
     switch (c) {
-    case 1: e->model.select_all(); CaretMoved(hwnd, e); return;  // Ctrl+A
-    case 3: Copy(hwnd, *e); return;                              // Ctrl+C
-    case 22: Paste(hwnd, e); return;                             // Ctrl+V
-    case 24: Cut(hwnd, e); return;                               // Ctrl+X
-    case 8:                                                      // Backspace
+    case 1:
+        e->model.select_all();
+        CaretMoved(hwnd, e);
+        return;                      // Ctrl+A
+    case 3: Copy(hwnd, *e); return;  // Ctrl+C
+    case 22: Paste(hwnd, e); return; // Ctrl+V
+    case 24: Cut(hwnd, e); return;   // Ctrl+X
+    case 8:                          // Backspace
         if (ReadOnly(hwnd)) return;
         ApplyChange(hwnd, e, [&](EditText& m, bool&) {
             bool any = false;
@@ -159,8 +162,10 @@ bool Key(HWND hwnd, Edit* e, WPARAM vk, int count)
         }
         return true;
     case VK_INSERT:
-        if (ctrl) Copy(hwnd, *e);
-        else if (shift) Paste(hwnd, e);
+        if (ctrl)
+            Copy(hwnd, *e);
+        else if (shift)
+            Paste(hwnd, e);
         return true;
     default: return false;
     }
@@ -245,9 +250,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         if (cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) SetText(hwnd, e, cs->lpszName);
         return 0;
     }
-    case WM_NCDESTROY:
-        DetachState<Edit>(hwnd);
-        return DefWindowProcA(hwnd, msg, wparam, lparam);
+    case WM_NCDESTROY: DetachState<Edit>(hwnd); return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: PaintEdit(hwnd, *e); return 0;
     case WM_SIZE: CaretMoved(hwnd, e); return 0;
@@ -311,9 +314,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         e->model.select(static_cast<std::int32_t>(wparam), static_cast<std::int32_t>(lparam));
         CaretMoved(hwnd, e);
         return 0;
-    case EM_REPLACESEL:
-        Insert(hwnd, e, gfx::decode_utf8(lparam ? reinterpret_cast<LPCSTR>(lparam) : ""));
-        return 0;
+    case EM_REPLACESEL: Insert(hwnd, e, gfx::decode_utf8(lparam ? reinterpret_cast<LPCSTR>(lparam) : "")); return 0;
     case EM_LIMITTEXT: e->model.set_limit(std::size_t(wparam)); return 0;
     case EM_GETLIMITTEXT: return LRESULT(e->model.limit());
     case EM_GETMODIFY: return e->modified;

@@ -225,12 +225,13 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     if (!v) return DefWindowProcA(hwnd, msg, wparam, lparam);
 
     switch (msg) {
-    case WM_NCDESTROY:
-        DetachState<ListView>(hwnd);
-        return DefWindowProcA(hwnd, msg, wparam, lparam);
+    case WM_NCDESTROY: DetachState<ListView>(hwnd); return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: PaintList(hwnd, *v); return 0;
-    case WM_SIZE: UpdateScroll(hwnd, *v); Redraw(hwnd); return 0;
+    case WM_SIZE:
+        UpdateScroll(hwnd, *v);
+        Redraw(hwnd);
+        return 0;
     case WM_SETFONT:
         v->font = reinterpret_cast<HFONT>(wparam);
         v->measured = false;
@@ -294,11 +295,20 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         if (wparam >= v->rows.size()) return FALSE;
         EnsureVisible(hwnd, *v, int(wparam));
         return TRUE;
-    case LVM_SETBKCOLOR: v->back = COLORREF(lparam); Redraw(hwnd); return TRUE;
+    case LVM_SETBKCOLOR:
+        v->back = COLORREF(lparam);
+        Redraw(hwnd);
+        return TRUE;
     case LVM_GETBKCOLOR: return LRESULT(v->back);
-    case LVM_SETTEXTBKCOLOR: v->text_back = COLORREF(lparam); Redraw(hwnd); return TRUE;
+    case LVM_SETTEXTBKCOLOR:
+        v->text_back = COLORREF(lparam);
+        Redraw(hwnd);
+        return TRUE;
     case LVM_GETTEXTBKCOLOR: return LRESULT(v->text_back);
-    case LVM_SETTEXTCOLOR: v->text_colour = COLORREF(lparam); Redraw(hwnd); return TRUE;
+    case LVM_SETTEXTCOLOR:
+        v->text_colour = COLORREF(lparam);
+        Redraw(hwnd);
+        return TRUE;
     case LVM_GETTEXTCOLOR: return LRESULT(v->text_colour);
     default: return DefWindowProcA(hwnd, msg, wparam, lparam);
     }

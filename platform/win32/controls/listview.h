@@ -32,7 +32,7 @@ struct ListView {
     COLORREF text_back = GetSysColor(COLOR_WINDOW);
     COLORREF text_colour = GetSysColor(COLOR_WINDOWTEXT);
     bool focused = false;
-    int top = 0;      // first row shown
+    int top = 0;           // first row shown
     HWND scroll = nullptr; // the vertical scroll bar, made when the rows do not fit
     int header_height = 0, row_height = 0;
     bool measured = false;

@@ -99,7 +99,8 @@ RECT RowsArea(HWND hwnd, ListView& v)
     MeasureList(hwnd, v);
     RECT r = ClientRectOf(hwnd);
     r.top = std::min<LONG>(v.header_height, r.bottom);
-    if (v.scroll && IsWindowVisible(v.scroll)) r.right = std::max<LONG>(r.left, r.right - GetSystemMetrics(SM_CXVSCROLL));
+    if (v.scroll && IsWindowVisible(v.scroll))
+        r.right = std::max<LONG>(r.left, r.right - GetSystemMetrics(SM_CXVSCROLL));
     return r;
 }
 

@@ -17,7 +17,7 @@ struct ScrollRange {
 enum class ScrollPart { None, LineBack, PageBack, Thumb, PageForward, LineForward };
 
 struct ScrollLayout {
-    int arrow = 0;                     // each arrow's length
+    int arrow = 0;                      // each arrow's length
     int shaft_begin = 0, shaft_end = 0; // the shaft between the arrows
     int thumb_begin = 0, thumb_end = 0; // empty when the bar has no thumb
     bool has_thumb() const { return thumb_end > thumb_begin; }

@@ -320,9 +320,7 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam
     if (!s) return DefWindowProcA(hwnd, msg, wparam, lparam);
 
     switch (msg) {
-    case WM_NCDESTROY:
-        DetachState<ScrollBar>(hwnd);
-        return DefWindowProcA(hwnd, msg, wparam, lparam);
+    case WM_NCDESTROY: DetachState<ScrollBar>(hwnd); return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: Paint(hwnd, *s); return 0;
     case WM_SIZE: Redraw(hwnd); return 0;

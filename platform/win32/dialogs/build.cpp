@@ -67,8 +67,8 @@ DialogLayout LayoutFromTemplate(const rc::DialogTemplate& t, HWND owner, bool mo
         out.at = POINT{origin.x + UnitsToPixelsX(t.x, out.units), origin.y + UnitsToPixelsY(t.y, out.units)};
     }
     for (const rc::DialogControl& c : t.controls)
-        out.controls.push_back({c.class_name, c.text, c.id, to_pixels(c.x, c.y, c.cx, c.cy, out.units), c.style,
-                                c.ex_style});
+        out.controls.push_back(
+            {c.class_name, c.text, c.id, to_pixels(c.x, c.y, c.cx, c.cy, out.units), c.style, c.ex_style});
     return out;
 }
 
@@ -102,8 +102,8 @@ HWND BuildDialog(const DialogLayout& layout, HINSTANCE instance, HWND owner, DLG
 
     for (const ControlLayout& c : layout.controls) {
         const RECT& r = c.rect;
-        HWND control = CreateWindowExA(c.ex_style | WS_EX_NOPARENTNOTIFY, c.class_name.c_str(), c.text.param(),
-                                       c.style, r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
+        HWND control = CreateWindowExA(c.ex_style | WS_EX_NOPARENTNOTIFY, c.class_name.c_str(), c.text.param(), c.style,
+                                       r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance, nullptr);
         if (!IsWindow(dialog)) return nullptr;
         if (!control) {

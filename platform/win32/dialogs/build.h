@@ -13,7 +13,7 @@ struct ControlLayout {
     std::string class_name;
     rc::Name text; // a number for the image of a picture static
     int id = -1;
-    RECT rect{};   // in the dialog's client area
+    RECT rect{}; // in the dialog's client area
     DWORD style = 0;
     DWORD ex_style = 0;
 };

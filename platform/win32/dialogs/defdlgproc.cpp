@@ -78,8 +78,8 @@ LRESULT default_handling(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam)
         UpdateDefaultLook(dialog);
         return TRUE;
     case WM_NEXTDLGCTL: {
-        HWND target = LOWORD(lparam) ? reinterpret_cast<HWND>(wparam)
-                                     : GetNextDlgTabItem(dialog, FocusIn(dialog), wparam != 0);
+        HWND target =
+            LOWORD(lparam) ? reinterpret_cast<HWND>(wparam) : GetNextDlgTabItem(dialog, FocusIn(dialog), wparam != 0);
         if (usable(dialog, target)) SetDialogFocus(dialog, target);
         return 0;
     }

@@ -9,8 +9,10 @@
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL is_signed)
 {
     char text[16];
-    if (is_signed) std::snprintf(text, sizeof text, "%d", int(value));
-    else std::snprintf(text, sizeof text, "%u", value);
+    if (is_signed)
+        std::snprintf(text, sizeof text, "%d", int(value));
+    else
+        std::snprintf(text, sizeof text, "%u", value);
     return SetDlgItemTextA(dialog, id, text);
 }
 

@@ -148,9 +148,9 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     layout.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
     layout.ex_style = WS_EX_DLGMODALFRAME | ((type & MB_TOPMOST) ? WS_EX_TOPMOST : 0);
     layout.caption = caption ? caption : "Error";
-    layout.font = CreateFontA(-MulDivRound(8, dpi, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET,
-                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                              "MS Sans Serif");
+    layout.font =
+        CreateFontA(-MulDivRound(8, dpi, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
     layout.own_font = true;
     layout.units = MeasureBaseUnits(layout.font);
 
@@ -182,9 +182,12 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     box.default_id = box.buttons[std::size_t(def)].id;
     for (int i = 0; i < n; ++i) {
         DWORD kind = DWORD(i == def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        ControlLayout c{"button", win32::rc::Name(box.buttons[std::size_t(i)].text), box.buttons[std::size_t(i)].id,
+        ControlLayout c{"button",
+                        win32::rc::Name(box.buttons[std::size_t(i)].text),
+                        box.buttons[std::size_t(i)].id,
                         RECT{x, buttons_top, x + bw, buttons_top + bh},
-                        DWORD(WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0)) | kind, 0};
+                        DWORD(WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0)) | kind,
+                        0};
         layout.controls.push_back(c);
         x += bw + gap;
     }

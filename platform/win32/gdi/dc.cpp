@@ -32,8 +32,8 @@ DC* new_dc()
 
 void delete_dc(DC* dc)
 {
-    for (Object* o : {static_cast<Object*>(dc->brush), static_cast<Object*>(dc->pen),
-                      static_cast<Object*>(dc->font), static_cast<Object*>(dc->bitmap)})
+    for (Object* o : {static_cast<Object*>(dc->brush), static_cast<Object*>(dc->pen), static_cast<Object*>(dc->font),
+                      static_cast<Object*>(dc->bitmap)})
         if (o) --o->selections;
     Unregister(dc);
 }

@@ -43,7 +43,8 @@ Text strip_prefixes(const std::u32string& in, bool show_marks)
 class Layout {
 public:
     Layout(gfx::Font& font, const std::u32string& chars, UINT format)
-        : font_(font), chars_(chars), tab_((format & DT_EXPANDTABS) ? 8 * std::max(1, font.metrics().ave_char_width) : 0)
+        : font_(font), chars_(chars),
+          tab_((format & DT_EXPANDTABS) ? 8 * std::max(1, font.metrics().ave_char_width) : 0)
     {
     }
 
@@ -118,8 +119,9 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format)
     DC* dc = LookupDC(hdc);
     if (!dc || !rect || !dc->font || !dc->font->face || (!text && length != 0)) return 0;
     gfx::Font& font = *dc->font->face;
-    const std::string_view bytes = !text ? std::string_view() : length < 0 ? std::string_view(text)
-                                                                           : std::string_view(text, std::size_t(length));
+    const std::string_view bytes = !text        ? std::string_view()
+                                   : length < 0 ? std::string_view(text)
+                                                : std::string_view(text, std::size_t(length));
     const std::u32string decoded = gfx::decode_utf8(bytes);
     const Text t = (format & DT_NOPREFIX) ? Text{decoded, {}} : strip_prefixes(decoded, !(format & DT_HIDEPREFIX));
 
@@ -144,7 +146,8 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format)
         else if (format & DT_BOTTOM)
             y = rect->bottom - line_height;
     }
-    const int result = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? y + line_height - rect->top : total;
+    const int result =
+        (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? y + line_height - rect->top : total;
 
     Canvas canvas = CanvasOf(*dc);
     if (!canvas) return result;
@@ -160,7 +163,8 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format)
             x = rect->right - line.width;
         if (dc->bk_mode == OPAQUE)
             gfx::fill_rect(*canvas.surface, canvas.clip,
-                           canvas.to_surface(gfx::Rect::from_size(x, y, line.width, line_height)), ToPixel(dc->bk_color));
+                           canvas.to_surface(gfx::Rect::from_size(x, y, line.width, line_height)),
+                           ToPixel(dc->bk_color));
         // Runs between tabs are drawn where the tab stops put them.
         int pen = 0;
         std::size_t run = line.begin;

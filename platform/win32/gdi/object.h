@@ -24,8 +24,8 @@ struct Object {
 
     const Kind kind;
     std::uintptr_t handle = 0;
-    bool stock = false;  // lives for the process; deleting it does nothing
-    int selections = 0;  // how many contexts have it selected
+    bool stock = false; // lives for the process; deleting it does nothing
+    int selections = 0; // how many contexts have it selected
 };
 
 struct Brush : Object {
@@ -45,7 +45,7 @@ struct Pen : Object {
 struct Font : Object {
     Font() : Object(Kind::Font) {}
     LOGFONTA logfont{};
-    std::shared_ptr<gfx::Font> face; // resolved when the font is made
+    std::shared_ptr<gfx::Font> face;       // resolved when the font is made
     std::shared_ptr<gfx::Font> dense_face; // the same at dense_scale times the size, made on first use
     int dense_scale = 0;
 };

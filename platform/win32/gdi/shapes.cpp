@@ -32,7 +32,9 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
     if (!inner.empty()) FillWithBrush(canvas, *dc, *dc->brush, canvas.to_surface(inner));
 
     const gfx::Pixel ink = ToPixel(pen.color);
-    auto ring = [&](const gfx::Rect& part) { gfx::fill_rect(*canvas.surface, canvas.clip, canvas.to_surface(part), ink); };
+    auto ring = [&](const gfx::Rect& part) {
+        gfx::fill_rect(*canvas.surface, canvas.clip, canvas.to_surface(part), ink);
+    };
     if (inner.empty()) {
         ring(outer);
         return TRUE;

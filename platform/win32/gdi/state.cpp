@@ -52,7 +52,4 @@ UINT SetTextAlign(HDC hdc, UINT align) { return Exchange(hdc, &DC::text_align, a
 UINT GetTextAlign(HDC hdc) { return Read(hdc, &DC::text_align, UINT(GDI_ERROR)); }
 
 // Every colour is shown as it is on a true-colour display.
-COLORREF GetNearestColor(HDC hdc, COLORREF color)
-{
-    return LookupDC(hdc) ? (color & 0x00FFFFFF) : CLR_INVALID;
-}
+COLORREF GetNearestColor(HDC hdc, COLORREF color) { return LookupDC(hdc) ? (color & 0x00FFFFFF) : CLR_INVALID; }

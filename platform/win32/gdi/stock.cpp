@@ -105,12 +105,6 @@ Brush* SysColorBrush(int index)
 
 } // namespace win32::gdi
 
-HGDIOBJ GetStockObject(int which)
-{
-    return win32::gdi::HandleOf<HGDIOBJ>(win32::gdi::Stock(which));
-}
+HGDIOBJ GetStockObject(int which) { return win32::gdi::HandleOf<HGDIOBJ>(win32::gdi::Stock(which)); }
 
-HBRUSH GetSysColorBrush(int index)
-{
-    return win32::gdi::HandleOf<HBRUSH>(win32::gdi::SysColorBrush(index));
-}
+HBRUSH GetSysColorBrush(int index) { return win32::gdi::HandleOf<HBRUSH>(win32::gdi::SysColorBrush(index)); }

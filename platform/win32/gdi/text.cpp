@@ -64,8 +64,8 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length)
     Canvas canvas = CanvasOf(*dc);
     if (!canvas) return TRUE;
     if (dc->bk_mode == OPAQUE)
-        gfx::fill_rect(*canvas.surface, canvas.clip, canvas.to_surface(gfx::Rect::from_size(left, top, width, m.height)),
-                       ToPixel(dc->bk_color));
+        gfx::fill_rect(*canvas.surface, canvas.clip,
+                       canvas.to_surface(gfx::Rect::from_size(left, top, width, m.height)), ToPixel(dc->bk_color));
     DrawRun(canvas, *dc->font, {left, top}, s, ToPixel(dc->text_color));
     return TRUE;
 }

@@ -1,5 +1,6 @@
-// The menu bar in the window system: its height, drawing, mouse and keyboard entry
-// points, and the rule that an accelerator whose item is greyed does nothing.
+// Menus in the window system: class menus loaded and window menus destroyed with their
+// windows, the bar's height, drawing, mouse and keyboard entry points, and the rule that
+// an accelerator whose item is greyed does nothing.
 #include "win32/menus/tracker.h"
 
 #include "win32/user/hooks.h"
@@ -39,11 +40,9 @@ bool accelerator_allowed(HWND hwnd, WORD command)
 
 void InstallMenuBar()
 {
-    // Hooks somebody else installed (the window system's own tests) stay; once they are
-    // cleared, ours come back with the next menu.
-    const user::MenuBarHooks& now = user::MenuBar();
-    if (now.height || now.draw || now.click || now.key || now.accelerator_allowed) return;
     user::MenuBarHooks hooks;
+    hooks.load = [](HINSTANCE instance, LPCSTR name) { return LoadMenuA(instance, name); };
+    hooks.destroy = [](HMENU menu) { DestroyMenu(menu); };
     hooks.height = bar_height;
     hooks.draw = draw_bar;
     hooks.click = click;

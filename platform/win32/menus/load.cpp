@@ -10,8 +10,8 @@ bool fill(HMENU menu, const std::vector<win32::rc::MenuItem>& items)
     for (const auto& item : items) {
         if (item.kind == Kind::Popup) {
             HMENU sub = CreatePopupMenu();
-            if (!fill(sub, item.items) || !AppendMenuA(menu, item.flags(), reinterpret_cast<UINT_PTR>(sub),
-                                                       item.text.c_str())) {
+            if (!fill(sub, item.items) ||
+                !AppendMenuA(menu, item.flags(), reinterpret_cast<UINT_PTR>(sub), item.text.c_str())) {
                 DestroyMenu(sub);
                 return false;
             }

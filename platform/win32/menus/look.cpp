@@ -10,7 +10,7 @@ constexpr int kFrame = 3;       // raised edge and one pixel of menu colour
 constexpr int kTickColumn = 17; // the tick, left of the text
 constexpr int kArrowColumn = 17;
 constexpr int kAccelGap = 12;
-constexpr int kBarPadding = 6;  // left and right of a bar item's text
+constexpr int kBarPadding = 6; // left and right of a bar item's text
 constexpr int kSeparatorHeight = 9;
 
 HDC measure_dc()
@@ -198,8 +198,7 @@ void DrawPopup(HDC dc, const Menu& menu, const PopupLayout& layout, int hot)
         COLORREF mark = embossed ? GetSysColor(COLOR_3DSHADOW) : colour;
         if (it.flags & MF_CHECKED) {
             RECT cell{r.left, r.top, r.left + kTickColumn, r.bottom};
-            if (embossed) draw_tick(dc, Offset(cell, 1, 1),
-                                    GetSysColor(COLOR_3DHILIGHT));
+            if (embossed) draw_tick(dc, Offset(cell, 1, 1), GetSysColor(COLOR_3DHILIGHT));
             draw_tick(dc, cell, mark);
         }
         auto [label, accel] = split_tab(it.text);
@@ -208,8 +207,7 @@ void DrawPopup(HDC dc, const Menu& menu, const PopupLayout& layout, int hot)
         if (!accel.empty()) draw_text(dc, accel, text, DT_RIGHT, colour, embossed);
         if (it.has_popup()) {
             RECT cell{r.right - kArrowColumn, r.top, r.right, r.bottom};
-            if (embossed) draw_arrow(dc, Offset(cell, 1, 1),
-                                     GetSysColor(COLOR_3DHILIGHT));
+            if (embossed) draw_arrow(dc, Offset(cell, 1, 1), GetSysColor(COLOR_3DHILIGHT));
             draw_arrow(dc, cell, mark);
         }
     }

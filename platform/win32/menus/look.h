@@ -32,7 +32,10 @@ struct PopupLayout {
 PopupLayout LayoutPopup(const Menu& menu);
 void DrawPopup(HDC dc, const Menu& menu, const PopupLayout& layout, int hot);
 
-inline bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+inline bool Contains(const RECT& r, POINT p)
+{
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 inline RECT Offset(RECT r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
 // Index of the item containing `pt`, or -1.

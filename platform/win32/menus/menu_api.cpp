@@ -9,8 +9,8 @@ using namespace win32::menus;
 
 namespace {
 
-constexpr UINT kStateBits = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR | MF_HELP |
-                            MF_MENUBREAK | MF_MENUBARBREAK | MF_DEFAULT | MF_HILITE;
+constexpr UINT kStateBits = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR | MF_HELP | MF_MENUBREAK |
+                            MF_MENUBARBREAK | MF_DEFAULT | MF_HILITE;
 
 Item make_item(UINT flags, UINT_PTR id_or_popup, LPCSTR text)
 {
@@ -123,7 +123,8 @@ BOOL GetMenuItemInfoA(HMENU menu, UINT item, BOOL by_position, LPMENUITEMINFOA i
     if (!ref || !info) return FALSE;
     const Item& it = *ref.get();
     UINT mask = info->fMask;
-    if (mask & (MIIM_TYPE | MIIM_FTYPE)) info->fType = it.flags & (MF_SEPARATOR | MF_HELP | MF_MENUBREAK | MF_MENUBARBREAK);
+    if (mask & (MIIM_TYPE | MIIM_FTYPE))
+        info->fType = it.flags & (MF_SEPARATOR | MF_HELP | MF_MENUBREAK | MF_MENUBARBREAK);
     if (mask & (MIIM_STRING | MIIM_TYPE)) info->cch = UINT(copy_text(it.text, info->dwTypeData, int(info->cch) + 1));
     if (mask & MIIM_STATE) info->fState = it.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_DEFAULT | MF_HILITE);
     if (mask & MIIM_ID) info->wID = it.id;

@@ -12,7 +12,10 @@ bool is_button_down(UINT m)
     return m == WM_LBUTTONDOWN || m == WM_LBUTTONDBLCLK || m == WM_RBUTTONDOWN || m == WM_NCLBUTTONDOWN ||
            m == WM_NCLBUTTONDBLCLK || m == WM_NCRBUTTONDOWN;
 }
-bool is_button_up(UINT m) { return m == WM_LBUTTONUP || m == WM_RBUTTONUP || m == WM_NCLBUTTONUP || m == WM_NCRBUTTONUP; }
+bool is_button_up(UINT m)
+{
+    return m == WM_LBUTTONUP || m == WM_RBUTTONUP || m == WM_NCLBUTTONUP || m == WM_NCRBUTTONUP;
+}
 
 } // namespace
 
@@ -37,8 +40,10 @@ void Tracker::MoveOnBar(int direction, bool open)
     Menu* m = BarMenu();
     if (!m || m->items.empty()) return;
     int next = FirstSelectable(*m, bar_hot_, direction);
-    if (open) OpenBarItem(next, true);
-    else HighlightBar(next);
+    if (open)
+        OpenBarItem(next, true);
+    else
+        HighlightBar(next);
 }
 
 void Tracker::Mnemonic(char c)
@@ -48,8 +53,10 @@ void Tracker::Mnemonic(char c)
         if (!m) return;
         for (std::size_t i = 0; i < m->items.size(); ++i) {
             if (menus::Mnemonic(m->items[i].text) != c) continue;
-            if (m->items[i].has_popup()) OpenBarItem(int(i), true);
-            else Choose(m->items[i]);
+            if (m->items[i].has_popup())
+                OpenBarItem(int(i), true);
+            else
+                Choose(m->items[i]);
             return;
         }
         return;
@@ -71,8 +78,10 @@ void Tracker::Mnemonic(char c)
     int i = matches.front();
     SetHot(level, i);
     const Item& it = m->items[std::size_t(i)];
-    if (it.has_popup()) OpenSubmenu(level, i, true);
-    else Choose(it);
+    if (it.has_popup())
+        OpenSubmenu(level, i, true);
+    else
+        Choose(it);
 }
 
 void Tracker::Key(const MSG& m)
@@ -91,13 +100,18 @@ void Tracker::Key(const MSG& m)
     bool popup_mode = !levels_.empty() || open_wanted_;
     switch (vk) {
     case VK_ESCAPE:
-        if (levels_.size() > 1) CloseFrom(int(levels_.size()) - 1);
-        else if (popup_mode && bar_) HighlightBar(bar_hot_);
-        else done_ = true;
+        if (levels_.size() > 1)
+            CloseFrom(int(levels_.size()) - 1);
+        else if (popup_mode && bar_)
+            HighlightBar(bar_hot_);
+        else
+            done_ = true;
         return;
     case VK_LEFT:
-        if (levels_.size() > 1) CloseFrom(int(levels_.size()) - 1);
-        else if (bar_) MoveOnBar(-1, popup_mode);
+        if (levels_.size() > 1)
+            CloseFrom(int(levels_.size()) - 1);
+        else if (bar_)
+            MoveOnBar(-1, popup_mode);
         return;
     case VK_RIGHT:
         if (!levels_.empty()) {
@@ -112,15 +126,18 @@ void Tracker::Key(const MSG& m)
         return;
     case VK_UP:
     case VK_DOWN:
-        if (!levels_.empty()) MoveInLevel(vk == VK_DOWN ? 1 : -1);
-        else if (!popup_mode) OpenBarItem(bar_hot_, true);
+        if (!levels_.empty())
+            MoveInLevel(vk == VK_DOWN ? 1 : -1);
+        else if (!popup_mode)
+            OpenBarItem(bar_hot_, true);
         return;
     case VK_RETURN:
         if (!popup_mode) {
             Menu* bm = BarMenu();
             if (bm && bar_hot_ >= 0 && !bm->items[std::size_t(bar_hot_)].has_popup())
                 Choose(bm->items[std::size_t(bar_hot_)]);
-            else OpenBarItem(bar_hot_, true);
+            else
+                OpenBarItem(bar_hot_, true);
             return;
         }
         if (!levels_.empty()) {
@@ -128,8 +145,10 @@ void Tracker::Key(const MSG& m)
             Menu* pm = FindMenu(lv.menu);
             if (!pm || lv.hot < 0) return;
             const Item& it = pm->items[std::size_t(lv.hot)];
-            if (it.has_popup()) OpenSubmenu(int(levels_.size()) - 1, lv.hot, true);
-            else Choose(it);
+            if (it.has_popup())
+                OpenSubmenu(int(levels_.size()) - 1, lv.hot, true);
+            else
+                Choose(it);
         }
         return;
     default:

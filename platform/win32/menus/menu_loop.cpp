@@ -79,9 +79,12 @@ UINT Tracker::Run()
             PostQuitMessage(int(m.wParam)); // the message loop outside ends too
             break;
         }
-        if (is_key(m.message)) Key(m);
-        else if (is_mouse(m.message)) Mouse(m);
-        else DispatchMessageA(&m);
+        if (is_key(m.message))
+            Key(m);
+        else if (is_mouse(m.message))
+            Mouse(m);
+        else
+            DispatchMessageA(&m);
     }
     CloseAll();
     bar_hot_ = -1;
@@ -163,16 +166,20 @@ bool Tracker::OpenPopupAt(HMENU menu, POINT at, UINT flags)
     lv.menu = menu;
     lv.layout = LayoutPopup(*m);
     int w = lv.layout.width, h = lv.layout.height;
-    if (flags & TPM_RIGHTALIGN) at.x -= w;
-    else if (flags & TPM_CENTERALIGN) at.x -= w / 2;
-    if (flags & TPM_BOTTOMALIGN) at.y -= h;
-    else if (flags & TPM_VCENTERALIGN) at.y -= h / 2;
+    if (flags & TPM_RIGHTALIGN)
+        at.x -= w;
+    else if (flags & TPM_CENTERALIGN)
+        at.x -= w / 2;
+    if (flags & TPM_BOTTOMALIGN)
+        at.y -= h;
+    else if (flags & TPM_VCENTERALIGN)
+        at.y -= h / 2;
     RECT above{at.x, at.y, at.x, at.y};
     if (bar_hot_ >= 0 && levels_.empty()) above = BarItemOnScreen(bar_hot_);
     at = clamp_to_screen(at, w, h, above);
     lv.screen = RECT{at.x, at.y, at.x + w, at.y + h};
-    lv.window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, PopupClass(), "", WS_POPUP,
-                                at.x, at.y, w, h, owner_, nullptr, nullptr, nullptr);
+    lv.window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, PopupClass(), "", WS_POPUP, at.x,
+                                at.y, w, h, owner_, nullptr, nullptr, nullptr);
     if (!lv.window) return false;
     levels_.push_back(lv);
     ShowWindow(lv.window, SW_SHOWNA);
@@ -196,8 +203,7 @@ void Tracker::OpenSubmenu(int level, int item, bool select_first)
     PopupLayout layout = LayoutPopup(*sm);
     POINT at{parent_screen.right - 3, parent_screen.top + r.top - 3};
     if (at.x + layout.width > GetSystemMetrics(SM_CXSCREEN)) at.x = parent_screen.left - layout.width + 3;
-    if (at.y + layout.height > GetSystemMetrics(SM_CYSCREEN))
-        at.y = GetSystemMetrics(SM_CYSCREEN) - layout.height;
+    if (at.y + layout.height > GetSystemMetrics(SM_CYSCREEN)) at.y = GetSystemMetrics(SM_CYSCREEN) - layout.height;
     if (OpenPopupAt(sub, at, 0) && select_first) SetHot(int(levels_.size()) - 1, FirstSelectable(*sm, -1, 1));
 }
 
@@ -265,6 +271,5 @@ void Tracker::Paint(HWND popup, HDC dc)
         if (lv.window == popup)
             if (Menu* m = FindMenu(lv.menu)) DrawPopup(dc, *m, lv.layout, lv.hot);
 }
-
 
 } // namespace win32::menus

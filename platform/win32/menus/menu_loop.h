@@ -54,7 +54,7 @@ public:
 
 private:
     bool StillValid() const;
-    void Key(const MSG& m);  // menu_input.cpp
+    void Key(const MSG& m); // menu_input.cpp
     void Mouse(const MSG& m);
     Hit HitAt(POINT screen) const;
     RECT BarItemOnScreen(int index) const;
@@ -80,7 +80,6 @@ private:
     bool open_wanted_ = false;   // the bar item was opened (a greyed one shows no pop-up)
     bool owner_was_active_ = false;
 };
-
 
 // The menu open now, if any.
 Tracker*& ActiveTracker();

@@ -48,7 +48,6 @@ Menu* FindMenu(HMENU menu)
 
 HMENU NewMenu(bool popup)
 {
-    InstallMenuBar();
     Table& t = table();
     std::uintptr_t id = t.next++;
     auto m = std::make_unique<Menu>();

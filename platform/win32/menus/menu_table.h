@@ -12,10 +12,10 @@
 namespace win32::menus {
 
 struct Item {
-    UINT flags = 0;          // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR, MF_HELP, ...
-    UINT id = 0;             // the command; pop-up items carry none
-    HMENU popup = nullptr;   // MF_POPUP
-    std::string text;        // '&' before the mnemonic, "\t" before an accelerator's text
+    UINT flags = 0;        // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR, MF_HELP, ...
+    UINT id = 0;           // the command; pop-up items carry none
+    HMENU popup = nullptr; // MF_POPUP
+    std::string text;      // '&' before the mnemonic, "\t" before an accelerator's text
     ULONG_PTR data = 0;
 
     bool separator() const { return (flags & MF_SEPARATOR) != 0; }
@@ -48,7 +48,7 @@ ItemRef Locate(HMENU menu, UINT item, UINT flags);
 // The mnemonic of an item text (lower-cased ASCII letter or digit), 0 when it has none.
 char Mnemonic(const std::string& text);
 
-// Makes sure the window system draws and runs menu bars through this module.
+// Hands the window system the menu hooks of this module (replacing any).
 void InstallMenuBar();
 
 } // namespace win32::menus

@@ -96,8 +96,10 @@ void TrackBarKey(HWND owner, HMENU bar, WPARAM ch)
         SendMessageA(owner, WM_EXITMENULOOP, FALSE, 0);
         return;
     }
-    if (ch) t.OpenBarItem(item, true);
-    else t.HighlightBar(item);
+    if (ch)
+        t.OpenBarItem(item, true);
+    else
+        t.HighlightBar(item);
     post_choice(owner, t.Run());
 }
 

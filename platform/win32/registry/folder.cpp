@@ -25,7 +25,7 @@ void SyncPath(const fs::path& dir)
 // mkdir -p, syncing the parent of every folder made, so that a new root survives a crash.
 LSTATUS MakeFolders(const fs::path& dir)
 {
-    struct stat st{};
+    struct stat st {};
     if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
     if (errno != ENOENT) return StatusFromErrno(errno);
     fs::path parent = dir.parent_path();
@@ -42,23 +42,17 @@ LSTATUS StatusFromErrno(int error)
 {
     switch (error) {
     case ENOENT:
-    case ENOTDIR:
-        return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR: return ERROR_FILE_NOT_FOUND;
     case EACCES:
     case EPERM:
     case EROFS:
-    case ELOOP:
-        return ERROR_ACCESS_DENIED;
+    case ELOOP: return ERROR_ACCESS_DENIED;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        return ERROR_DISK_FULL;
-    case ENAMETOOLONG:
-        return ERROR_FILENAME_EXCED_RANGE;
-    case ENOMEM:
-        return ERROR_OUTOFMEMORY;
-    default:
-        return ERROR_REGISTRY_IO_FAILED;
+    case EFBIG: return ERROR_DISK_FULL;
+    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+    case ENOMEM: return ERROR_OUTOFMEMORY;
+    default: return ERROR_REGISTRY_IO_FAILED;
     }
 }
 
@@ -131,11 +125,15 @@ bool ListEntries(const Folder& dir, void (*each)(void*, std::string_view, EntryK
     while (const dirent* e = ::readdir(d)) {
         std::string_view name(e->d_name);
         if (name == "." || name == "..") continue;
-        EntryKind kind = e->d_type == DT_DIR ? EntryKind::Folder : e->d_type == DT_REG ? EntryKind::File : EntryKind::Other;
+        EntryKind kind = e->d_type == DT_DIR   ? EntryKind::Folder
+                         : e->d_type == DT_REG ? EntryKind::File
+                                               : EntryKind::Other;
         if (e->d_type == DT_UNKNOWN) {
-            struct stat st{};
+            struct stat st {};
             if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-                kind = S_ISDIR(st.st_mode) ? EntryKind::Folder : S_ISREG(st.st_mode) ? EntryKind::File : EntryKind::Other;
+                kind = S_ISDIR(st.st_mode)   ? EntryKind::Folder
+                       : S_ISREG(st.st_mode) ? EntryKind::File
+                                             : EntryKind::Other;
         }
         each(context, name, kind);
     }

@@ -32,7 +32,7 @@ LSTATUS WriteAll(int fd, const BYTE* data, std::size_t size)
 
 timespec ModifiedTime(const Folder& dir, const std::string& file)
 {
-    struct stat st{};
+    struct stat st {};
     if (::fstatat(dir.fd(), file.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
     return st.st_mtim;
 }
@@ -159,7 +159,7 @@ LSTATUS ReadValueFile(const Folder& dir, const std::string& file_name, BYTE* out
     // Not a link, and never waiting on a pipe someone put there.
     int fd = ::openat(dir.fd(), file_name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return StatusFromErrno(errno);
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         int e = errno;
         ::close(fd);

@@ -37,7 +37,7 @@ fs::path XdgFolder(const GetEnv& env, const char* variable, const char* fallback
 
 bool WritableFolder(const fs::path& dir)
 {
-    struct stat st{};
+    struct stat st {};
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
@@ -47,7 +47,7 @@ std::optional<fs::path> MachineFolder(const fs::path& games_folder)
 {
     fs::path dir = games_folder / MachineFolderName();
     if (WritableFolder(dir)) return dir;
-    struct stat st{};
+    struct stat st {};
     if (!ProgramNamedStore() && ::stat(dir.c_str(), &st) != 0 && WritableFolder(games_folder)) return dir;
     return std::nullopt;
 }
@@ -59,7 +59,7 @@ std::optional<fs::path> GroupFolder(const fs::path& games_folder)
 {
     fs::path dir = games_folder / MachineFolderName();
     GroupScope group(dir);
-    struct stat st{};
+    struct stat st {};
     if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
         ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
         return dir;

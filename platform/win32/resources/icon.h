@@ -8,7 +8,7 @@
 struct HICON__ {
     std::vector<win32::rc::IconImage> images; // at least one, once drawn
     bool cursor = false;
-    gfx::Point hotspot; // of a cursor, in its largest image
+    gfx::Point hotspot;                                      // of a cursor, in its largest image
     std::function<std::vector<win32::rc::IconImage>()> draw; // makes `images` when first wanted
 };
 

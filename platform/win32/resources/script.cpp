@@ -100,7 +100,7 @@ Resource BITMAP(Name id, int width, int height, std::span<const std::uint32_t> p
     return BITMAP(std::move(id), [width, height, pixels] {
         const std::size_t count = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
         if (pixels.size() >= count && std::all_of(pixels.begin(), pixels.begin() + std::ptrdiff_t(count),
-                                                   [](std::uint32_t p) { return p <= 0xFFFFFF; }))
+                                                  [](std::uint32_t p) { return p <= 0xFFFFFF; }))
             return gfx::Surface::borrowing(width, height, pixels.data());
         gfx::Surface s(width, height); // a copy, without stray bits above the colour
         for (int y = 0; y < height; ++y)

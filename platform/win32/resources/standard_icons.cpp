@@ -93,8 +93,9 @@ IconImage Render(int size, const std::vector<Layer>& layers)
             std::size_t i = std::size_t(py) * std::size_t(size) + std::size_t(px);
             image.alpha[i] = std::uint8_t(std::lround(255 * covered / (kSamples * kSamples)));
             if (covered > 0)
-                image.color.set(px, py, gfx::rgb(int(std::lround(r / covered)), int(std::lround(g / covered)),
-                                                 int(std::lround(b / covered))));
+                image.color.set(px, py,
+                                gfx::rgb(int(std::lround(r / covered)), int(std::lround(g / covered)),
+                                         int(std::lround(b / covered))));
         }
     return image;
 }

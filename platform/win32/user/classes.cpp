@@ -85,9 +85,9 @@ ATOM RegisterClassExA(const WNDCLASSEXA* wc)
 ATOM RegisterClassA(const WNDCLASSA* wc)
 {
     if (!wc) return 0;
-    WNDCLASSEXA ex{sizeof(WNDCLASSEXA), wc->style,        wc->lpfnWndProc,  wc->cbClsExtra, wc->cbWndExtra,
-                   wc->hInstance,       wc->hIcon,        wc->hCursor,      wc->hbrBackground, wc->lpszMenuName,
-                   wc->lpszClassName,   nullptr};
+    WNDCLASSEXA ex{sizeof(WNDCLASSEXA), wc->style,        wc->lpfnWndProc,   wc->cbClsExtra,
+                   wc->cbWndExtra,      wc->hInstance,    wc->hIcon,         wc->hCursor,
+                   wc->hbrBackground,   wc->lpszMenuName, wc->lpszClassName, nullptr};
     return register_class(ex);
 }
 
@@ -112,9 +112,9 @@ BOOL GetClassInfoExA(HINSTANCE, LPCSTR name, LPWNDCLASSEXA out)
         S().last_error = ERROR_CLASS_DOES_NOT_EXIST;
         return FALSE;
     }
-    *out = WNDCLASSEXA{sizeof(WNDCLASSEXA), c->style,      c->proc,         int(c->extra.size()),
-                       c->wnd_extra,        c->instance,   c->icon,         c->cursor,
-                       c->background,       c->menu_id,    c->name.c_str(), c->icon_small};
+    *out = WNDCLASSEXA{sizeof(WNDCLASSEXA), c->style,    c->proc,         int(c->extra.size()),
+                       c->wnd_extra,        c->instance, c->icon,         c->cursor,
+                       c->background,       c->menu_id,  c->name.c_str(), c->icon_small};
     return c->atom;
 }
 

@@ -52,8 +52,8 @@ void RecalcClient(Window* w) { w->client = LayoutFrame(*w, w->rect.width(), w->r
 
 using namespace win32::user;
 
-HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width,
-                     int height, HWND parent, HMENU menu_or_id, HINSTANCE instance, LPVOID param)
+HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU menu_or_id, HINSTANCE instance, LPVOID param)
 {
     State& s = S();
     auto cls = FindClass(class_name);
@@ -110,7 +110,8 @@ HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD styl
         w->id = reinterpret_cast<LONG_PTR>(menu_or_id);
     } else {
         w->owner = owner;
-        w->menu = menu_or_id ? menu_or_id : (cls->menu_id ? LoadMenuA(cls->instance, cls->menu_id) : nullptr);
+        const auto& load = MenuBar().load;
+        w->menu = menu_or_id ? menu_or_id : (cls->menu_id && load ? load(cls->instance, cls->menu_id) : nullptr);
     }
     RecalcClient(w);
     s.windows.emplace(hwnd, std::move(owned));
@@ -122,8 +123,8 @@ HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD styl
     }
     GeometryChanged();
 
-    CREATESTRUCTA cs{param, instance, menu_or_id, parent, height, width, y, x, LONG(style), title, class_name,
-                     ex_style};
+    CREATESTRUCTA cs{param, instance, menu_or_id,  parent, height,     width,
+                     y,     x,        LONG(style), title,  class_name, ex_style};
     if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
         if (Find(hwnd)) SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
         remove_unborn(hwnd);

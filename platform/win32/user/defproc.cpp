@@ -167,8 +167,7 @@ LRESULT CALLBACK DefWindowProcA(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lpara
     case WM_SYSCOMMAND: return system_command(hwnd, wparam, lparam);
     case WM_SYSKEYDOWN:
         s.alt_alone = wparam == VK_MENU;
-        if (wparam == VK_F4 && (lparam & (LPARAM(1) << 29)))
-            SendMessageA(top_of(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (wparam == VK_F4 && (lparam & (LPARAM(1) << 29))) SendMessageA(top_of(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
     case WM_KEYDOWN: s.alt_alone = false; return 0;
     case WM_SYSKEYUP:

@@ -5,6 +5,7 @@
 // for a destroyed window are dropped, its timers killed, its menu destroyed.
 #include "win32/user/focus.h"
 #include "win32/user/geometry.h"
+#include "win32/user/hooks.h"
 #include "win32/user/messages.h"
 #include "win32/user/state.h"
 
@@ -34,7 +35,7 @@ void free_window(HWND hwnd)
     s.windows.erase(hwnd);
     GeometryChanged();
     if (host_id) Host().destroy_window(host_id);
-    if (menu) DestroyMenu(menu);
+    if (menu && MenuBar().destroy) MenuBar().destroy(menu);
 }
 
 } // namespace
@@ -67,8 +68,10 @@ BOOL DestroyWindow(HWND hwnd)
         gfx::Rect old = w->rect;
         w->style &= ~DWORD(WS_VISIBLE);
         GeometryChanged();
-        if (w->is_child()) ExposeInParent(w, old);
-        else if (w->host_id) Host().show_window(w->host_id, host::ShowState::Hidden);
+        if (w->is_child())
+            ExposeInParent(w, old);
+        else if (w->host_id)
+            Host().show_window(w->host_id, host::ShowState::Hidden);
     }
     // Handlers run from here on may destroy anything, this window's ancestors included.
     bool top_level = !w->is_child();

@@ -8,8 +8,7 @@ namespace win32::user {
 
 bool CanActivate(const Window* w)
 {
-    return w && !w->is_child() && w->visible_flag() && !(w->style & WS_DISABLED) &&
-           !(w->ex_style & WS_EX_NOACTIVATE);
+    return w && !w->is_child() && w->visible_flag() && !(w->style & WS_DISABLED) && !(w->ex_style & WS_EX_NOACTIVATE);
 }
 
 void RaiseTopLevel(HWND top)

@@ -213,8 +213,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int width, int hei
     bool sized = now.width() != old.width() || now.height() != old.height();
     bool frame = (flags & SWP_FRAMECHANGED) != 0;
     bool restacked = false;
-    if (!(flags & SWP_NOZORDER)) restacked = w->is_child() ? restack_child(w, pos.hwndInsertAfter)
-                                                           : restack_top(w, pos.hwndInsertAfter);
+    if (!(flags & SWP_NOZORDER))
+        restacked = w->is_child() ? restack_child(w, pos.hwndInsertAfter) : restack_top(w, pos.hwndInsertAfter);
     w->rect = now;
     if (sized || frame) RecalcClient(w);
     if (moved || sized || restacked || frame) GeometryChanged();
@@ -265,8 +265,10 @@ BOOL ShowWindow(HWND hwnd, int command)
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
     case SW_SHOWMINNOACTIVE:
-        if (w->is_child()) show(hwnd, false);
-        else minimize(hwnd);
+        if (w->is_child())
+            show(hwnd, false);
+        else
+            minimize(hwnd);
         break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
@@ -279,8 +281,10 @@ BOOL ShowWindow(HWND hwnd, int command)
         }
         break;
     case SW_SHOWNOACTIVATE:
-        if (w->minimized) restore(hwnd, false);
-        else show(hwnd, false);
+        if (w->minimized)
+            restore(hwnd, false);
+        else
+            show(hwnd, false);
         break;
     case SW_SHOWNA: show(hwnd, false); break;
     case SW_SHOW:

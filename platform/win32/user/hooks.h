@@ -1,8 +1,8 @@
 #pragma once
-// How the layers above plug into the window system: the menu module draws and runs
-// the menu bar in the non-client area, the controls make their classes on first use,
-// Hooks are wiring, not state: resetting the
-// window system for a test keeps them.
+// How the parts above plug into the window system: the menu module loads, destroys,
+// draws and runs window menus, the controls make their classes on first use.
+// win32::InstallLayer (win32api/layer.h) sets them all. Hooks are wiring, not state:
+// resetting the window system for a test keeps them.
 #include <windows.h>
 
 #include <functional>
@@ -11,6 +11,10 @@
 namespace win32::user {
 
 struct MenuBarHooks {
+    // The menu of a window made of a class with a menu name (none when not set).
+    std::function<HMENU(HINSTANCE instance, LPCSTR name)> load;
+    // A top-level window's menu, destroyed with the window.
+    std::function<void(HMENU menu)> destroy;
     // Height of the bar of a window whose frame leaves `width` pixels for it
     // (SM_CYMENU when not set).
     std::function<int(HWND hwnd, HMENU menu, int width)> height;

@@ -72,8 +72,8 @@ void key_down(const host::Event& e)
     UINT message = sys ? WM_SYSKEYDOWN : WM_KEYDOWN;
     if (e.repeat && !s.queue.empty()) {
         Queued& back = s.queue.back();
-        if (back.input && back.msg.message == message && back.msg.hwnd == target &&
-            back.msg.wParam == WPARAM(e.key) && back.modifiers == e.modifiers && LOWORD(back.msg.lParam) < 0xFFFF) {
+        if (back.input && back.msg.message == message && back.msg.hwnd == target && back.msg.wParam == WPARAM(e.key) &&
+            back.modifiers == e.modifiers && LOWORD(back.msg.lParam) < 0xFFFF) {
             back.msg.lParam = (back.msg.lParam + 1) | (LPARAM(1) << 30);
             s.fold_text_pending = !back.text.empty();
             return;
@@ -298,8 +298,8 @@ bool route_mouse(Queued& q)
                 last = Click{w->handle, message, in.time, POINT{in.screen.x, in.screen.y}};
             }
         }
-        wp = in.buttons | ((q.modifiers & host::kShift) ? MK_SHIFT : 0) |
-             ((q.modifiers & host::kCtrl) ? MK_CONTROL : 0);
+        wp =
+            in.buttons | ((q.modifiers & host::kShift) ? MK_SHIFT : 0) | ((q.modifiers & host::kCtrl) ? MK_CONTROL : 0);
         lp = MAKELPARAM(short(x), short(y));
     } else {
         message = nonclient_message(message);

@@ -215,8 +215,10 @@ BOOL TranslateMessage(const MSG* msg)
                 ch = vk - 'A' + 1;
             } else if (sys && !ctrl) {
                 // Alt with a letter or digit: the menu's mnemonics.
-                if (vk >= 'A' && vk <= 'Z') ch = vk - 'A' + 'a';
-                else if ((vk >= '0' && vk <= '9') || vk == VK_SPACE) ch = vk;
+                if (vk >= 'A' && vk <= 'Z')
+                    ch = vk - 'A' + 'a';
+                else if ((vk >= '0' && vk <= '9') || vk == VK_SPACE)
+                    ch = vk;
             }
         }
         if (ch) make(WPARAM(ch));

@@ -42,10 +42,7 @@ Border edge_border(DWORD ex)
     return b;
 }
 
-int caption_height(DWORD ex)
-{
-    return GetSystemMetrics((ex & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
-}
+int caption_height(DWORD ex) { return GetSystemMetrics((ex & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION); }
 
 int menu_bar_height(const Window& w, int width)
 {
@@ -162,8 +159,8 @@ bool IsCaptionPoint(host::WindowId id, gfx::Point window_point)
         if (!EnabledChain(w)) return false;
         // The window says where its caption is: one that cannot be moved answers otherwise.
         gfx::Point o = ScreenWindowOrigin(w);
-        LRESULT hit = SendMessageA(h, WM_NCHITTEST, 0,
-                                   MAKELPARAM(short(o.x + window_point.x), short(o.y + window_point.y)));
+        LRESULT hit =
+            SendMessageA(h, WM_NCHITTEST, 0, MAKELPARAM(short(o.x + window_point.x), short(o.y + window_point.y)));
         return hit == HTCAPTION;
     }
     return false;
@@ -284,14 +281,13 @@ void paint_caption(HDC dc, const Window& w, const FrameLayout& f)
     for (const gfx::Rect& b : {f.close_box, f.max_box, f.min_box})
         if (!b.empty()) text_right = std::min(text_right, b.left - 2);
 
-    HFONT font = CreateFontA(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
+    HFONT font = CreateFontA(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "MS Sans Serif");
     HGDIOBJ old_font = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     RECT tr{text_left, f.caption.top, text_right, f.caption.bottom};
-    if (tr.right > tr.left)
-        DrawTextA(dc, w.text.c_str(), -1, &tr, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    if (tr.right > tr.left) DrawTextA(dc, w.text.c_str(), -1, &tr, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
     SelectObject(dc, old_font);
     DeleteObject(font);
 
@@ -323,8 +319,8 @@ void PaintFrame(HWND hwnd)
     }
     if (w) {
         // Edges sit between everything above and the client area (scroll strips included).
-        gfx::Rect edge_area{r.left, f.menu_bar.empty() ? (f.caption.empty() ? r.top : f.caption.bottom + 1)
-                                                       : f.menu_bar.bottom,
+        gfx::Rect edge_area{r.left,
+                            f.menu_bar.empty() ? (f.caption.empty() ? r.top : f.caption.bottom + 1) : f.menu_bar.bottom,
                             r.right, r.bottom};
         paint_edges(dc, *w, edge_area);
         fill(dc, f.vscroll, COLOR_SCROLLBAR);

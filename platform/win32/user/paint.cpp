@@ -94,15 +94,13 @@ public:
     gfx::Region clip() override { return {}; }
 };
 
-// GetDeviceCaps's screen is the host's. Told to GDI as this file (which makes every
-// window and screen context) is loaded.
+// GetDeviceCaps's screen is the host's.
 ScreenFacts host_screen()
 {
     if (!host::installed()) return {};
     host::Host& h = Host();
     return {h.dpi(), h.screen().width(), h.screen().height(), std::max(1, h.scale())};
 }
-[[maybe_unused]] const bool screen_query_set = (SetScreenQuery(&host_screen), true);
 
 void paint_now(HWND hwnd)
 {
@@ -117,6 +115,8 @@ void paint_now(HWND hwnd)
 }
 
 } // namespace
+
+void InstallScreenQuery() { SetScreenQuery(&host_screen); }
 
 gfx::Region VisibleRegion(const Window* w, bool client_only)
 {

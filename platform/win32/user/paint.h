@@ -11,6 +11,9 @@
 
 namespace win32::user {
 
+// Tells GDI that its screen (GetDeviceCaps) is the host's.
+void InstallScreenQuery();
+
 // What `w` may touch, in surface coordinates: its client area or its whole window.
 gfx::Region VisibleRegion(const Window* w, bool client_only);
 

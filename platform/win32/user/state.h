@@ -75,7 +75,7 @@ struct State {
 
     std::array<BYTE, 256> keys{};       // as of the last message retrieved: 0x80 held, 0x01 toggled
     std::array<BYTE, 256> async_keys{}; // as of the last host event
-    unsigned mouse_buttons = 0;   // MK_LBUTTON | MK_RBUTTON | MK_MBUTTON
+    unsigned mouse_buttons = 0;         // MK_LBUTTON | MK_RBUTTON | MK_MBUTTON
     POINT cursor{};
     host::WindowId pointer_in = 0; // the host window the pointer is over (0: none of ours)
     HWND leave_tracked = nullptr;  // TrackMouseEvent(TME_LEAVE): told when the pointer leaves it

@@ -5,6 +5,7 @@
 #include "win32/gdi/font.h"
 #include "gfx/png.h"
 #include "win32/user/messages.h"
+#include "win32api/layer.h"
 
 #include <algorithm>
 #include <set>
@@ -18,7 +19,7 @@ HeadlessSession::HeadlessSession()
     ResetWindowSystem();
     auto h = std::make_unique<host::HeadlessHost>();
     host_ = h.get();
-    host::install(std::move(h));
+    InstallLayer(std::move(h));
 }
 
 HeadlessSession::~HeadlessSession()

@@ -17,9 +17,9 @@
 
 namespace win32::testing {
 
-// Installs a fresh HeadlessHost (default screen 1024 x 768, work area the same, 96 dpi,
-// clock at 0) and an empty window system; at the end destroys every window through
-// DestroyWindow and forgets all window-system state.
+// Installs the layer (InstallLayer) on a fresh HeadlessHost (default screen 1024 x 768,
+// work area the same, 96 dpi, clock at 0) with an empty window system; at the end
+// destroys every window through DestroyWindow and forgets all window-system state.
 class HeadlessSession {
 public:
     HeadlessSession();

@@ -26,7 +26,7 @@ struct WindowClass {
     HICON icon_small = nullptr;
     HCURSOR cursor = nullptr;
     HBRUSH background = nullptr;
-    LPCSTR menu_id = nullptr;  // an integer resource, or points into menu_name
+    LPCSTR menu_id = nullptr; // an integer resource, or points into menu_name
     std::string menu_name;
 };
 
@@ -41,8 +41,8 @@ struct Window {
     HWND owner = nullptr;       // top-level windows only
     std::vector<HWND> children; // z-order, topmost first
     HINSTANCE instance = nullptr;
-    LONG_PTR id = 0;            // child windows: the control id
-    HMENU menu = nullptr;       // top-level windows: the menu bar
+    LONG_PTR id = 0;      // child windows: the control id
+    HMENU menu = nullptr; // top-level windows: the menu bar
     LONG_PTR user_data = 0;
     std::vector<std::uint8_t> extra;
 

@@ -40,7 +40,7 @@ void BM_ScoreRowRefresh(benchmark::State& state)
                                 210, parent, nullptr, nullptr, nullptr);
     for (int c = 0; c < 2; ++c) {
         LVCOLUMNA col{LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM, c, c ? 62 : 100,
-                      const_cast<LPSTR>(c ? "Score" : "Player"), 0, c};
+                      const_cast<LPSTR>(c ? "Score" : "Player"),        0, c};
         SendMessageA(list, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&col));
     }
     for (int r = 0; r < 10; ++r) {

@@ -49,12 +49,10 @@ protected:
     }
     void TearDown() override { answer = nullptr; }
 
-    HWND Make(const char* cls, const char* text, DWORD style, int x, int y, int w, int h, int id = 100,
-              DWORD ex = 0)
+    HWND Make(const char* cls, const char* text, DWORD style, int x, int y, int w, int h, int id = 100, DWORD ex = 0)
     {
         HWND c = CreateWindowExA(ex, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
-                                 nullptr);
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
         win32::testing::PumpUntilIdle();
         return c;
     }

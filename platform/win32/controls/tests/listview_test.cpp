@@ -19,8 +19,8 @@ protected:
     HWND List(int height = 210)
     {
         InitCommonControls();
-        HWND list = Make(WC_LISTVIEWA, "Score Table", LVS_REPORT | LVS_SINGLESEL, 10, 10, 165, height, 0,
-                         WS_EX_STATICEDGE);
+        HWND list =
+            Make(WC_LISTVIEWA, "Score Table", LVS_REPORT | LVS_SINGLESEL, 10, 10, 165, height, 0, WS_EX_STATICEDGE);
         Column(list, 0, "Player", LVCFMT_LEFT, 100);
         Column(list, 1, "Score", LVCFMT_RIGHT, 62);
         return list;
@@ -136,7 +136,7 @@ TEST_F(ListViews, BackgroundColoursApply)
     SendMessageA(list, LVM_SETBKCOLOR, 0, LPARAM(RGB(10, 20, 30)));
     SendMessageA(list, LVM_SETTEXTBKCOLOR, 0, LPARAM(menu));
     PumpUntilIdle();
-    EXPECT_EQ(PixelAt(list, 150, 150), gfx::rgb(10, 20, 30)); // below the rows
+    EXPECT_EQ(PixelAt(list, 150, 150), gfx::rgb(10, 20, 30));            // below the rows
     EXPECT_EQ(PixelAt(list, 1, RowY(list, 0)), gfx::rgb(192, 192, 192)); // behind the label
     EXPECT_EQ(SendMessageA(list, LVM_GETBKCOLOR, 0, 0), LRESULT(RGB(10, 20, 30)));
 }

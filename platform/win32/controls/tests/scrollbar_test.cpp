@@ -102,7 +102,8 @@ TEST_F(ScrollBars, PageRepeatStopsWhenTheThumbReachesThePointer)
     HWND bar = Bar(SBS_HORZ);
     answer = [&](HWND, UINT msg, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
         if (msg == WM_HSCROLL && LOWORD(wp) == SB_PAGERIGHT)
-            SetScrollPos(reinterpret_cast<HWND>(lp), SB_CTL, GetScrollPos(reinterpret_cast<HWND>(lp), SB_CTL) + 2, TRUE);
+            SetScrollPos(reinterpret_cast<HWND>(lp), SB_CTL, GetScrollPos(reinterpret_cast<HWND>(lp), SB_CTL) + 2,
+                         TRUE);
         return std::nullopt;
     };
     int x = Layout(bar).thumb_end + 8;
@@ -146,7 +147,7 @@ TEST_F(ScrollBars, KeysReportLinesPagesAndEnds)
         int code;
     };
     const KeyCase cases[] = {
-        {VK_LEFT, SB_LINELEFT}, {VK_UP, SB_LINEUP},     {VK_RIGHT, SB_LINERIGHT}, {VK_DOWN, SB_LINEDOWN},
+        {VK_LEFT, SB_LINELEFT},  {VK_UP, SB_LINEUP},      {VK_RIGHT, SB_LINERIGHT}, {VK_DOWN, SB_LINEDOWN},
         {VK_PRIOR, SB_PAGELEFT}, {VK_NEXT, SB_PAGERIGHT}, {VK_HOME, SB_LEFT},       {VK_END, SB_RIGHT},
     };
     for (DWORD style : {SBS_HORZ, SBS_VERT}) {

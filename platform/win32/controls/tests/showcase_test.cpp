@@ -93,15 +93,18 @@ TEST_F(Showcase, EveryControlKindInOneWindow)
     SendMessageA(next, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 
     InitCommonControls();
-    HWND list = Make(WC_LISTVIEWA, "Score Table", LVS_REPORT | LVS_SINGLESEL, 360, 8, 165, 200, 3000,
-                     WS_EX_STATICEDGE);
+    HWND list = Make(WC_LISTVIEWA, "Score Table", LVS_REPORT | LVS_SINGLESEL, 360, 8, 165, 200, 3000, WS_EX_STATICEDGE);
     SendMessageA(list, LVM_SETBKCOLOR, 0, LPARAM(GetSysColor(COLOR_MENU)));
     SendMessageA(list, LVM_SETTEXTBKCOLOR, 0, LPARAM(GetSysColor(COLOR_MENU)));
     SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     const char* headers[] = {"Player", "Score"};
     for (int c = 0; c < 2; ++c) {
-        LVCOLUMNA col{LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM, c ? LVCFMT_RIGHT : LVCFMT_LEFT, c ? 62 : 100,
-                      const_cast<LPSTR>(headers[c]), 0, c};
+        LVCOLUMNA col{LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM,
+                      c ? LVCFMT_RIGHT : LVCFMT_LEFT,
+                      c ? 62 : 100,
+                      const_cast<LPSTR>(headers[c]),
+                      0,
+                      c};
         SendMessageA(list, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&col));
     }
     const char* rows[][2] = {{"Alice", "12500"}, {"Bob", "9100"}, {"YOU   ---->", "4200"}, {"empty", "0"}};

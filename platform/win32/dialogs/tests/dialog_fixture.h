@@ -126,8 +126,8 @@ protected:
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
         wc.lpszClassName = "Owner";
         RegisterClassExA(&wc);
-        owner = CreateWindowExA(0, "Owner", "Owner", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 40,
-                                500, 400, nullptr, nullptr, nullptr, nullptr);
+        owner = CreateWindowExA(0, "Owner", "Owner", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 40, 500,
+                                400, nullptr, nullptr, nullptr, nullptr);
         win32::testing::PumpUntilIdle();
         heard.clear();
     }

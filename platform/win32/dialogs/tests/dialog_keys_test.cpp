@@ -80,7 +80,8 @@ TEST_F(DialogKeys, EnterTakesTheDefaultButtonEscapeAndTheCloseBoxCancel)
         std::function<void()> close;
     } cancels[] = {
         {"Escape", [] { PressKey(VK_ESCAPE); }},
-        {"the close box", [this] { host().window_event(host::EventType::Close, win32::testing::HostWindow(ActiveDialog())); }},
+        {"the close box",
+         [this] { host().window_event(host::EventType::Close, win32::testing::HostWindow(ActiveDialog())); }},
         {"Alt+F4", [] { PressKey(VK_F4, 1, host::kAlt); }},
     };
     for (const Case& c : cancels) {
@@ -123,9 +124,9 @@ TEST_F(DialogKeys, TabAndShiftTabWalkTheTabStopsInTemplateOrder)
         PressKey(VK_ESCAPE);
     });
     EXPECT_EQ(Show(107), IDCANCEL);
-    std::vector<std::string> order{"Height", "1028", "1022", "Width", "1029", "1023", "Weight", "1030",
-                                   "1024", "Colors", "1031", "1026", "Critical mass", "1032", "1027", "1021",
-                                   "1025", "1", "2", "3", "4", "5", "Height"};
+    std::vector<std::string> order{
+        "Height",        "1028", "1022", "Width", "1029", "1023", "Weight", "1030", "1024", "Colors", "1031",  "1026",
+        "Critical mass", "1032", "1027", "1021",  "1025", "1",    "2",      "3",    "4",    "5",      "Height"};
     EXPECT_EQ(forward, order) << "group boxes are no tab stops; after the last the first comes again";
     EXPECT_EQ(backward, (std::vector<std::string>{"Height", "5", "4"}));
 }
@@ -240,8 +241,8 @@ TEST_F(DialogKeys, ADialogHoldingTheFocusItselfGetsItsKeysAndClicks)
         {"Enter", [] { PressKey(VK_RETURN); }, VK_RETURN},
         {"Tab", [] { PressKey(VK_TAB); }, VK_TAB},
         {"a click on the disabled picture", [] { Click(ActiveDialog(), 100, 100); }, WM_LBUTTONDOWN},
-        {"the close box", [this] { host().window_event(host::EventType::Close, win32::testing::HostWindow(ActiveDialog())); },
-         WM_CLOSE},
+        {"the close box",
+         [this] { host().window_event(host::EventType::Close, win32::testing::HostWindow(ActiveDialog())); }, WM_CLOSE},
     };
     for (const Case& c : cases) {
         seen.clear();
@@ -299,10 +300,16 @@ TEST_F(DialogItems, NumbersAndTextsReachControlsByTheirIds)
             UINT value;
             BOOL translated;
         } cases[] = {
-            {"25", FALSE, 25, TRUE},          {" 12 ", FALSE, 12, TRUE},     {"-5", TRUE, UINT(-5), TRUE},
-            {"-5", FALSE, 0, FALSE},          {"12a", FALSE, 0, FALSE},      {"", FALSE, 0, FALSE},
-            {"4294967295", FALSE, 4294967295u, TRUE}, {"4294967296", FALSE, 0, FALSE},
-            {"2147483648", TRUE, 0, FALSE},   {"-2147483648", TRUE, 0x80000000u, TRUE},
+            {"25", FALSE, 25, TRUE},
+            {" 12 ", FALSE, 12, TRUE},
+            {"-5", TRUE, UINT(-5), TRUE},
+            {"-5", FALSE, 0, FALSE},
+            {"12a", FALSE, 0, FALSE},
+            {"", FALSE, 0, FALSE},
+            {"4294967295", FALSE, 4294967295u, TRUE},
+            {"4294967296", FALSE, 0, FALSE},
+            {"2147483648", TRUE, 0, FALSE},
+            {"-2147483648", TRUE, 0x80000000u, TRUE},
         };
         for (const Case& c : cases) {
             SetDlgItemTextA(d, 1037, c.text);

@@ -43,7 +43,9 @@ TEST_F(MessageBoxes, AnswersByKeyboardMouseAndCloseBox)
         std::vector<std::function<void()>> steps;
         int answer;
     };
-    auto close_box = [this] { host().window_event(host::EventType::Close, win32::testing::HostWindow(ActiveDialog())); };
+    auto close_box = [this] {
+        host().window_event(host::EventType::Close, win32::testing::HostWindow(ActiveDialog()));
+    };
     auto click_button = [](int id) {
         return [id] {
             HWND b = GetDlgItem(ActiveDialog(), id);
@@ -56,10 +58,14 @@ TEST_F(MessageBoxes, AnswersByKeyboardMouseAndCloseBox)
         {"OK: the close box answers OK", MB_OK, {close_box}, IDOK},
         {"OK: Space on the focused button", MB_OK, {[] { PressKey(VK_SPACE); }}, IDOK},
         {"Yes/No: Enter takes Yes", MB_YESNO, {[] { PressKey(VK_RETURN); }}, IDYES},
-        {"Yes/No, No the default: Enter takes No", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING,
-         {[] { PressKey(VK_RETURN); }}, IDNO},
-        {"Yes/No: Escape and the close box do nothing, then N", MB_YESNO,
-         {[] { PressKey(VK_ESCAPE); }, close_box, [] { TypeText("n"); }}, IDNO},
+        {"Yes/No, No the default: Enter takes No",
+         MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING,
+         {[] { PressKey(VK_RETURN); }},
+         IDNO},
+        {"Yes/No: Escape and the close box do nothing, then N",
+         MB_YESNO,
+         {[] { PressKey(VK_ESCAPE); }, close_box, [] { TypeText("n"); }},
+         IDNO},
         {"Yes/No: Tab to No, Enter", MB_YESNO, {[] { PressKey(VK_TAB); }, [] { PressKey(VK_RETURN); }}, IDNO},
         {"Yes/No: Alt+Y", MB_YESNO | MB_DEFBUTTON2, {[] { PressKey('Y', 1, host::kAlt); }}, IDYES},
         {"Yes/No: a click on No", MB_YESNO, {click_button(IDNO)}, IDNO},
@@ -86,7 +92,8 @@ void SaveScreen(const std::vector<HWND>& bottom_up, const std::string& name)
         GetWindowRect(h, &r);
         for (int y = 0; y < pixels.height(); ++y)
             for (int x = 0; x < pixels.width(); ++x)
-                if (screen.bounds().contains({r.left + x, r.top + y})) screen.set(r.left + x, r.top + y, pixels.at(x, y));
+                if (screen.bounds().contains({r.left + x, r.top + y}))
+                    screen.set(r.left + x, r.top + y, pixels.at(x, y));
     }
     std::filesystem::create_directories(TEST_OUTPUT_DIR);
     EXPECT_TRUE(gfx::write_png(screen, std::string(TEST_OUTPUT_DIR) + "/" + name));

@@ -42,8 +42,8 @@ TEST_F(ModalLoop, TimersKeepTickingWhileTheOwnerTakesNoInput)
     Then([&] {
         EXPECT_FALSE(IsWindowEnabled(owner));
         EXPECT_NE(GetActiveWindow(), owner);
-        PressKey(VK_LEFT);          // the dialog's
-        Click(owner, 100, 100);     // the disabled owner's: nothing
+        PressKey(VK_LEFT);      // the dialog's
+        Click(owner, 100, 100); // the disabled owner's: nothing
         host().push_at(start + 1000, key(host::EventType::KeyDown, VK_ESCAPE));
         host().push_at(start + 1000, key(host::EventType::KeyUp, VK_ESCAPE));
     });

@@ -205,10 +205,10 @@ TEST_F(SettingsDialog, DrivenByKeysAndClicks)
 
     // The codes of the keys and clicks, each action closed by SB_ENDSCROLL.
     std::vector<std::pair<int, int>> expected{
-        {1022, SB_RIGHT},     {1022, SB_ENDSCROLL}, {1022, SB_LINELEFT},   {1022, SB_ENDSCROLL},
-        {1022, SB_LEFT},      {1022, SB_ENDSCROLL}, {1022, SB_LINELEFT},   {1022, SB_ENDSCROLL},
-        {1023, SB_LINERIGHT}, {1023, SB_ENDSCROLL}, {1023, SB_PAGERIGHT},  {1023, SB_ENDSCROLL},
-        {1024, SB_LINELEFT},  {1024, SB_ENDSCROLL}, {1027, SB_RIGHT},      {1027, SB_ENDSCROLL},
+        {1022, SB_RIGHT},     {1022, SB_ENDSCROLL}, {1022, SB_LINELEFT},  {1022, SB_ENDSCROLL},
+        {1022, SB_LEFT},      {1022, SB_ENDSCROLL}, {1022, SB_LINELEFT},  {1022, SB_ENDSCROLL},
+        {1023, SB_LINERIGHT}, {1023, SB_ENDSCROLL}, {1023, SB_PAGERIGHT}, {1023, SB_ENDSCROLL},
+        {1024, SB_LINELEFT},  {1024, SB_ENDSCROLL}, {1027, SB_RIGHT},     {1027, SB_ENDSCROLL},
     };
     EXPECT_EQ(scrolls, expected);
 }
@@ -218,10 +218,10 @@ TEST_F(SettingsDialog, DialogUnitsAreTheWholeBaseUnitsTheTemplatesFacesWereDesig
     // MS Sans Serif 8 has 6 x 13 and the system font 8 x 16, whatever face draws them.
     struct Case {
         int id;
-        int cx, cy;                 // the template's size in dialog units
-        int width, height;          // in pixels
-        const char* longest_label;  // a label that must fit its box on one line
-        int label_du;               // that box's width in dialog units
+        int cx, cy;                // the template's size in dialog units
+        int width, height;         // in pixels
+        const char* longest_label; // a label that must fit its box on one line
+        int label_du;              // that box's width in dialog units
     } cases[] = {
         {107, 222, 116, 333, 189, "Critical mass", 40},
         {128, 115, 100, 230, 200, "Swap marginal colors", 75},

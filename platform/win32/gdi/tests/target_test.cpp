@@ -85,7 +85,7 @@ TEST(WindowContext, BitBltIsClippedAtBothEnds)
     ASSERT_TRUE(BitBlt(dc, 5, -100, 40, 111, mem, -3, 0, SRCCOPY));
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 60; ++x) {
-            const int cx = x - 10, cy = y - 5;   // client coordinates
+            const int cx = x - 10, cy = y - 5;        // client coordinates
             const int sx = cx - 5 - 3, sy = cy + 100; // source pixel
             const bool copied = FakeWindow::in_clip(x, y) && sx >= 0 && sx < 37 && sy >= 0 && sy < 111;
             ASSERT_EQ(window->pixels.at(x, y), copied ? image.at(sx, sy) : gfx::rgb(1, 1, 1)) << x << "," << y;

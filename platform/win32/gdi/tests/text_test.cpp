@@ -195,8 +195,8 @@ TEST(Text, LayoutFlags)
     struct Case {
         const char* text;
         UINT format;
-        int width;     // of the rectangle given
-        int lines;     // expected
+        int width;      // of the rectangle given
+        int lines;      // expected
         int calc_width; // expected right - left after DT_CALCRECT, -1: not checked
     };
     const Case cases[] = {
@@ -284,16 +284,11 @@ TEST(Fonts, FaceNamesResolveToMetricCompatibleFaces)
         const char* family;
     };
     const Case cases[] = {
-        {"MS Sans Serif", FF_DONTCARE, "Liberation Sans"},
-        {"MS Shell Dlg", FF_DONTCARE, "Liberation Sans"},
-        {"Microsoft Sans Serif", FF_DONTCARE, "Liberation Sans"},
-        {"System", FF_DONTCARE, "Liberation Sans"},
-        {"Times New Roman", FF_DONTCARE, "Liberation Serif"},
-        {"Arial", FF_DONTCARE, "Liberation Sans"},
-        {"Courier New", FF_DONTCARE, "Liberation Mono"},
-        {nullptr, FF_SWISS, "Liberation Sans"},
-        {nullptr, FF_SWISS | FIXED_PITCH, "Liberation Sans"},
-        {nullptr, FF_ROMAN, "Liberation Serif"},
+        {"MS Sans Serif", FF_DONTCARE, "Liberation Sans"},         {"MS Shell Dlg", FF_DONTCARE, "Liberation Sans"},
+        {"Microsoft Sans Serif", FF_DONTCARE, "Liberation Sans"},  {"System", FF_DONTCARE, "Liberation Sans"},
+        {"Times New Roman", FF_DONTCARE, "Liberation Serif"},      {"Arial", FF_DONTCARE, "Liberation Sans"},
+        {"Courier New", FF_DONTCARE, "Liberation Mono"},           {nullptr, FF_SWISS, "Liberation Sans"},
+        {nullptr, FF_SWISS | FIXED_PITCH, "Liberation Sans"},      {nullptr, FF_ROMAN, "Liberation Serif"},
         {"No Such Face Anywhere", FF_DONTCARE, "Liberation Sans"},
     };
     for (const Case& k : cases) {

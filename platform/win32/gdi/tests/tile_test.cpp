@@ -44,8 +44,8 @@ COLORREF Expected(int i, int kind, int x, int y)
     const int last = kCell - 1;
     const COLORREF light = kind == 0 ? kHighlight : kDarkShadow;
     const COLORREF dark = kind == 0 ? kShadow : kLight;
-    if (x == last || y == last) return dark;  // bottom and right, corners included
-    if (x == 0 || y == 0) return light;       // top and left
+    if (x == last || y == last) return dark;                                   // bottom and right, corners included
+    if (x == 0 || y == 0) return light;                                        // top and left
     if (x == 1 || y == 1 || x == last - 1 || y == last - 1) return kColors[i]; // the pen's ring
     if (kind == 0) return kColors[i];
     const int px = (i * kCell + x) & 7, py = (kind * kCell + y) & 7;

@@ -62,14 +62,14 @@
 #define BN_SETFOCUS 6
 #define BN_KILLFOCUS 7
 
-#define BM_GETCHECK 0x00F0   // -> BST_UNCHECKED / BST_CHECKED / BST_INDETERMINATE
-#define BM_SETCHECK 0x00F1   // wParam BST_*
-#define BM_GETSTATE 0x00F2   // -> check state | BST_PUSHED | BST_FOCUS
-#define BM_SETSTATE 0x00F3   // wParam TRUE: pressed look
-#define BM_SETSTYLE 0x00F4   // wParam the new BS_* type, lParam TRUE to redraw
-#define BM_CLICK 0x00F5      // as if clicked: BN_CLICKED to the parent
-#define BM_GETIMAGE 0x00F6   // wParam IMAGE_BITMAP -> HBITMAP
-#define BM_SETIMAGE 0x00F7   // wParam IMAGE_BITMAP, lParam HBITMAP -> the previous one
+#define BM_GETCHECK 0x00F0 // -> BST_UNCHECKED / BST_CHECKED / BST_INDETERMINATE
+#define BM_SETCHECK 0x00F1 // wParam BST_*
+#define BM_GETSTATE 0x00F2 // -> check state | BST_PUSHED | BST_FOCUS
+#define BM_SETSTATE 0x00F3 // wParam TRUE: pressed look
+#define BM_SETSTYLE 0x00F4 // wParam the new BS_* type, lParam TRUE to redraw
+#define BM_CLICK 0x00F5    // as if clicked: BN_CLICKED to the parent
+#define BM_GETIMAGE 0x00F6 // wParam IMAGE_BITMAP -> HBITMAP
+#define BM_SETIMAGE 0x00F7 // wParam IMAGE_BITMAP, lParam HBITMAP -> the previous one
 
 #define BST_UNCHECKED 0x0000
 #define BST_CHECKED 0x0001
@@ -111,8 +111,8 @@
 
 #define STM_SETICON 0x0170
 #define STM_GETICON 0x0171
-#define STM_SETIMAGE 0x0172  // wParam IMAGE_BITMAP, lParam HBITMAP -> the previous one
-#define STM_GETIMAGE 0x0173  // wParam IMAGE_BITMAP -> HBITMAP
+#define STM_SETIMAGE 0x0172 // wParam IMAGE_BITMAP, lParam HBITMAP -> the previous one
+#define STM_GETIMAGE 0x0173 // wParam IMAGE_BITMAP -> HBITMAP
 
 #define STN_CLICKED 0
 #define STN_DBLCLK 1
@@ -147,15 +147,15 @@
 #define EN_VSCROLL 0x0602
 
 // Positions are in characters (code points), not bytes.
-#define EM_GETSEL 0x00B0          // wParam DWORD* start, lParam DWORD* end -> MAKELONG(start, end)
-#define EM_SETSEL 0x00B1          // wParam start, lParam end (-1: to the end; start -1: no selection)
+#define EM_GETSEL 0x00B0 // wParam DWORD* start, lParam DWORD* end -> MAKELONG(start, end)
+#define EM_SETSEL 0x00B1 // wParam start, lParam end (-1: to the end; start -1: no selection)
 #define EM_GETRECT 0x00B2
 #define EM_SCROLLCARET 0x00B7
 #define EM_GETMODIFY 0x00B8
 #define EM_SETMODIFY 0x00B9
 #define EM_GETLINECOUNT 0x00BA
-#define EM_REPLACESEL 0x00C2      // lParam UTF-8 text
-#define EM_LIMITTEXT 0x00C5       // wParam the most characters (0: the largest)
+#define EM_REPLACESEL 0x00C2 // lParam UTF-8 text
+#define EM_LIMITTEXT 0x00C5  // wParam the most characters (0: the largest)
 #define EM_SETLIMITTEXT EM_LIMITTEXT
 #define EM_CANUNDO 0x00C6
 #define EM_UNDO 0x00C7
@@ -206,14 +206,14 @@
 #define SB_RIGHT 7
 #define SB_ENDSCROLL 8
 
-#define SBM_SETPOS 0x00E0           // wParam pos, lParam redraw -> previous pos
+#define SBM_SETPOS 0x00E0 // wParam pos, lParam redraw -> previous pos
 #define SBM_GETPOS 0x00E1
-#define SBM_SETRANGE 0x00E2         // wParam min, lParam max
-#define SBM_GETRANGE 0x00E3         // wParam LPINT min, lParam LPINT max
-#define SBM_ENABLE_ARROWS 0x00E4    // wParam ESB_*
+#define SBM_SETRANGE 0x00E2      // wParam min, lParam max
+#define SBM_GETRANGE 0x00E3      // wParam LPINT min, lParam LPINT max
+#define SBM_ENABLE_ARROWS 0x00E4 // wParam ESB_*
 #define SBM_SETRANGEREDRAW 0x00E6
-#define SBM_SETSCROLLINFO 0x00E9    // wParam redraw, lParam SCROLLINFO* -> pos
-#define SBM_GETSCROLLINFO 0x00EA    // lParam SCROLLINFO* -> TRUE
+#define SBM_SETSCROLLINFO 0x00E9 // wParam redraw, lParam SCROLLINFO* -> pos
+#define SBM_GETSCROLLINFO 0x00EA // lParam SCROLLINFO* -> TRUE
 
 #define SIF_RANGE 0x0001
 #define SIF_PAGE 0x0002

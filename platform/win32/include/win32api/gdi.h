@@ -352,9 +352,9 @@ COLORREF GetPixel(HDC hdc, int x, int y);
 
 // ---- Text ---------------------------------------------------------------------------
 
-HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                  DWORD underline, DWORD strike_out, DWORD charset, DWORD out_precision, DWORD clip_precision,
-                  DWORD quality, DWORD pitch_and_family, LPCSTR face);
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strike_out, DWORD charset, DWORD out_precision, DWORD clip_precision, DWORD quality,
+                  DWORD pitch_and_family, LPCSTR face);
 HFONT CreateFontIndirectA(const LOGFONTA* logfont);
 BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics);
 int GetTextFaceA(HDC hdc, int size, LPSTR face);

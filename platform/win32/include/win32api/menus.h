@@ -72,7 +72,7 @@ typedef struct tagMENUITEMINFOA {
     ULONG_PTR dwItemData;
     LPSTR dwTypeData;
     UINT cch;
-    HBITMAP hbmpItem;      // not supported
+    HBITMAP hbmpItem; // not supported
 } MENUITEMINFOA, *LPMENUITEMINFOA;
 typedef const MENUITEMINFOA* LPCMENUITEMINFOA;
 

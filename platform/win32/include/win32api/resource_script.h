@@ -114,7 +114,7 @@ MenuItem POPUP(std::string text, std::vector<MenuItem> items, UINT options = 0);
 // ---- ACCELERATORS -------------------------------------------------------------------------
 
 struct Accelerator {
-    WORD key;   // a virtual key with FVIRTKEY, else a character code
+    WORD key; // a virtual key with FVIRTKEY, else a character code
     WORD cmd;
     BYTE flags; // FVIRTKEY, FNOINVERT, FSHIFT, FCONTROL, FALT
 };
@@ -130,7 +130,7 @@ struct DialogControl {
     Name text;              // the caption; for an SS_BITMAP or SS_ICON static, the image's resource
     int id = -1;
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
-    DWORD style = 0;        // complete, WS_CHILD | WS_VISIBLE included
+    DWORD style = 0;                  // complete, WS_CHILD | WS_VISIBLE included
     DWORD ex_style = 0;
 };
 
@@ -139,9 +139,9 @@ struct DialogTemplate {
     DWORD style = 0;                  // complete: DS_SETFONT is set when there is a font
     DWORD ex_style = 0;
     std::string caption;
-    int point_size = 0;               // the font, with DS_SETFONT
+    int point_size = 0; // the font, with DS_SETFONT
     std::string face;
-    Name menu;                        // none when empty
+    Name menu;                           // none when empty
     std::vector<DialogControl> controls; // in template order: creation, z and tab order
 };
 

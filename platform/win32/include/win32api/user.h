@@ -370,9 +370,9 @@ BOOL UnregisterClassA(LPCSTR name, HINSTANCE instance);
 BOOL GetClassInfoExA(HINSTANCE instance, LPCSTR name, LPWNDCLASSEXA out);
 int GetClassNameA(HWND hwnd, LPSTR buffer, int size);
 
-HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width,
-                     int height, HWND parent, HMENU menu_or_id, HINSTANCE instance, LPVOID param);
-#define CreateWindowA(cls, title, style, x, y, w, h, parent, menu, inst, param) \
+HWND CreateWindowExA(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU menu_or_id, HINSTANCE instance, LPVOID param);
+#define CreateWindowA(cls, title, style, x, y, w, h, parent, menu, inst, param)                                        \
     CreateWindowExA(0, cls, title, style, x, y, w, h, parent, menu, inst, param)
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);

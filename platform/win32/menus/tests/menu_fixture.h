@@ -13,14 +13,25 @@
 namespace menutest {
 
 enum Command : UINT {
-    kNewGame = 40006, kPause = 40015, kExit = 40004, kShowNext = 40017, kSound = 40016,
-    kDithered = 40019, kSolid = 40018, kVga = 40020, kParameters = 40014, kControls = 40021, kAbout = 40005,
+    kNewGame = 40006,
+    kPause = 40015,
+    kExit = 40004,
+    kShowNext = 40017,
+    kSound = 40016,
+    kDithered = 40019,
+    kSolid = 40018,
+    kVga = 40020,
+    kParameters = 40014,
+    kControls = 40021,
+    kAbout = 40005,
 };
 
 inline void RegisterTestResources()
 {
     namespace rc = win32::rc;
     static bool done = [] {
+        // The script reads as the resource it makes.
+        // clang-format off
         rc::RegisterResources({
             rc::MENU(101, {
                 rc::POPUP("&Game", {
@@ -47,6 +58,7 @@ inline void RegisterTestResources()
             }),
             rc::ACCELERATORS(129, {{VK_PAUSE, kPause, FVIRTKEY | FNOINVERT}}),
         });
+        // clang-format on
         return true;
     }();
     (void)done;
@@ -61,8 +73,7 @@ inline std::vector<Logged> messages;
 
 inline LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
-    if (msg == WM_COMMAND || msg == WM_TIMER || msg == WM_LBUTTONDOWN || msg == WM_KEYDOWN ||
-        msg == WM_INITMENUPOPUP)
+    if (msg == WM_COMMAND || msg == WM_TIMER || msg == WM_LBUTTONDOWN || msg == WM_KEYDOWN || msg == WM_INITMENUPOPUP)
         messages.push_back({hwnd, msg, wp});
     return DefWindowProcA(hwnd, msg, wp, lp);
 }

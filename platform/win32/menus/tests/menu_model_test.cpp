@@ -23,18 +23,17 @@ TEST_F(MenuModel, ClassMenuIsLoadedWithItsPopupsAndStates)
         UINT item, by;
         UINT state;
     } cases[] = {
-        {bar, kPause, MF_BYCOMMAND, MF_GRAYED},      // found below the bar
+        {bar, kPause, MF_BYCOMMAND, MF_GRAYED}, // found below the bar
         {game, 1, MF_BYPOSITION, MF_GRAYED},
         {game, 2, MF_BYPOSITION, MF_SEPARATOR},
-        {bar, kDithered, MF_BYCOMMAND, MF_CHECKED},  // two levels down
+        {bar, kDithered, MF_BYCOMMAND, MF_CHECKED}, // two levels down
         {bar, kSolid, MF_BYCOMMAND, 0},
         {options, 2, MF_BYPOSITION, (3u << 8) | MF_POPUP}, // a pop-up item: its item count in the high byte
-        {bar, 2, MF_BYPOSITION, (3u << 8) | MF_POPUP},    // MF_HELP does not fit the low byte
+        {bar, 2, MF_BYPOSITION, (3u << 8) | MF_POPUP},     // MF_HELP does not fit the low byte
         {bar, 12345, MF_BYCOMMAND, UINT(-1)},
         {game, 9, MF_BYPOSITION, UINT(-1)},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(GetMenuState(c.menu, c.item, c.by), c.state) << "item " << c.item;
+    for (const Case& c : cases) EXPECT_EQ(GetMenuState(c.menu, c.item, c.by), c.state) << "item " << c.item;
     char text[32];
     EXPECT_EQ(GetMenuStringA(bar, 2, text, sizeof text, MF_BYPOSITION), 5);
     EXPECT_STREQ(text, "&Help");

@@ -38,14 +38,18 @@ TEST_F(MenuKeys, ChoicesByKeyboard)
         std::vector<Key> keys;
         UINT command; // 0: the menu closes without a choice
     } cases[] = {
-        {"Alt, Enter opens the first pop-up, Enter takes its first item", {{VK_MENU}, {VK_RETURN}, {VK_RETURN}}, kNewGame},
+        {"Alt, Enter opens the first pop-up, Enter takes its first item",
+         {{VK_MENU}, {VK_RETURN}, {VK_RETURN}},
+         kNewGame},
         {"Alt+O, C, V: mnemonics down to the nested pop-up", {{'O', host::kAlt}, {'C'}, {'V'}}, kVga},
         {"F10, Right, Down, Down, Down, Right opens Colors, Down, Enter",
-         {{VK_F10}, {VK_RIGHT}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_RIGHT}, {VK_DOWN}, {VK_RETURN}}, kSolid},
+         {{VK_F10}, {VK_RIGHT}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_RIGHT}, {VK_DOWN}, {VK_RETURN}},
+         kSolid},
         {"Alt, Left wraps to the right-aligned Help", {{VK_MENU}, {VK_LEFT}, {VK_DOWN}, {VK_RETURN}}, kControls},
         {"Alt+H, A", {{'H', host::kAlt}, {'A'}}, kAbout},
         {"Up wraps to the last item, over the separator", {{'G', host::kAlt}, {VK_UP}, {VK_RETURN}}, kExit},
-        {"Left closes only the nested pop-up", {{'O', host::kAlt}, {'C'}, {VK_LEFT}, {VK_DOWN}, {VK_RETURN}},
+        {"Left closes only the nested pop-up",
+         {{'O', host::kAlt}, {'C'}, {VK_LEFT}, {VK_DOWN}, {VK_RETURN}},
          kParameters},
         {"Right on a plain item opens the next pop-up", {{'G', host::kAlt}, {VK_RIGHT}, {VK_RETURN}}, kShowNext},
         {"Escape steps back to the bar, a second Escape leaves it", {{'G', host::kAlt}, {VK_ESCAPE}, {VK_ESCAPE}}, 0},

@@ -161,7 +161,8 @@ TEST_F(GamesStore, WhatTheGroupMakesIsSharedWithTheGroupAlone)
         fs::remove_all(store / "Software");
         ::umask(user_umask);
         ASSERT_EQ(Write(HKEY_LOCAL_MACHINE, kKey, "shared"), ERROR_SUCCESS);
-        struct stat file{}, folder{};
+        struct stat file {
+        }, folder{};
         ASSERT_EQ(::stat(ValueFile(store).c_str(), &file), 0);
         ASSERT_EQ(::stat(ValueFile(store).parent_path().c_str(), &folder), 0);
         EXPECT_EQ(file.st_mode & 07777, 0660u);
@@ -185,7 +186,7 @@ TEST_F(GamesStore, WithoutTheGroupNothingChanges)
     EXPECT_EQ(Write(HKEY_LOCAL_MACHINE, kKey, "shared"), ERROR_SUCCESS);
     EXPECT_EQ(ids.raises, 0);
     // Still shared with the group (say, root writing into the package's folder).
-    struct stat file{};
+    struct stat file {};
     ASSERT_EQ(::stat(ValueFile(store).c_str(), &file), 0);
     EXPECT_EQ(file.st_mode & 07777, 0660u);
     fs::remove_all(store);

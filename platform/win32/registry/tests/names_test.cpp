@@ -45,7 +45,7 @@ TEST(FileNames, NoNameBecomesAPathOrAHiddenFile)
     EXPECT_EQ(EncodeValueName("@"), "%40");
     EXPECT_EQ(EncodeValueName("%2E"), "%252E");
     EXPECT_EQ(EncodeKeyName("Prism Stacks 1.0"), "Prism Stacks 1.0"); // readable as given
-    EXPECT_EQ(EncodeKeyName("x.REG_SZ"), "x%2EREG_SZ");             // never taken for a value
+    EXPECT_EQ(EncodeKeyName("x.REG_SZ"), "x%2EREG_SZ");               // never taken for a value
     EXPECT_FALSE(ParseValueFileName(EncodeKeyName("x.reg_sz")));
 }
 

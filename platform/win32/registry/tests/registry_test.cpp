@@ -254,9 +254,9 @@ TEST_F(Registry, DeleteTreeRemovesAKeyWithAllItsSubkeys)
     }
     ASSERT_EQ(Set(HKEY_LOCAL_MACHINE, kGameKey, "Keep", REG_NONE, {7}), ERROR_SUCCESS);
     HKEY open_classic;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Prism Stacks 1.0\\Scores\\classic", 0, KEY_READ,
-                            &open_classic),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Prism Stacks 1.0\\Scores\\classic", 0, KEY_READ, &open_classic),
+        ERROR_SUCCESS);
 
     EXPECT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, kScoresKey), ERROR_ACCESS_DENIED); // it has subkeys
     EXPECT_EQ(RegDeleteTreeA(HKEY_LOCAL_MACHINE, kScoresKey), ERROR_SUCCESS);
@@ -271,7 +271,8 @@ TEST_F(Registry, DeleteTreeRemovesAKeyWithAllItsSubkeys)
     EXPECT_EQ(Get(HKEY_LOCAL_MACHINE, kGameKey, "Keep", type, got), ERROR_SUCCESS);
     // Nothing of the deleted tree is left, not even hidden.
     std::vector<fs::path> left;
-    for (auto& e : fs::directory_iterator(machine_root / "Software/Prism Stacks 1.0")) left.push_back(e.path().filename());
+    for (auto& e : fs::directory_iterator(machine_root / "Software/Prism Stacks 1.0"))
+        left.push_back(e.path().filename());
     EXPECT_EQ(left, std::vector<fs::path>{"Keep.REG_NONE"});
 
     // A leaf goes with RegDeleteKeyA; RegDeleteTreeA(key, NULL) empties a key but keeps it.

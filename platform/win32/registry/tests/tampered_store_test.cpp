@@ -75,10 +75,8 @@ TEST_F(TamperedStore, ALinkWhereAKeyFolderShouldBeIsNeitherFollowedNorWrittenThr
         const char* target; // "outside", "outside/missing" or a folder inside the root
     };
     const Case cases[] = {
-        {"Software", "outside"},
-        {"Software/Prism Stacks 1.0", "outside"},
-        {kTableFolder, "outside"},
-        {"Software/Prism Stacks 1.0/Scores", "user/Elsewhere"},
+        {"Software", "outside"},         {"Software/Prism Stacks 1.0", "outside"},
+        {kTableFolder, "outside"},       {"Software/Prism Stacks 1.0/Scores", "user/Elsewhere"},
         {"Software", "outside/missing"},
     };
     const fs::path outside = base / "outside";
@@ -130,12 +128,18 @@ TEST_F(TamperedStore, LeftoversOfKilledWritersNeverBlockAChangeAndGo)
     std::vector<std::string> temporaries;
     for (int i = 0; i < 64; ++i) temporaries.push_back(".tmp." + pid + "." + std::to_string(i));
     const Case cases[] = {
-        {"temporary files under this process's names, then a save", temporaries, {},
+        {"temporary files under this process's names, then a save",
+         temporaries,
+         {},
          [] { return Set(kTableKey, "", Bytes(320, 1)); }},
-        {"a half-deleted key under this process's name, then a tree delete", {},
+        {"a half-deleted key under this process's name, then a tree delete",
+         {},
          {".deleted." + pid + ".0", ".deleted." + pid + ".1"},
          [] { return RegDeleteTreeA(HKEY_CURRENT_USER, kTableKey); }},
-        {"a temporary file of another process, then a read", {".tmp.1.0"}, {}, [] {
+        {"a temporary file of another process, then a read",
+         {".tmp.1.0"},
+         {},
+         [] {
              Bytes got;
              return Get(kTableKey, "", got);
          }},

@@ -22,7 +22,8 @@ LRESULT CALLBACK RecordCommands(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 TEST(Accelerators, TheProgramsTableBecomesCommands)
 {
-    rc::RegisterResources({rc::ACCELERATORS(129, {{VK_PAUSE, 40015, FVIRTKEY | FNOINVERT}, {'S', 7, FVIRTKEY | FCONTROL}})});
+    rc::RegisterResources(
+        {rc::ACCELERATORS(129, {{VK_PAUSE, 40015, FVIRTKEY | FNOINVERT}, {'S', 7, FVIRTKEY | FCONTROL}})});
     win32::testing::HeadlessSession session;
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA wc{};

@@ -26,7 +26,9 @@ const bool kRegistered = [] {
     rc::RegisterResources({
         rc::MENU(101, {rc::POPUP("&Game", {rc::MENUITEM("&New Game", 40006)})}),
         rc::ACCELERATORS(129, {{19, 40015, 0x03}}),
-        rc::DIALOG(107, 0, 0, 222, 116).CAPTION("Game Settings").CONTROLS({rc::DEFPUSHBUTTON("OK", 1, 120, 95, 50, 14)}),
+        rc::DIALOG(107, 0, 0, 222, 116)
+            .CAPTION("Game Settings")
+            .CONTROLS({rc::DEFPUSHBUTTON("OK", 1, 120, 95, 50, 14)}),
         rc::BITMAP(113, Picture),
         rc::RESOURCE("WAVE", 126, kWave),
         rc::RESOURCE("WAVE", "CHIME", kWave),

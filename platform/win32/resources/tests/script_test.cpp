@@ -78,12 +78,12 @@ TEST(Script, DialogsAndMenusKeepWhatTheScriptSays)
     rc::Resource bare = rc::DIALOG(5, 1, 2, 3, 4);
     EXPECT_EQ(std::get<rc::DialogTemplate>(bare.content).style, DWORD(WS_POPUP | WS_BORDER | WS_SYSMENU));
 
-    rc::Resource menu = rc::MENU(101, {
-                                          rc::POPUP("&Game", {rc::MENUITEM("&New Game", 40006),
-                                                              rc::MENUITEM("&Pause", 40015, 0x1),
-                                                              rc::MENUITEM_SEPARATOR()}),
-                                          rc::POPUP("&Help", {rc::MENUITEM("&About", 40005)}, 0x4000),
-                                      });
+    rc::Resource menu =
+        rc::MENU(101, {
+                          rc::POPUP("&Game", {rc::MENUITEM("&New Game", 40006), rc::MENUITEM("&Pause", 40015, 0x1),
+                                              rc::MENUITEM_SEPARATOR()}),
+                          rc::POPUP("&Help", {rc::MENUITEM("&About", 40005)}, 0x4000),
+                      });
     const auto& bar = std::get<rc::MenuTemplate>(menu.content).items;
     ASSERT_EQ(bar.size(), 2u);
     EXPECT_EQ(bar[0].kind, rc::MenuItem::Kind::Popup);

@@ -42,10 +42,10 @@ TEST_F(Playing, WhatCannotBePlayedFailsAtOnce)
     Bytes good = GameSound();
     Bytes twelve_bit = Image({Fmt(1, 1, 11000, 12, 2), Data(10)});
     EXPECT_EQ(sndPlaySoundA(AsSound(twelve_bit), SND_MEMORY), FALSE);
-    EXPECT_EQ(sndPlaySoundA(AsSound(good), SND_SYNC), FALSE);             // a file name or alias
+    EXPECT_EQ(sndPlaySoundA(AsSound(good), SND_SYNC), FALSE);              // a file name or alias
     EXPECT_EQ(sndPlaySoundA(AsSound(good), SND_MEMORY | SND_LOOP), FALSE); // cannot loop
     headless->set_sound_available(false);
-    EXPECT_EQ(sndPlaySoundA(AsSound(good), SND_MEMORY), FALSE);            // no device
+    EXPECT_EQ(sndPlaySoundA(AsSound(good), SND_MEMORY), FALSE); // no device
     EXPECT_EQ(headless->now_ms(), 0);
     EXPECT_TRUE(headless->sounds().empty());
     EXPECT_EQ(sndPlaySoundA(nullptr, 0), TRUE);

@@ -34,8 +34,8 @@ TEST(SoundAndScreen, WhatWasDrawnBeforeASoundIsOnTheScreenWhileItPlays)
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = "Board";
     ASSERT_NE(RegisterClassExA(&wc), 0);
-    HWND board = CreateWindowExA(0, "Board", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, nullptr, nullptr, nullptr,
-                                 nullptr);
+    HWND board =
+        CreateWindowExA(0, "Board", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
     win32::testing::PumpUntilIdle();
     host::WindowId id = win32::testing::HostWindow(board);
     ASSERT_EQ(screen.window(id)->pixels.at(5, 5), 0xffffffu);

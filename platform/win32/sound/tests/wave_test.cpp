@@ -18,7 +18,9 @@ std::optional<host::PcmSound> ParseExact(const Bytes& image)
     std::copy(image.begin(), image.end(), copy.get());
     auto viaSpan = ParseWave({copy.get(), image.size()});
     // Only an image whose RIFF size fits the block may be given by its start alone.
-    bool fits = image.size() >= 8 && std::uint64_t(image[4] | image[5] << 8 | image[6] << 16 | std::uint64_t(image[7]) << 24) + 8 <= image.size();
+    bool fits =
+        image.size() >= 8 &&
+        std::uint64_t(image[4] | image[5] << 8 | image[6] << 16 | std::uint64_t(image[7]) << 24) + 8 <= image.size();
     auto viaStart = fits ? ParseWaveAt(copy.get()) : viaSpan;
     EXPECT_EQ(viaSpan.has_value(), viaStart.has_value());
     if (viaSpan) {
@@ -45,7 +47,14 @@ TEST(Wave, ReadsPlainPcmImages)
         {"odd data without its pad byte at the end", Image({Fmt(1, 1, 11000, 8), {"data", Data(7).body, -1, false}}),
          11000, 1, 8, 7},
         {"partial last frame dropped", Image({Fmt(1, 2, 22050, 16), Data(403)}), 22050, 2, 16, 400},
-        {"longer fmt chunk", Image({{"fmt ", [] { auto b = Fmt(1, 1, 8000, 8).body; b.resize(18); return b; }()}, Data(4)}),
+        {"longer fmt chunk",
+         Image({{"fmt ",
+                 [] {
+                     auto b = Fmt(1, 1, 8000, 8).body;
+                     b.resize(18);
+                     return b;
+                 }()},
+                Data(4)}),
          8000, 1, 8, 4},
     };
     for (const auto& c : cases) {

@@ -76,10 +76,10 @@ TEST_F(Keyboard, TranslateMessageMakesTheCharactersOfControlKeys)
         UINT msg;
         WPARAM ch;
     } cases[] = {
-        {VK_BACK, 0, WM_CHAR, 8},           {VK_TAB, 0, WM_CHAR, 9},
-        {VK_RETURN, 0, WM_CHAR, 13},        {VK_ESCAPE, 0, WM_CHAR, 27},
-        {'A', host::kCtrl, WM_CHAR, 1},     {'S', host::kCtrl, WM_CHAR, 19},
-        {'Z', host::kCtrl, WM_CHAR, 26},    {'F', host::kAlt, WM_SYSCHAR, 'f'},
+        {VK_BACK, 0, WM_CHAR, 8},        {VK_TAB, 0, WM_CHAR, 9},
+        {VK_RETURN, 0, WM_CHAR, 13},     {VK_ESCAPE, 0, WM_CHAR, 27},
+        {'A', host::kCtrl, WM_CHAR, 1},  {'S', host::kCtrl, WM_CHAR, 19},
+        {'Z', host::kCtrl, WM_CHAR, 26}, {'F', host::kAlt, WM_SYSCHAR, 'f'},
     };
     for (const Case& c : cases) {
         log.clear();

@@ -61,10 +61,10 @@ TEST_F(Layout, DeviceCapsReportTheHostsScreen)
 TEST_F(Layout, TheGameWindowHasASixByFortyThreeFrame)
 {
     host().set_work_area({0, 0, 1024, 740});
-    HWND main = CreateWindowExA(0, "Test", "Prism Stacks 1.2", WS_VISIBLE | WS_SYSMENU | WS_MINIMIZEBOX,
-                                GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN), nullptr,
-                                CreateMenu(), GetModuleHandleA(nullptr), nullptr);
+    HWND main =
+        CreateWindowExA(0, "Test", "Prism Stacks 1.2", WS_VISIBLE | WS_SYSMENU | WS_MINIMIZEBOX,
+                        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXFULLSCREEN),
+                        GetSystemMetrics(SM_CYFULLSCREEN), nullptr, CreateMenu(), GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(main, nullptr);
     Frame f = frame_of(main);
     EXPECT_EQ(f.width, 6);
@@ -118,9 +118,9 @@ TEST_F(Layout, FrameSizesFollowStylesAndMetrics)
         {"child with border and scroll bars", WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL, 0, false, {18, 18}},
     };
     for (const Case& c : cases) {
-        HWND h = CreateWindowExA(c.ex, "Test", "", c.style | WS_VISIBLE, 0, 0, 300, 200,
-                                 (c.style & WS_CHILD) ? parent : nullptr, c.menu ? CreateMenu() : nullptr, nullptr,
-                                 nullptr);
+        HWND h =
+            CreateWindowExA(c.ex, "Test", "", c.style | WS_VISIBLE, 0, 0, 300, 200,
+                            (c.style & WS_CHILD) ? parent : nullptr, c.menu ? CreateMenu() : nullptr, nullptr, nullptr);
         ASSERT_NE(h, nullptr) << c.what;
         Frame f = frame_of(h);
         EXPECT_EQ(f.width, c.frame.width) << c.what;

@@ -153,10 +153,10 @@ TEST_F(Messages, NestedLoopSurvivesAWindowDestroyingItself)
     PumpUntilIdle();
     EXPECT_FALSE(IsWindow(b));
     EXPECT_EQ(Of(b, WM_NCDESTROY).size(), 1u);
-    EXPECT_TRUE(Of(b, WM_USER + 2).empty());   // dropped with its window
-    EXPECT_EQ(Of(a, WM_USER + 3).size(), 1u);  // others' messages were dispatched inside
+    EXPECT_TRUE(Of(b, WM_USER + 2).empty());  // dropped with its window
+    EXPECT_EQ(Of(a, WM_USER + 3).size(), 1u); // others' messages were dispatched inside
     EXPECT_TRUE(IsWindow(a));
-    EXPECT_EQ(GetActiveWindow(), a);           // the owner takes over from its destroyed popup
+    EXPECT_EQ(GetActiveWindow(), a); // the owner takes over from its destroyed popup
 }
 
 // How tests answer a modal loop: the action runs when the inner loop waits idle.
@@ -248,8 +248,7 @@ TEST_F(Messages, CreationMessagesCarryTheParameterAndFailureUndoesTheWindow)
     HWND refused = CreateWindowExA(0, "Test", "refuse", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, &param);
     EXPECT_EQ(refused, nullptr);
     EXPECT_FALSE(IsWindow(seen));
-    EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
-              nullptr);
+    EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
 }
 
 } // namespace

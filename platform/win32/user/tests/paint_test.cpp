@@ -76,7 +76,7 @@ TEST_F(Painting, BackgroundIsErasedWithTheClassBrushAndChildrenAreCutOutOfThePar
     EXPECT_EQ(seen.rcPaint.left + seen.rcPaint.top, 0);
     EXPECT_EQ(PixelAt(top, 5, 5), Px(kRed));
     EXPECT_EQ(PixelAt(top, 70, 50), Px(kGreen)); // outside the update region
-    EXPECT_TRUE(all(child, kWhite));              // cut out of the parent's painting
+    EXPECT_TRUE(all(child, kWhite));             // cut out of the parent's painting
     EXPECT_TRUE(Of(child, WM_PAINT).empty());
 
     // Without a class brush, the procedure is told to erase itself.
@@ -122,8 +122,8 @@ TEST_F(Painting, ATransparentChildPaintsOverItsParentAndTheSiblingsBelow)
 {
     Register("Frame", nullptr);
     HWND top = Top(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, 0, nullptr, "Green");
-    HWND frame = CreateWindowExA(WS_EX_TRANSPARENT, "Frame", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top,
-                                 nullptr, nullptr, nullptr);
+    HWND frame = CreateWindowExA(WS_EX_TRANSPARENT, "Frame", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top, nullptr,
+                                 nullptr, nullptr);
     HWND inner = Child(top, 2, 20, 20, 10, 10);
     handler = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (h != frame || m != WM_PAINT) return std::nullopt;
@@ -138,7 +138,7 @@ TEST_F(Painting, ATransparentChildPaintsOverItsParentAndTheSiblingsBelow)
     PumpUntilIdle();
     EXPECT_EQ(PixelAt(top, 10, 10), 0u);
     EXPECT_EQ(PixelAt(top, 40, 40), Px(kGreen)); // the parent shows through
-    EXPECT_TRUE(all(inner, kWhite));               // not cut away by the frame above it
+    EXPECT_TRUE(all(inner, kWhite));             // not cut away by the frame above it
 
     InvalidateRect(top, nullptr, TRUE);
     log.clear();
@@ -192,7 +192,7 @@ TEST_F(Painting, TheFrameShowsTheCaptionInTheActiveColours)
     PumpUntilIdle();
     gfx::Surface whole = Pixels(a, false);
     EXPECT_EQ(whole.at(100, 5), Px(GetSysColor(COLOR_ACTIVECAPTION)));
-    EXPECT_EQ(whole.at(0, 50), Px(GetSysColor(COLOR_3DLIGHT)));    // the raised outer edge
+    EXPECT_EQ(whole.at(0, 50), Px(GetSysColor(COLOR_3DLIGHT))); // the raised outer edge
     EXPECT_EQ(whole.at(199, 50), Px(GetSysColor(COLOR_3DDKSHADOW)));
 
     HWND b = Top(WS_OVERLAPPED | WS_VISIBLE, 50, 50, 100, 100);

@@ -87,8 +87,10 @@ TEST_F(Tile, RaisedAndFlashingTilesLandPixelExactInTheBoardWindow)
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
             gfx::Pixel want = green;
-            if (x == kCell - 1 || y == kCell - 1) want = sys(COLOR_BTNSHADOW);
-            else if (x == 0 || y == 0) want = sys(COLOR_BTNHIGHLIGHT);
+            if (x == kCell - 1 || y == kCell - 1)
+                want = sys(COLOR_BTNSHADOW);
+            else if (x == 0 || y == 0)
+                want = sys(COLOR_BTNHIGHLIGHT);
             ASSERT_EQ(PixelAt(board, x0 + x, y0 + y), want) << "raised tile at " << x << "," << y;
         }
 

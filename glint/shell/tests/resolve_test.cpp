@@ -1,5 +1,5 @@
 // Landing: storing the column, scoring, the flash and the pauses, cascades, the full well.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 
 #include "presentation/colors.h"
 #include "settings/score_table.h"
@@ -64,8 +64,7 @@ TEST_F(Resolve, ALandingWithoutARunStoresTheBlocksAndScoresNothing)
 TEST_F(Resolve, BlocksAboveTheWellAreDiscarded)
 {
     std::vector<int> stack;
-    for (int r = 0; r < 16; ++r)
-        stack.push_back(1 + r % 2);
+    for (int r = 0; r < 16; ++r) stack.push_back(1 + r % 2);
     Fill({stack});
     EXPECT_EQ(Land(0, 16, {3, 4, 4}), 0);
     EXPECT_EQ(game->board[game->CellIndex(0, 16)], 3);
@@ -141,8 +140,7 @@ TEST_F(Resolve, TheScoreSaturatesInsteadOfOverflowing)
 
 TEST_F(Resolve, PassingTwoEntriesRefreshesThreeListRows)
 {
-    for (int row = 0; row < 7; ++row)
-        std::snprintf(ScoreTable[row].scoreText, sizeof ScoreTable[row].scoreText, "100");
+    for (int row = 0; row < 7; ++row) std::snprintf(ScoreTable[row].scoreText, sizeof ScoreTable[row].scoreText, "100");
     std::snprintf(ScoreTable[7].name, sizeof ScoreTable[7].name, "ann");
     std::snprintf(ScoreTable[7].scoreText, sizeof ScoreTable[7].scoreText, "2");
     std::snprintf(ScoreTable[8].name, sizeof ScoreTable[8].name, "bob");
@@ -150,12 +148,9 @@ TEST_F(Resolve, PassingTwoEntriesRefreshesThreeListRows)
     Fill({{3, 3}});
     Land(0, 2, {3, 4, 5}); // 3 points
     EXPECT_EQ(game->rankRow, 7);
-    EXPECT_EQ(GameWindows::listTexts, (std::vector<ListText>{{7, 0, "YOU   ---->"},
-                                                            {7, 1, "3"},
-                                                            {8, 0, "ann"},
-                                                            {8, 1, "2"},
-                                                            {9, 0, "bob"},
-                                                            {9, 1, "1"}}));
+    EXPECT_EQ(GameWindows::listTexts,
+              (std::vector<ListText>{
+                  {7, 0, "YOU   ---->"}, {7, 1, "3"}, {8, 0, "ann"}, {8, 1, "2"}, {9, 0, "bob"}, {9, 1, "1"}}));
 }
 
 TEST_F(Resolve, TheGameIsOverOnlyWhenEveryTopCellIsOccupied)
@@ -174,8 +169,7 @@ TEST_F(Resolve, AfterTheEndFurtherDropsStoreNothingAndReportTheEndAgain)
 {
     auto pattern = [](int c, int r) { return 1 + (c + 2 * r) % 6; };
     for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 18; ++r)
-            game->board[game->CellIndex(c, r)] = (r == 17 && c == 2) ? 0 : pattern(c, r);
+        for (int r = 0; r < 18; ++r) game->board[game->CellIndex(c, r)] = (r == 17 && c == 2) ? 0 : pattern(c, r);
     gameRunning = 1;
     game->column = {pattern(2, 17), 1, 1};
     game->columnX = 2;

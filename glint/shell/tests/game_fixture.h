@@ -1,10 +1,11 @@
 #pragma once
 // The game's windows on the headless host, made as the program makes them: a main
 // window with the four panels, the board window (class "Game" with BoardWndProc)
-// and a stand-in score list that records the texts it is given. The game object
-// goes into the global pointer; the board window's destruction frees it.
+// and a stand-in score list that records the texts it is given. The game object and
+// its view go into the program's record; the board window's destruction frees them.
+#include "engine/game_settings.h"
 #include "engine/game_state.h"
-#include "settings/game_mode.h"
+#include "shell/tests/program_names.h"
 #include "win32/user/testing.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +45,9 @@ public:
     std::vector<BYTE> wave;
 
     // Seen by the stand-ins since Start.
-    static std::vector<ListText> listTexts;   // LVM_SETITEMTEXTA on the score list
-    static std::vector<WPARAM> speeds;        // WM_SETSPEED intervals on the board window
-    static int gameOvers;                     // WM_GAMEOVER on the main window
+    static std::vector<ListText> listTexts; // LVM_SETITEMTEXTA on the score list
+    static std::vector<WPARAM> speeds;      // WM_SETSPEED intervals on the board window
+    static int gameOvers;                   // WM_GAMEOVER on the main window
 };
 
 // A test with its own headless session and the game's windows.
@@ -63,7 +64,4 @@ protected:
 };
 
 // 0x00RRGGBB of a COLORREF, as pixels are read.
-inline gfx::Pixel PixelOf(COLORREF c)
-{
-    return gfx::Pixel((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c));
-}
+inline gfx::Pixel PixelOf(COLORREF c) { return gfx::Pixel((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c)); }

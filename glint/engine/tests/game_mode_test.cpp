@@ -1,4 +1,4 @@
-#include "settings/game_mode.h"
+#include "engine/game_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,8 @@ TEST(GameMode, ClassicNumbersReadClassicOthersTheDottedForm)
         const char* mode;
     };
     const Case cases[] = {
-        {6, 18, 6, 3, 3, "classic"},
-        {7, 18, 6, 3, 3, "7.18.6.3.3"},
-        {6, 18, 6, 3, 4, "6.18.6.3.4"},
-        {20, 30, 12, 6, 4, "20.30.12.6.4"},
-        {3, 5, 3, 3, 1, "3.5.3.3.1"},
+        {6, 18, 6, 3, 3, "classic"},        {7, 18, 6, 3, 3, "7.18.6.3.3"}, {6, 18, 6, 3, 4, "6.18.6.3.4"},
+        {20, 30, 12, 6, 4, "20.30.12.6.4"}, {3, 5, 3, 3, 1, "3.5.3.3.1"},
     };
     for (const Case& c : cases) {
         char buffer[kGameModeBufferSize];

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "sdl/sdl_host.h"
+#include "win32api/layer.h"
 
 namespace {
 
@@ -78,9 +79,7 @@ LRESULT CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         EnableWindow(mainWindow, TRUE);
         DestroyWindow(hwnd);
         return 0;
-    case WM_DESTROY:
-        dialogWindow = nullptr;
-        return 0;
+    case WM_DESTROY: dialogWindow = nullptr; return 0;
     }
     return DefWindowProcA(hwnd, msg, wparam, lparam);
 }
@@ -91,9 +90,9 @@ void RunDialog(HINSTANCE instance)
     RECT owner;
     GetWindowRect(mainWindow, &owner);
     dialogColour = 0;
-    dialogWindow = CreateWindowExA(WS_EX_DLGMODALFRAME, "LayerDemoDialog", "Demo dialog",
-                                   WS_POPUP | WS_CAPTION | WS_SYSMENU, owner.left + 150, owner.top + 100, 200, 120,
-                                   mainWindow, nullptr, instance, nullptr);
+    dialogWindow =
+        CreateWindowExA(WS_EX_DLGMODALFRAME, "LayerDemoDialog", "Demo dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                        owner.left + 150, owner.top + 100, 200, 120, mainWindow, nullptr, instance, nullptr);
     if (!dialogWindow) return;
     EnableWindow(mainWindow, FALSE);
     ShowWindow(dialogWindow, SW_SHOW);
@@ -180,6 +179,6 @@ int DemoMain(HINSTANCE instance)
 
 int main()
 {
-    if (!sdlhost::install("layer_demo")) return 1;
+    if (!win32::InstallLayer(sdlhost::open("layer_demo"))) return 1;
     return DemoMain(GetModuleHandleA(nullptr));
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The seven settings of the game and the game mode string that the five numeric
-// ones form ("classic" for the built-in game).
+// The seven settings a game is configured with, as the settings store keeps them, and
+// the game mode string that the five numeric ones form ("classic" for the built-in game).
 #include <cstddef>
 #include <cstdint>
+
+class GameState;
 
 struct GameSettingsRecord {
     std::int32_t width;
@@ -18,15 +20,12 @@ static_assert(sizeof(GameSettingsRecord) == 28, "persisted as exactly 28 bytes")
 // The built-in values: the classic game.
 inline constexpr GameSettingsRecord kDefaultGameSettings{6, 18, 6, 3, 3, 1, 1};
 
-// What the next Configure uses. Process-wide; starts with the defaults.
-extern GameSettingsRecord GameSettings;
-
 // Callers provide this many characters.
 inline constexpr std::size_t kGameModeBufferSize = 256;
 
 // The game mode of the given numbers: "classic" for 6.18.6.3.3, else the dotted form.
-void FormatGameModeOf(char* buffer, std::size_t size, int width, int height, int colorCount,
-                      int criticalMass, int columnLength);
+void FormatGameModeOf(char* buffer, std::size_t size, int width, int height, int colorCount, int criticalMass,
+                      int columnLength);
 
-// The game mode of the game in play (the global game object's numbers).
-void FormatGameMode(char* buffer, std::size_t size = kGameModeBufferSize);
+// The game mode of the game in play.
+void FormatGameMode(const GameState& g, char* buffer, std::size_t size = kGameModeBufferSize);

@@ -11,6 +11,7 @@
 #include "forms/forms.h"
 #include "halvik_art.h"
 #include "sdl/sdl_host.h"
+#include "win32api/layer.h"
 
 #include <cstdio>
 
@@ -144,7 +145,7 @@ void PrintProbe(Form& demo)
 
 int main()
 {
-    if (!sdlhost::install("forms_demo")) return 1;
+    if (!win32::InstallLayer(sdlhost::open("forms_demo"))) return 1;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     Form demo{MainDefinition()};

@@ -1,6 +1,6 @@
 // The run finder on the largest well, and a whole landing with its pauses on the
 // headless host's virtual clock (so only the work is measured).
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 
 #include "engine/run_finder.h"
 
@@ -16,8 +16,7 @@ std::vector<int> RandomWell(int width, int height, int filledRows, unsigned seed
     std::mt19937 rng(seed);
     std::vector<int> cells(std::size_t(width * height), 0);
     for (int c = 0; c < width; ++c)
-        for (int r = 0; r < filledRows; ++r)
-            cells[std::size_t(c * height + r)] = 1 + int(rng() % 6);
+        for (int r = 0; r < filledRows; ++r) cells[std::size_t(c * height + r)] = 1 + int(rng() % 6);
     return cells;
 }
 
@@ -48,8 +47,7 @@ void LandAndResolveOn(benchmark::State& state, bool randomWell)
     } else {
         // Stacks of alternating colours that match nowhere, and 1 1 waiting in column 0.
         for (int c = 0; c < 20; ++c)
-            for (int r = 0; r < 20; ++r)
-                well[std::size_t(c * 30 + r)] = 1 + (c + 2 * r) % 6;
+            for (int r = 0; r < 20; ++r) well[std::size_t(c * 30 + r)] = 1 + (c + 2 * r) % 6;
         well[20] = 3, well[21] = 3;
     }
     const host::Millis start = session.host().now_ms();
@@ -66,16 +64,10 @@ void LandAndResolveOn(benchmark::State& state, bool randomWell)
         benchmark::Counter(double(session.host().now_ms() - start), benchmark::Counter::kAvgIterations);
 }
 
-void BM_LandAndResolveOneRun(benchmark::State& state)
-{
-    LandAndResolveOn(state, false);
-}
+void BM_LandAndResolveOneRun(benchmark::State& state) { LandAndResolveOn(state, false); }
 BENCHMARK(BM_LandAndResolveOneRun);
 
-void BM_LandAndResolveRandomWellCascade(benchmark::State& state)
-{
-    LandAndResolveOn(state, true);
-}
+void BM_LandAndResolveRandomWellCascade(benchmark::State& state) { LandAndResolveOn(state, true); }
 BENCHMARK(BM_LandAndResolveRandomWellCascade);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include "sdl/sdl_host.h"
+#include "win32api/layer.h"
 #include "win32api/resource_script.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ bool blinkOn;
 
 void RegisterDemoResources()
 {
+    // The script reads as the resource it makes.
+    // clang-format off
     rc::RegisterResources({
         rc::MENU(kMenu, {
             rc::POPUP("&File", {
@@ -63,6 +66,7 @@ void RegisterDemoResources()
                 rc::PUSHBUTTON("&Reset", kReset, 105, 58, 50, 15, 0, WS_EX_STATICEDGE),
             }),
     });
+    // clang-format on
 }
 
 void Fill(HDC dc, int x, int y, int w, int h, COLORREF colour)
@@ -104,7 +108,8 @@ INT_PTR CALLBACK SettingsProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lpara
         SetScrollRange(GetDlgItem(dialog, kBar), SB_CTL, 1, 20, FALSE);
         ShowValue(dialog, value);
         CheckDlgButton(dialog, kSoundBox, sound ? BST_CHECKED : BST_UNCHECKED);
-        for (int id : {int(kBar), int(kSoundBox), IDOK, IDCANCEL, int(kReset)}) Print("control", id, GetDlgItem(dialog, id));
+        for (int id : {int(kBar), int(kSoundBox), IDOK, IDCANCEL, int(kReset)})
+            Print("control", id, GetDlgItem(dialog, id));
         return TRUE;
     case WM_HSCROLL: {
         HWND bar = reinterpret_cast<HWND>(lparam);
@@ -171,7 +176,9 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
             sound = !sound;
             Changed();
             break;
-        case kAbout: MessageBoxA(hwnd, "Dialog demo\n\nMenus, dialogs and message boxes.", "About", MB_ICONINFORMATION); break;
+        case kAbout:
+            MessageBoxA(hwnd, "Dialog demo\n\nMenus, dialogs and message boxes.", "About", MB_ICONINFORMATION);
+            break;
         case kExit: DestroyWindow(hwnd); break;
         default: break;
         }
@@ -210,7 +217,8 @@ int DemoMain(HINSTANCE instance)
     for (UINT i = 0; i < 3; ++i) {
         RECT r;
         if (GetMenuItemRect(mainWindow, menu, i, &r))
-            std::printf("item %s %ld %ld %ld %ld\n", names[i], long(r.left), long(r.top), long(r.right), long(r.bottom));
+            std::printf("item %s %ld %ld %ld %ld\n", names[i], long(r.left), long(r.top), long(r.right),
+                        long(r.bottom));
     }
     std::fflush(stdout);
     SetTimer(mainWindow, kBlinkTimer, 300, nullptr);
@@ -228,6 +236,6 @@ int DemoMain(HINSTANCE instance)
 
 int main()
 {
-    if (!sdlhost::install("dialog_demo")) return 1;
+    if (!win32::InstallLayer(sdlhost::open("dialog_demo"))) return 1;
     return DemoMain(GetModuleHandleA(nullptr));
 }

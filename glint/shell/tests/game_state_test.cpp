@@ -1,9 +1,9 @@
 // The game object: configuration, a new game, the preview switch, and what it owns.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 
 #include "engine/random.h"
 #include "presentation/colors.h"
-#include "win32/gdi/object.h"
+#include "win32/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +50,9 @@ TEST_F(GameStateTest, NewGameSpawnsTheColoursFirstDrawnAndDrawsAFreshPreview)
 
     SeedRandom(42);
     std::vector<int> first(3), second(3);
-    for (int& c : first)
-        c = RandomUpTo(5) + 1;
+    for (int& c : first) c = RandomUpTo(5) + 1;
     const int x = RandomUpTo(5);
-    for (int& c : second)
-        c = RandomUpTo(5) + 1;
+    for (int& c : second) c = RandomUpTo(5) + 1;
     EXPECT_EQ(g.column, first);
     EXPECT_EQ(g.columnX, x);
     EXPECT_EQ(g.nextColumn, second);
@@ -87,8 +85,7 @@ TEST_F(GameStateTest, TheGameObjectOwnsOnlyItsImagesAndPenAndFreesThem)
     const int before = win32::gdi::LiveObjectCount();
     windows.Start();
     windows.NewGame();
-    for (int i = 0; i < 30; ++i)
-        game->Tick();
+    for (int i = 0; i < 30; ++i) game->Tick();
     EXPECT_EQ(win32::gdi::LiveObjectCount(), before + 3); // tile image, column image, menu pen
     DestroyWindow(windows.board);
     EXPECT_EQ(game, nullptr);

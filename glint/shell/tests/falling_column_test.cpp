@@ -1,5 +1,6 @@
 // The falling column: spawning, falling, moves, colour changes, drops and the level rule.
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
+#include "presentation/window_view.h"
 
 #include "engine/random.h"
 #include "presentation/colors.h"
@@ -30,7 +31,7 @@ protected:
         game->column = std::move(colours);
         game->columnX = x;
         game->columnRow = row;
-        game->PaintColumnImage();
+        gameView->PaintColumnImage(*game);
     }
 };
 
@@ -47,8 +48,7 @@ TEST_F(FallingColumn, ASpawnedColumnShowsWithItsFirstTickAndLandsAfterTheBottomR
     game->Tick();
     EXPECT_EQ(game->columnRow, 17);
     EXPECT_EQ(CellPixel(x, 17), PixelOf(CurrentColors[colours[0]]));
-    for (int i = 0; i < 17; ++i)
-        game->Tick();
+    for (int i = 0; i < 17; ++i) game->Tick();
     EXPECT_EQ(game->columnRow, 0);
     EXPECT_EQ(CellPixel(x, 0), PixelOf(CurrentColors[colours[0]]));
     EXPECT_EQ(CellPixel(x, 2), PixelOf(CurrentColors[colours[2]]));
@@ -58,8 +58,7 @@ TEST_F(FallingColumn, ASpawnedColumnShowsWithItsFirstTickAndLandsAfterTheBottomR
     game->Tick(); // lands
     EXPECT_EQ(game->columnsSpawned, 2);
     EXPECT_EQ(game->columnRow, 18);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(game->board[game->CellIndex(x, i)], colours[std::size_t(i)]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(game->board[game->CellIndex(x, i)], colours[std::size_t(i)]);
 }
 
 TEST_F(FallingColumn, SidewaysMovesStopAtTheWallsAndAtStacks)
@@ -88,13 +87,13 @@ TEST_F(FallingColumn, SidewaysMovesStopAtTheWallsAndAtStacks)
 TEST_F(FallingColumn, AMoveLeavesNoTracesAlsoPartlyAboveTheTop)
 {
     for (int row : {5, 16}) {
-        game->ClearWindows();
+        gameView->ClearWindows();
         Place(2, row, {1, 2, 3});
-        game->DrawColumn();
+        gameView->DrawColumn(*game);
         game->MoveRight(1);
         const gfx::Surface after = Pixels(windows.board);
-        game->ClearWindows();
-        game->DrawColumn();
+        gameView->ClearWindows();
+        gameView->DrawColumn(*game);
         EXPECT_EQ(after.pixels(), Pixels(windows.board).pixels()) << "row " << row;
     }
 }
@@ -157,15 +156,13 @@ TEST_F(FallingColumn, TheLevelRisesEvery25ColumnsAndTheIntervalFallsTo100)
     // NewGame spawned column 1 with the 1000 ms of the start.
     EXPECT_EQ(GameWindows::speeds, (std::vector<WPARAM>{1000}));
     EXPECT_EQ(game->columnsSpawned, 1);
-    for (int column = 2; column <= 25; ++column)
-        game->SpawnColumn();
+    for (int column = 2; column <= 25; ++column) game->SpawnColumn();
     EXPECT_EQ(game->level, 0);
     game->SpawnColumn(); // the 26th
     EXPECT_EQ(game->level, 1);
     EXPECT_EQ(GameWindows::speeds.back(), 900u);
     EXPECT_EQ(GameWindows::speeds.size(), 2u);
-    for (int column = 27; column <= 250; ++column)
-        game->SpawnColumn();
+    for (int column = 27; column <= 250; ++column) game->SpawnColumn();
     EXPECT_EQ(game->level, 9);
     EXPECT_EQ(GameWindows::speeds.back(), 100u);
     game->SpawnColumn(); // the 251st
@@ -181,8 +178,7 @@ TEST_F(FallingColumn, DropWithARepeatCountDropsThatManyColumns)
     game->DropColumn(2);
     EXPECT_EQ(game->columnsSpawned, 3);
     int blocks = 0;
-    for (int cell : game->board)
-        blocks += cell != 0;
+    for (int cell : game->board) blocks += cell != 0;
     EXPECT_EQ(blocks, 6);
     EXPECT_EQ(game->board[game->CellIndex(0, 0)], 1);
     EXPECT_EQ(game->board[game->CellIndex(0, 2)], 1);

@@ -1,9 +1,7 @@
-#include "engine/tests/game_fixture.h"
+#include "shell/tests/game_fixture.h"
 
 #include "engine/messages.h"
-#include "presentation/colors.h"
 #include "presentation/panels.h"
-#include "settings/score_table.h"
 #include "shell/board_window.h"
 
 #include <commctrl.h>
@@ -29,13 +27,13 @@ constexpr int kBoardTop = 10;
 LRESULT CALLBACK TestMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_PAINT) {
-        PaintMainWindow(hwnd);
+        PaintMainWindow(hwnd, game.get());
         return 0;
     }
     if (message == WM_GAMEOVER) {
         ++GameWindows::gameOvers;
         if (gameRunning && game) {
-            KillTimer(game->hwndBoard, GAME_TIMER_ID);
+            KillTimer(gameView->hwndBoard, GAME_TIMER_ID);
             gameRunning = 0;
         }
         return 1;
@@ -45,8 +43,7 @@ LRESULT CALLBACK TestMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 LRESULT CALLBACK RecordingBoardProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SETSPEED)
-        GameWindows::speeds.push_back(wParam);
+    if (message == WM_SETSPEED) GameWindows::speeds.push_back(wParam);
     return BoardWndProc(hwnd, message, wParam, lParam);
 }
 
@@ -89,17 +86,18 @@ std::vector<BYTE> MakeWave()
     std::vector<BYTE> w(kHeader + kSamples);
     std::size_t at = 0;
     auto put = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            w[at++] = BYTE(value >> (8 * i));
+        for (int i = 0; i < bytes; ++i) w[at++] = BYTE(value >> (8 * i));
     };
-    auto tag = [&](const char (&name)[5]) { put(std::uint32_t(name[0] | name[1] << 8 | name[2] << 16 | name[3] << 24), 4); };
+    auto tag = [&](const char(&name)[5]) {
+        put(std::uint32_t(name[0] | name[1] << 8 | name[2] << 16 | name[3] << 24), 4);
+    };
     tag("RIFF");
     put(kHeader - 8 + kSamples, 4);
     tag("WAVE");
     tag("fmt ");
     put(16, 4);
-    put(1, 2);     // PCM
-    put(1, 2);     // mono
+    put(1, 2); // PCM
+    put(1, 2); // mono
     put(kRate, 4);
     put(kRate, 4); // bytes per second
     put(1, 2);     // block size
@@ -123,8 +121,8 @@ GameWindows::GameWindows() : wave(MakeWave())
     Register("Game", RecordingBoardProc);
     Register("GlintTestList", TestListProc);
 
-    main = CreateWindowExA(0, "GlintTestMain", "Prism Stacks 1.2", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700,
-                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    main = CreateWindowExA(0, "GlintTestMain", "Prism Stacks 1.2", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 700, nullptr,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
     score = Child("button", "Score", BS_GROUPBOX, 0, main);
     level = Child("button", "Level", BS_GROUPBOX, 0, main);
     mode = Child("button", "Game Mode", BS_GROUPBOX, 0, main);
@@ -136,15 +134,13 @@ GameWindows::GameWindows() : wave(MakeWave())
 GameWindows::~GameWindows()
 {
     DestroyWindow(main); // the board window's destruction frees the game object
-    game = nullptr;
     gameRunning = 0;
 }
 
 GameState& GameWindows::Start(const GameSettingsRecord& s, int cellSize)
 {
-    gameRunning = 0;
-    FillColorTable(ColorStyle::Dithered, main);
-    ResetScores();
+    ResetProgram(); // a fresh record: no game, the dithered colours, nothing running
+    ResetRecords(ScoreTable);
     std::snprintf(ScoreTable[9].name, sizeof ScoreTable[9].name, "%s", kLiveRowName);
     GameSettings = s;
     listTexts.clear();
@@ -162,17 +158,16 @@ GameState& GameWindows::Start(const GameSettingsRecord& s, int cellSize)
     MoveWindow(next, bw + 120, 10, 60, 150, TRUE);
     MoveWindow(list, bw + 15, 170, 165, std::max(bh - 158, h - 178), TRUE);
 
-    delete game;
-    game = new GameState(main, board, score, level, mode, next, list, wave.data(), CurrentColors, ScoreTable);
-    game->Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, cellSize, s.sound,
-                    s.showNext);
+    gameView = std::make_unique<PlayView>(main, board, score, level, mode, next, list);
+    game = std::make_unique<GameState>(*gameView, wave.data(), CurrentColors.data(), ScoreTable);
+    game->Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, cellSize, s.sound, s.showNext);
     win32::testing::PumpUntilIdle();
     return *game;
 }
 
 void GameWindows::NewGame()
 {
-    game->ClearWindows();
+    gameView->ClearWindows();
     game->NewGame();
     gameRunning = 1;
 }

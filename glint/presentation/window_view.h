@@ -1,0 +1,57 @@
+#pragma once
+// The game shown in the program's windows: the board window's held context with the
+// tile and column images, the four panels, the fall timer's speed, the sound and the
+// pauses of a removal, and the game-over message. The score list's rows are the
+// score table's business (its rank calls are completed above this layer).
+#include "engine/game_view.h"
+
+#include <windows.h>
+
+class WindowView : public GameView {
+public:
+    // The main window and its children; they outlive the view. Takes the board
+    // window's context for the view's whole life.
+    WindowView(HWND hwndMain, HWND hwndBoard, HWND hwndScore, HWND hwndLevel, HWND hwndMode, HWND hwndNext,
+               HWND hwndScoreList);
+    ~WindowView() override;
+    WindowView(const WindowView&) = delete;
+    WindowView& operator=(const WindowView&) = delete;
+
+    // Block painter.
+    void ReplaceImages(const GameState& g) override;
+    void PaintTiles(const GameState& g);
+    void PaintColumnImage(const GameState& g) override;
+    void DrawCell(const GameState& g, int col, int row, int colour, int flash) override;
+    void DrawColumn(const GameState& g) override;
+    void EraseColumn(const GameState& g) override;
+
+    // Preview and panels.
+    void DrawNext(const GameState& g) override;
+    void DrawNumber(Panel panel, int value) override;
+    void DrawNumber(HWND panel, int value);
+    void DrawMode(const GameState& g) override;
+    // A new game: the board and the Next panel cleared to the background.
+    void ClearWindows();
+
+    void FlashPause() override;
+    void GroupPause(const GameState& g) override;
+    void SetSpeed(const GameState& g, int interval) override;
+    void GameOver(const GameState& g) override;
+    std::uint32_t CalendarSeconds() override;
+
+    HWND hwndMain;
+    HWND hwndBoard;
+    HWND hwndScore;
+    HWND hwndLevel;
+    HWND hwndMode;
+    HWND hwndNext;
+    HWND hwndScoreList;
+    HDC hdcBoard; // the board window's context; all board drawing goes through it
+    HDC hdcTiles;
+    HDC hdcColumn;
+    HBITMAP hbmTiles;
+    HBITMAP hbmTilesOld;
+    HBITMAP hbmColumn;
+    HBITMAP hbmColumnOld;
+    HPEN hpenMenu; // made and deleted with the view; nothing draws with it
+};

@@ -1,0 +1,12 @@
+// The live rank during play: the score table's live row climbs, its rows are shown again.
+#include "settings/play_view.h"
+
+#include "engine/game_state.h"
+#include "settings/score_table.h"
+
+void PlayView::UpdateRank(GameState& g) { g.rankRow = MoveLiveRow(g.scoreRecords, g.rankRow, g.score); }
+
+void PlayView::RefreshScoreRows(const GameState& g, int first, int last)
+{
+    WriteScoreRows(hwndScoreList, g.scoreRecords, first, last);
+}

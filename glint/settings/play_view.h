@@ -1,0 +1,12 @@
+#pragma once
+// The view the program plays through: the windows' view, with the live rank kept in
+// the score table and its rows shown in the "Score Table" list.
+#include "presentation/window_view.h"
+
+class PlayView final : public WindowView {
+public:
+    using WindowView::WindowView;
+
+    void UpdateRank(GameState& g) override;
+    void RefreshScoreRows(const GameState& g, int first, int last) override;
+};

@@ -1,0 +1,86 @@
+// The layers of the tree, by folder, and which headers count as public or testing.
+#include "layers.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+struct Folder {
+    const char* prefix;
+    const char* program;
+    int rank;
+};
+
+// Longer prefixes before shorter ones of the same folder.
+constexpr Folder kFolders[] = {
+    {"platform/leak_check/", "", 0},
+    {"platform/gfx/", "", 0},
+    {"tools/", "", 0},
+    {"platform/host/", "", 1},
+    {"platform/sdl/", "", 1},
+    {"platform/win32/", "", 2},
+    {"platform/forms/", "", 3},
+    {"glint/engine/", "glint", 10},
+    {"glint/resources/", "glint", 10},
+    {"glint/presentation/", "glint", 11},
+    {"glint/settings/", "glint", 12},
+    {"glint/shell/", "glint", 13},
+    {"glint/", "glint", 13},
+    {"halvik/forms/", "halvik", 10},
+    {"halvik/items/", "halvik", 11},
+    {"halvik/flow/", "halvik", 12},
+    {"halvik/", "halvik", 13},
+    {"tests/", "", 20},
+    {"fuzz/", "", 20},
+};
+
+} // namespace
+
+Layer LayerOf(const std::string& path)
+{
+    for (const Folder& f : kFolders) {
+        if (StartsWith(path, f.prefix)) {
+            std::string name = f.prefix;
+            name.pop_back();
+            return {name, f.program, f.rank};
+        }
+    }
+    return {"", "", 20};
+}
+
+bool IsTestCode(const std::string& path)
+{
+    for (const char* part : {"/tests/", "/bench/", "/probe/"})
+        if (path.find(part) != std::string::npos) return true;
+    return StartsWith(path, "tests/") || StartsWith(path, "fuzz/");
+}
+
+bool IsTestingHeader(const std::string& path)
+{
+    return (path.find("/tests/") != std::string::npos && EndsWith(path, ".h")) || EndsWith(path, "testing.h") ||
+           path == "platform/host/headless.h";
+}
+
+bool IsPublicHeader(const std::string& path)
+{
+    if (StartsWith(path, "platform/win32/")) return StartsWith(path, "platform/win32/include/");
+    if (StartsWith(path, "platform/sdl/")) return path == "platform/sdl/sdl_host.h";
+    return true;
+}
+
+bool MayUseSdlHost(const std::string& path)
+{
+    return path == "glint/shell/main.cpp" || path == "halvik/main.cpp" || StartsWith(path, "tests/demos/") ||
+           StartsWith(path, "platform/sdl/");
+}
