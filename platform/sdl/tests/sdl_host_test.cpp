@@ -20,6 +20,11 @@ protected:
         id = h().create_window({"test", gfx::Rect::from_size(10, 20, 40, 30), true, 0, false});
         ASSERT_NE(id, 0u);
         h().show_window(id, host::ShowState::Normal);
+        // A shown window is made and mapped at its first present.
+        gfx::Surface first(40, 30, 0);
+        h().present(id, first);
+        sdl = SdlIdOfTheOnlyWindow();
+        ASSERT_NE(sdl, 0u);
         host::Event e;
         while (h().poll_event(e)) {}
     }
@@ -42,14 +47,22 @@ protected:
     // The next event within a short while.
     bool next(host::Event& e) { return h().wait_event(e, h().now_ms() + 50); }
 
-    host::WindowId id = 0;
+    static Uint32 SdlIdOfTheOnlyWindow()
+    {
+        for (Uint32 i = 1; i < 64; ++i)
+            if (SDL_GetWindowFromID(i)) return i;
+        return 0;
+    }
+
+    host::WindowId id = 0; // the layer's
+    Uint32 sdl = 0;        // SDL's for the same window
 };
 
 TEST_F(SdlHostTest, KeysAndCharactersArriveAsTheLayerNumbersThem)
 {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
-    e.key.windowID = id;
+    e.key.windowID = sdl;
     e.key.repeat = 1;
     e.key.keysym.scancode = SDL_SCANCODE_KP_4;
     e.key.keysym.sym = SDLK_KP_4;
@@ -57,7 +70,7 @@ TEST_F(SdlHostTest, KeysAndCharactersArriveAsTheLayerNumbersThem)
     SDL_PushEvent(&e);
     SDL_Event t{};
     t.type = SDL_TEXTINPUT;
-    t.text.windowID = id;
+    t.text.windowID = sdl;
     std::strcpy(t.text.text, "\xC5\xBE"); // ž
     SDL_PushEvent(&t);
 
@@ -77,10 +90,10 @@ TEST_F(SdlHostTest, MouseEventsOfUnknownWindowsAreDropped)
 {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.windowID = id + 100;
+    e.button.windowID = sdl + 100;
     e.button.button = SDL_BUTTON_LEFT;
     SDL_PushEvent(&e);
-    e.button.windowID = id;
+    e.button.windowID = sdl;
     e.button.button = SDL_BUTTON_RIGHT;
     e.button.x = 5;
     e.button.y = 7;
@@ -100,15 +113,15 @@ TEST_F(SdlHostTest, OnlyTheUsersMinimisingAndRestoringAreReported)
     host::Event got;
     // The layer minimised the window itself: the system's echo is not news.
     h().show_window(id, host::ShowState::Minimized);
-    push_window_event(SDL_WINDOWEVENT_MINIMIZED, id);
+    push_window_event(SDL_WINDOWEVENT_MINIMIZED, sdl);
     EXPECT_FALSE(next(got));
-    push_window_event(SDL_WINDOWEVENT_RESTORED, id);
+    push_window_event(SDL_WINDOWEVENT_RESTORED, sdl);
     ASSERT_TRUE(next(got));
     EXPECT_EQ(got.type, host::EventType::Restored);
     // A restore of a window that is not minimised is nothing (un-maximising).
-    push_window_event(SDL_WINDOWEVENT_RESTORED, id);
+    push_window_event(SDL_WINDOWEVENT_RESTORED, sdl);
     EXPECT_FALSE(next(got));
-    push_window_event(SDL_WINDOWEVENT_MINIMIZED, id);
+    push_window_event(SDL_WINDOWEVENT_MINIMIZED, sdl);
     ASSERT_TRUE(next(got));
     EXPECT_EQ(got.type, host::EventType::Minimized);
     EXPECT_EQ(got.window, id);
@@ -120,7 +133,7 @@ TEST_F(SdlHostTest, MovesByTheUserAreReportedTheLayersOwnAreNot)
     auto moved = [&](int x, int y) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
-        e.window.windowID = id;
+        e.window.windowID = sdl;
         e.window.event = SDL_WINDOWEVENT_MOVED;
         e.window.data1 = x;
         e.window.data2 = y;
@@ -148,7 +161,7 @@ TEST_F(SdlHostTest, MovesByTheUserAreReportedTheLayersOwnAreNot)
 TEST_F(SdlHostTest, CloseAndQuit)
 {
     host::Event got;
-    push_window_event(SDL_WINDOWEVENT_CLOSE, id);
+    push_window_event(SDL_WINDOWEVENT_CLOSE, sdl);
     ASSERT_TRUE(next(got));
     EXPECT_EQ(got.type, host::EventType::Close);
     EXPECT_EQ(got.window, id);
@@ -175,7 +188,7 @@ TEST_F(SdlHostTest, PresentingCopiesOnlyWhatChanged)
     gfx::Surface s(40, 30, gfx::rgb(255, 0, 0));
     h().present(id, s);
     EXPECT_TRUE(s.damaged().empty());
-    SDL_Surface* shown = SDL_GetWindowSurface(SDL_GetWindowFromID(id));
+    SDL_Surface* shown = SDL_GetWindowSurface(SDL_GetWindowFromID(sdl));
     ASSERT_NE(shown, nullptr);
     auto pixel = [&](int x, int y) {
         return static_cast<const std::uint32_t*>(shown->pixels)[y * shown->pitch / 4 + x] & 0xFFFFFF;
@@ -191,18 +204,38 @@ TEST_F(SdlHostTest, PresentingCopiesOnlyWhatChanged)
     EXPECT_EQ(pixel(1, 1), 0xFF0000u);
 }
 
-TEST_F(SdlHostTest, ExposureOfANeverPresentedWindowAsksTheLayer)
+TEST_F(SdlHostTest, ExposureAsksTheLayerOnlyWhenTheHostHoldsNoCopy)
 {
     host::Event got;
-    push_window_event(SDL_WINDOWEVENT_EXPOSED, id);
+    // Presented: the host shows its copy again by itself.
+    push_window_event(SDL_WINDOWEVENT_EXPOSED, sdl);
+    EXPECT_FALSE(next(got));
+
+    // A new window surface (a resize) holds nothing yet: the layer is asked.
+    push_window_event(SDL_WINDOWEVENT_SIZE_CHANGED, sdl);
+    push_window_event(SDL_WINDOWEVENT_EXPOSED, sdl);
     ASSERT_TRUE(next(got));
     EXPECT_EQ(got.type, host::EventType::Exposed);
+    EXPECT_EQ(got.window, id);
+}
 
-    // Once presented, the host shows its copy again by itself.
-    gfx::Surface s(40, 30, 0);
-    h().present(id, s);
-    push_window_event(SDL_WINDOWEVENT_EXPOSED, id);
-    EXPECT_FALSE(next(got));
+TEST_F(SdlHostTest, AShownWindowIsMadeAtItsFirstPresentWhereTheLayerPutIt)
+{
+    const host::WindowId later = h().create_window({"later", gfx::Rect::from_size(0, 0, 10, 10), true, 0, false});
+    h().show_window(later, host::ShowState::Normal);
+    h().move_window(later, gfx::Rect::from_size(5, 6, 30, 20));
+    h().set_title(later, "placed");
+    EXPECT_EQ(SDL_GetWindowFromID(sdl + 1), nullptr) << "no native window before the first present";
+    gfx::Surface s(30, 20, 0);
+    h().present(later, s);
+    SDL_Window* made = SDL_GetWindowFromID(sdl + 1);
+    ASSERT_NE(made, nullptr);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(made, &width, &height);
+    EXPECT_EQ(width, 30);
+    EXPECT_EQ(height, 20);
+    EXPECT_STREQ(SDL_GetWindowTitle(made), "placed");
+    EXPECT_TRUE(SDL_GetWindowFlags(made) & SDL_WINDOW_SHOWN);
 }
 
 TEST_F(SdlHostTest, DestroyedWindowsAreForgotten)
@@ -211,7 +244,7 @@ TEST_F(SdlHostTest, DestroyedWindowsAreForgotten)
     gfx::Surface s(40, 30, 0);
     h().present(id, s); // no window: nothing happens
     h().move_window(id, gfx::Rect::from_size(0, 0, 5, 5));
-    push_window_event(SDL_WINDOWEVENT_CLOSE, id);
+    push_window_event(SDL_WINDOWEVENT_CLOSE, sdl);
     host::Event got;
     EXPECT_FALSE(next(got));
 }
