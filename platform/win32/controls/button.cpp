@@ -23,15 +23,15 @@ struct Button {
 
 constexpr int kCheckBox = 13; // side of the check box square
 
-UINT TypeOf(DWORD style) { return style & BS_TYPEMASK; }
-bool IsCheckBox(UINT type)
+UINT type_of(DWORD style) { return style & BS_TYPEMASK; }
+bool is_check_box(UINT type)
 {
     return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
 }
-bool IsRadio(UINT type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
-bool IsGroupBox(UINT type) { return type == BS_GROUPBOX; }
+bool is_radio(UINT type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
+bool is_group_box(UINT type) { return type == BS_GROUPBOX; }
 
-void SetPushed(HWND hwnd, Button* b, bool pushed)
+void set_pushed(HWND hwnd, Button* b, bool pushed)
 {
     if (b->pushed == pushed) return;
     b->pushed = pushed;
@@ -40,9 +40,9 @@ void SetPushed(HWND hwnd, Button* b, bool pushed)
 
 // A finished press: automatic boxes change their own state, then the parent hears of it.
 // The parent may destroy the button: nothing of it is touched afterwards.
-void Clicked(HWND hwnd, Button* b)
+void clicked(HWND hwnd, Button* b)
 {
-    UINT type = TypeOf(StyleOf(hwnd));
+    UINT type = type_of(StyleOf(hwnd));
     if (type == BS_AUTOCHECKBOX) {
         b->check = b->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
         Redraw(hwnd);
@@ -67,14 +67,14 @@ void Caption(HDC dc, const std::string& text, RECT r, UINT format, bool enabled)
         DrawDisabledText(dc, text.c_str(), r, format);
 }
 
-void PaintPushButton(HWND hwnd, HDC dc, const Button& b)
+void paint_push_button(HWND hwnd, HDC dc, const Button& b)
 {
     DWORD style = StyleOf(hwnd);
     bool enabled = IsWindowEnabled(hwnd);
     RECT r = ClientRectOf(hwnd);
     ParentBrush(hwnd, dc, WM_CTLCOLORBTN);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    if (TypeOf(style) == BS_DEFPUSHBUTTON || b.pushed) {
+    if (type_of(style) == BS_DEFPUSHBUTTON || b.pushed) {
         Frame(dc, r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
         r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     }
@@ -112,7 +112,7 @@ void Tick(HDC dc, int x, int y, COLORREF ink)
         for (int k = 0; k < 3; ++k) SetPixel(dc, x + i, y + kTop[i] + k, ink);
 }
 
-void PaintCheckBox(HWND hwnd, HDC dc, const Button& b)
+void paint_check_box(HWND hwnd, HDC dc, const Button& b)
 {
     DWORD style = StyleOf(hwnd);
     bool enabled = IsWindowEnabled(hwnd);
@@ -147,7 +147,7 @@ void PaintCheckBox(HWND hwnd, HDC dc, const Button& b)
 
 // The etched frame with the caption breaking its top line. Only the frame and the
 // caption are drawn: the inside stays as the parent and the game left it.
-void PaintGroupBox(HWND hwnd, HDC dc)
+void paint_group_box(HWND hwnd, HDC dc)
 {
     RECT r = ClientRectOf(hwnd);
     HBRUSH back = ParentBrush(hwnd, dc, WM_CTLCOLORSTATIC);
@@ -172,20 +172,20 @@ void Paint(HWND hwnd, Button* b)
     HDC dc = BeginPaint(hwnd, &ps);
     if (!dc) return;
     HGDIOBJ old_font = SelectObject(dc, FontOr(b->font));
-    UINT type = TypeOf(StyleOf(hwnd));
-    if (IsGroupBox(type))
-        PaintGroupBox(hwnd, dc);
-    else if (IsCheckBox(type) || IsRadio(type))
-        PaintCheckBox(hwnd, dc, *b);
+    UINT type = type_of(StyleOf(hwnd));
+    if (is_group_box(type))
+        paint_group_box(hwnd, dc);
+    else if (is_check_box(type) || is_radio(type))
+        paint_check_box(hwnd, dc, *b);
     else
-        PaintPushButton(hwnd, dc, *b);
+        paint_push_button(hwnd, dc, *b);
     SelectObject(dc, old_font);
     EndPaint(hwnd, &ps);
 }
 
 // A caption of another length leaves pieces of the old one on the frame line: the
 // parent repaints the caption's band, and the transparent group box draws over it again.
-void RefreshGroupCaption(HWND hwnd, HFONT font)
+void refresh_group_caption(HWND hwnd, HFONT font)
 {
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, FontOr(font));
@@ -202,17 +202,17 @@ void RefreshGroupCaption(HWND hwnd, HFONT font)
     Redraw(hwnd);
 }
 
-LRESULT DialogCode(DWORD style)
+LRESULT dialog_code(DWORD style)
 {
-    UINT type = TypeOf(style);
-    if (IsGroupBox(type)) return DLGC_STATIC;
+    UINT type = type_of(style);
+    if (is_group_box(type)) return DLGC_STATIC;
     if (type == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
     if (type == BS_PUSHBUTTON || type == BS_OWNERDRAW) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-    if (IsRadio(type)) return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    if (is_radio(type)) return DLGC_BUTTON | DLGC_RADIOBUTTON;
     return DLGC_BUTTON;
 }
 
-void EndMousePress(HWND hwnd, Button* b)
+void end_mouse_press(HWND hwnd, Button* b)
 {
     b->tracking = false;
     if (GetCapture() == hwnd) ReleaseCapture();
@@ -225,18 +225,18 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     if (msg == WM_NCCREATE) {
         AttachState<Button>(hwnd);
         // A group box is drawn over its siblings, never cut out of them or of its parent.
-        if (IsGroupBox(TypeOf(reinterpret_cast<const CREATESTRUCTA*>(lparam)->style)))
+        if (is_group_box(type_of(reinterpret_cast<const CREATESTRUCTA*>(lparam)->style)))
             SetWindowLongPtrA(hwnd, GWL_EXSTYLE, GetWindowLongPtrA(hwnd, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
         return DefWindowProcA(hwnd, msg, wparam, lparam);
     }
     Button* b = StateOf<Button>(hwnd);
     if (!b) return DefWindowProcA(hwnd, msg, wparam, lparam);
-    UINT type = TypeOf(StyleOf(hwnd));
+    UINT type = type_of(StyleOf(hwnd));
 
     switch (msg) {
     case WM_NCDESTROY: DetachState<Button>(hwnd); return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_NCHITTEST:
-        if (IsGroupBox(type)) return HTTRANSPARENT;
+        if (is_group_box(type)) return HTTRANSPARENT;
         return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_ERASEBKGND: return 1; // the paint covers what it owns, and only that
     case WM_PAINT: Paint(hwnd, b); return 0;
@@ -247,8 +247,8 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     case WM_GETFONT: return reinterpret_cast<LRESULT>(b->font);
     case WM_SETTEXT: {
         LRESULT r = DefWindowProcA(hwnd, msg, wparam, lparam);
-        if (IsGroupBox(type))
-            RefreshGroupCaption(hwnd, b->font);
+        if (is_group_box(type))
+            refresh_group_caption(hwnd, b->font);
         else
             Redraw(hwnd);
         return r;
@@ -257,11 +257,11 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         if (!wparam) {
             b->space_down = false;
             b->pushed = false;
-            EndMousePress(hwnd, b);
+            end_mouse_press(hwnd, b);
         }
         Redraw(hwnd);
         return 0;
-    case WM_GETDLGCODE: return DialogCode(StyleOf(hwnd));
+    case WM_GETDLGCODE: return dialog_code(StyleOf(hwnd));
     case WM_SETFOCUS:
         b->focused = true;
         Redraw(hwnd);
@@ -279,39 +279,39 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
 
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (IsGroupBox(type)) return 0;
+        if (is_group_box(type)) return 0;
         if (GetFocus() != hwnd) SetFocus(hwnd);
         if (!(b = StateOf<Button>(hwnd))) return 0;
         b->tracking = true;
         SetCapture(hwnd);
-        SetPushed(hwnd, b, true);
+        set_pushed(hwnd, b, true);
         return 0;
     case WM_MOUSEMOVE:
         if (b->tracking) {
             RECT r = ClientRectOf(hwnd);
             POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-            SetPushed(hwnd, b, p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom);
+            set_pushed(hwnd, b, p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom);
         }
         return 0;
     case WM_LBUTTONUP: {
         if (!b->tracking) return 0;
         bool inside = b->pushed;
-        EndMousePress(hwnd, b);
-        SetPushed(hwnd, b, false);
-        if (inside) Clicked(hwnd, b);
+        end_mouse_press(hwnd, b);
+        set_pushed(hwnd, b, false);
+        if (inside) clicked(hwnd, b);
         return 0;
     }
     case WM_CAPTURECHANGED:
         if (b->tracking) {
             b->tracking = false;
-            SetPushed(hwnd, b, false);
+            set_pushed(hwnd, b, false);
         }
         return 0;
     case WM_KEYDOWN:
-        if (wparam == VK_SPACE && !IsGroupBox(type)) {
+        if (wparam == VK_SPACE && !is_group_box(type)) {
             if (!b->tracking) {
                 b->space_down = true;
-                SetPushed(hwnd, b, true);
+                set_pushed(hwnd, b, true);
             }
             return 0;
         }
@@ -320,16 +320,16 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         if (wparam == VK_SPACE && b->space_down) {
             b->space_down = false;
             bool pushed = b->pushed;
-            SetPushed(hwnd, b, false);
-            if (pushed) Clicked(hwnd, b);
+            set_pushed(hwnd, b, false);
+            if (pushed) clicked(hwnd, b);
             return 0;
         }
         return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_CHAR: return 0;
 
-    case BM_GETCHECK: return IsCheckBox(type) || IsRadio(type) ? b->check : BST_UNCHECKED;
+    case BM_GETCHECK: return is_check_box(type) || is_radio(type) ? b->check : BST_UNCHECKED;
     case BM_SETCHECK: {
-        if (!IsCheckBox(type) && !IsRadio(type)) return 0;
+        if (!is_check_box(type) && !is_radio(type)) return 0;
         UINT check = UINT(wparam);
         if (check > BST_INDETERMINATE || (check == BST_INDETERMINATE && type != BS_3STATE && type != BS_AUTO3STATE))
             check = check == BST_INDETERMINATE ? BST_CHECKED : BST_UNCHECKED;
@@ -340,9 +340,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         return 0;
     }
     case BM_GETSTATE:
-        return (IsCheckBox(type) || IsRadio(type) ? b->check : 0) | (b->pushed ? BST_PUSHED : 0) |
+        return (is_check_box(type) || is_radio(type) ? b->check : 0) | (b->pushed ? BST_PUSHED : 0) |
                (b->focused ? BST_FOCUS : 0);
-    case BM_SETSTATE: SetPushed(hwnd, b, wparam != 0); return 0;
+    case BM_SETSTATE: set_pushed(hwnd, b, wparam != 0); return 0;
     case BM_SETSTYLE: {
         // Only the kind changes (the dialog manager moves the default look between push
         // buttons); the other style bits stay.
@@ -352,7 +352,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         return 0;
     }
     case BM_CLICK:
-        if (IsWindowEnabled(hwnd) && !IsGroupBox(type)) Clicked(hwnd, b);
+        if (IsWindowEnabled(hwnd) && !is_group_box(type)) clicked(hwnd, b);
         return 0;
     case BM_GETIMAGE: return wparam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(b->image) : 0;
     case BM_SETIMAGE: {

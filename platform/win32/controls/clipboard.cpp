@@ -7,7 +7,7 @@ namespace win32::controls {
 namespace {
 
 // Without a host (no window has been made yet) the text stays in the process.
-std::string& Slot()
+std::string& slot()
 {
     static std::string text;
     return text;
@@ -20,9 +20,9 @@ void SetClipboardText(std::string text)
     if (host::installed())
         host::current().set_clipboard_text(text);
     else
-        Slot() = std::move(text);
+        slot() = std::move(text);
 }
 
-std::string ClipboardText() { return host::installed() ? host::current().clipboard_text() : Slot(); }
+std::string ClipboardText() { return host::installed() ? host::current().clipboard_text() : slot(); }
 
 } // namespace win32::controls

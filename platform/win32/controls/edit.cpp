@@ -22,10 +22,10 @@ constexpr UINT kCaretBlinkMs = 530;
 
 bool Shift() { return GetKeyState(VK_SHIFT) < 0; }
 bool Ctrl() { return GetKeyState(VK_CONTROL) < 0; }
-bool ReadOnly(HWND hwnd) { return (StyleOf(hwnd) & ES_READONLY) != 0; }
+bool read_only(HWND hwnd) { return (StyleOf(hwnd) & ES_READONLY) != 0; }
 
 // After the caret moved or the text changed: in view, visible at once, blinking anew.
-void CaretMoved(HWND hwnd, Edit* e)
+void caret_moved(HWND hwnd, Edit* e)
 {
     KeepCaretVisible(hwnd, *e);
     if (e->focused) {
@@ -35,10 +35,10 @@ void CaretMoved(HWND hwnd, Edit* e)
     Redraw(hwnd);
 }
 
-void TextChanged(HWND hwnd, Edit* e)
+void text_changed(HWND hwnd, Edit* e)
 {
     e->measured = false;
-    CaretMoved(hwnd, e);
+    caret_moved(hwnd, e);
     NotifyParent(hwnd, EN_UPDATE);
     if (IsWindow(hwnd)) NotifyParent(hwnd, EN_CHANGE);
 }
@@ -46,7 +46,7 @@ void TextChanged(HWND hwnd, Edit* e)
 // Runs an edit of the text. Without ES_AUTOHSCROLL the text may not grow past the box's
 // width; what the limit or the width refuses is reported as EN_MAXTEXT.
 template <class Change>
-void ApplyChange(HWND hwnd, Edit* e, Change change)
+void apply_change(HWND hwnd, Edit* e, Change change)
 {
     EditText before = e->model;
     bool truncated = false;
@@ -62,48 +62,48 @@ void ApplyChange(HWND hwnd, Edit* e, Change change)
     }
     if (changed) {
         e->modified = true;
-        TextChanged(hwnd, e);
+        text_changed(hwnd, e);
     }
     if (truncated && IsWindow(hwnd)) NotifyParent(hwnd, EN_MAXTEXT);
 }
 
-void Insert(HWND hwnd, Edit* e, std::u32string_view s)
+void insert(HWND hwnd, Edit* e, std::u32string_view s)
 {
-    ApplyChange(hwnd, e, [&](EditText& m, bool& truncated) { return m.replace_selection(s, &truncated); });
+    apply_change(hwnd, e, [&](EditText& m, bool& truncated) { return m.replace_selection(s, &truncated); });
 }
 
-std::string SelectedUtf8(const Edit& e)
+std::string selected_utf8(const Edit& e)
 {
     std::u32string_view all(e.model.text());
     return gfx::encode_utf8(all.substr(e.model.start(), e.model.end() - e.model.start()));
 }
 
-void Copy(HWND hwnd, const Edit& e)
+void copy(HWND hwnd, const Edit& e)
 {
-    if (e.model.has_selection() && !(StyleOf(hwnd) & ES_PASSWORD)) SetClipboardText(SelectedUtf8(e));
+    if (e.model.has_selection() && !(StyleOf(hwnd) & ES_PASSWORD)) SetClipboardText(selected_utf8(e));
 }
 
 void Cut(HWND hwnd, Edit* e)
 {
-    if (ReadOnly(hwnd) || !e->model.has_selection()) return;
-    Copy(hwnd, *e);
-    ApplyChange(hwnd, e, [](EditText& m, bool&) { return m.erase_forward(); });
+    if (read_only(hwnd) || !e->model.has_selection()) return;
+    copy(hwnd, *e);
+    apply_change(hwnd, e, [](EditText& m, bool&) { return m.erase_forward(); });
 }
 
-void Paste(HWND hwnd, Edit* e)
+void paste(HWND hwnd, Edit* e)
 {
-    if (ReadOnly(hwnd)) return;
+    if (read_only(hwnd)) return;
     std::string text = ClipboardText();
-    if (!text.empty()) Insert(hwnd, e, gfx::decode_utf8(text));
+    if (!text.empty()) insert(hwnd, e, gfx::decode_utf8(text));
 }
 
 void Clear(HWND hwnd, Edit* e)
 {
-    if (ReadOnly(hwnd) || !e->model.has_selection()) return;
-    ApplyChange(hwnd, e, [](EditText& m, bool&) { return m.erase_forward(); });
+    if (read_only(hwnd) || !e->model.has_selection()) return;
+    apply_change(hwnd, e, [](EditText& m, bool&) { return m.erase_forward(); });
 }
 
-char32_t Cased(DWORD style, char32_t c)
+char32_t cased(DWORD style, char32_t c)
 {
     if ((style & ES_UPPERCASE) && c >= U'a' && c <= U'z') return c - U'a' + U'A';
     if ((style & ES_LOWERCASE) && c >= U'A' && c <= U'Z') return c - U'A' + U'a';
@@ -115,14 +115,14 @@ void Character(HWND hwnd, Edit* e, char32_t c, int count)
     switch (c) {
     case 1:
         e->model.select_all();
-        CaretMoved(hwnd, e);
+        caret_moved(hwnd, e);
         return;                      // Ctrl+A
-    case 3: Copy(hwnd, *e); return;  // Ctrl+C
-    case 22: Paste(hwnd, e); return; // Ctrl+V
+    case 3: copy(hwnd, *e); return;  // Ctrl+C
+    case 22: paste(hwnd, e); return; // Ctrl+V
     case 24: Cut(hwnd, e); return;   // Ctrl+X
     case 8:                          // Backspace
-        if (ReadOnly(hwnd)) return;
-        ApplyChange(hwnd, e, [&](EditText& m, bool&) {
+        if (read_only(hwnd)) return;
+        apply_change(hwnd, e, [&](EditText& m, bool&) {
             bool any = false;
             for (int i = 0; i < count; ++i) any = m.erase_back() || any;
             return any;
@@ -130,10 +130,10 @@ void Character(HWND hwnd, Edit* e, char32_t c, int count)
         return;
     default: break;
     }
-    if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || ReadOnly(hwnd)) return;
+    if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || read_only(hwnd)) return;
     DWORD style = StyleOf(hwnd);
     if ((style & ES_NUMBER) && (c < U'0' || c > U'9')) return;
-    Insert(hwnd, e, std::u32string(std::size_t(count), Cased(style, c)));
+    insert(hwnd, e, std::u32string(std::size_t(count), cased(style, c)));
 }
 
 bool Key(HWND hwnd, Edit* e, WPARAM vk, int count)
@@ -153,8 +153,8 @@ bool Key(HWND hwnd, Edit* e, WPARAM vk, int count)
     case VK_DELETE:
         if (shift) {
             Cut(hwnd, e);
-        } else if (!ReadOnly(hwnd)) {
-            ApplyChange(hwnd, e, [&](EditText& m, bool&) {
+        } else if (!read_only(hwnd)) {
+            apply_change(hwnd, e, [&](EditText& m, bool&) {
                 bool any = false;
                 for (int i = 0; i < count; ++i) any = m.erase_forward() || any;
                 return any;
@@ -163,17 +163,17 @@ bool Key(HWND hwnd, Edit* e, WPARAM vk, int count)
         return true;
     case VK_INSERT:
         if (ctrl)
-            Copy(hwnd, *e);
+            copy(hwnd, *e);
         else if (shift)
-            Paste(hwnd, e);
+            paste(hwnd, e);
         return true;
     default: return false;
     }
-    CaretMoved(hwnd, e);
+    caret_moved(hwnd, e);
     return true;
 }
 
-LRESULT GetText(const Edit& e, WPARAM size, LPSTR buffer)
+LRESULT get_text(const Edit& e, WPARAM size, LPSTR buffer)
 {
     if (!buffer || size == 0) return 0;
     std::string text = gfx::encode_utf8(e.model.text());
@@ -192,7 +192,7 @@ void SetText(HWND hwnd, Edit* e, LPCSTR text)
     e->modified = false;
 }
 
-void Focus(HWND hwnd, Edit* e, bool focused)
+void focus(HWND hwnd, Edit* e, bool focused)
 {
     e->focused = focused;
     e->selecting = false;
@@ -205,7 +205,7 @@ void Focus(HWND hwnd, Edit* e, bool focused)
     NotifyParent(hwnd, focused ? EN_SETFOCUS : EN_KILLFOCUS);
 }
 
-void Blink(HWND hwnd, Edit* e)
+void blink(HWND hwnd, Edit* e)
 {
     if (!e->focused) {
         KillTimer(hwnd, kCaretTimer);
@@ -216,7 +216,7 @@ void Blink(HWND hwnd, Edit* e)
     InvalidateRect(hwnd, &caret, FALSE);
 }
 
-void ButtonDown(HWND hwnd, Edit* e, WPARAM wparam, LPARAM lparam, bool twice)
+void button_down(HWND hwnd, Edit* e, WPARAM wparam, LPARAM lparam, bool twice)
 {
     if (GetFocus() != hwnd) {
         SetFocus(hwnd);
@@ -230,7 +230,7 @@ void ButtonDown(HWND hwnd, Edit* e, WPARAM wparam, LPARAM lparam, bool twice)
         e->selecting = true;
         SetCapture(hwnd);
     }
-    CaretMoved(hwnd, e);
+    caret_moved(hwnd, e);
 }
 
 } // namespace
@@ -253,7 +253,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     case WM_NCDESTROY: DetachState<Edit>(hwnd); return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: PaintEdit(hwnd, *e); return 0;
-    case WM_SIZE: CaretMoved(hwnd, e); return 0;
+    case WM_SIZE: caret_moved(hwnd, e); return 0;
     case WM_ENABLE: Redraw(hwnd); return 0;
     case WM_SETFONT:
         e->font = reinterpret_cast<HFONT>(wparam);
@@ -264,25 +264,25 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     case WM_GETFONT: return reinterpret_cast<LRESULT>(e->font);
     case WM_SETTEXT:
         SetText(hwnd, e, reinterpret_cast<LPCSTR>(lparam));
-        TextChanged(hwnd, e);
+        text_changed(hwnd, e);
         return TRUE;
-    case WM_GETTEXT: return GetText(*e, wparam, reinterpret_cast<LPSTR>(lparam));
+    case WM_GETTEXT: return get_text(*e, wparam, reinterpret_cast<LPSTR>(lparam));
     case WM_GETTEXTLENGTH: return LRESULT(gfx::encode_utf8(e->model.text()).size());
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-    case WM_SETFOCUS: Focus(hwnd, e, true); return 0;
-    case WM_KILLFOCUS: Focus(hwnd, e, false); return 0;
+    case WM_SETFOCUS: focus(hwnd, e, true); return 0;
+    case WM_KILLFOCUS: focus(hwnd, e, false); return 0;
     case WM_TIMER:
-        if (wparam == kCaretTimer) Blink(hwnd, e);
+        if (wparam == kCaretTimer) blink(hwnd, e);
         return 0;
 
-    case WM_LBUTTONDOWN: ButtonDown(hwnd, e, wparam, lparam, false); return 0;
-    case WM_LBUTTONDBLCLK: ButtonDown(hwnd, e, wparam, lparam, true); return 0;
+    case WM_LBUTTONDOWN: button_down(hwnd, e, wparam, lparam, false); return 0;
+    case WM_LBUTTONDBLCLK: button_down(hwnd, e, wparam, lparam, true); return 0;
     case WM_MOUSEMOVE:
         if (e->selecting) {
             std::size_t at = BoundaryAt(hwnd, *e, GET_X_LPARAM(lparam));
             if (at != e->model.caret()) {
                 e->model.move_to(at, true);
-                CaretMoved(hwnd, e);
+                caret_moved(hwnd, e);
             }
         }
         return 0;
@@ -299,8 +299,8 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     case WM_CHAR: Character(hwnd, e, char32_t(wparam), std::max(1, int(LOWORD(lparam)))); return 0;
 
     case WM_CUT: Cut(hwnd, e); return 0;
-    case WM_COPY: Copy(hwnd, *e); return 0;
-    case WM_PASTE: Paste(hwnd, e); return 0;
+    case WM_COPY: copy(hwnd, *e); return 0;
+    case WM_PASTE: paste(hwnd, e); return 0;
     case WM_CLEAR: Clear(hwnd, e); return 0;
 
     case EM_GETSEL: {
@@ -312,9 +312,9 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     case EM_SETSEL:
         // 32-bit values: -1 arrives as 0xFFFFFFFF as well as a pointer-sized -1.
         e->model.select(static_cast<std::int32_t>(wparam), static_cast<std::int32_t>(lparam));
-        CaretMoved(hwnd, e);
+        caret_moved(hwnd, e);
         return 0;
-    case EM_REPLACESEL: Insert(hwnd, e, gfx::decode_utf8(lparam ? reinterpret_cast<LPCSTR>(lparam) : "")); return 0;
+    case EM_REPLACESEL: insert(hwnd, e, gfx::decode_utf8(lparam ? reinterpret_cast<LPCSTR>(lparam) : "")); return 0;
     case EM_LIMITTEXT: e->model.set_limit(std::size_t(wparam)); return 0;
     case EM_GETLIMITTEXT: return LRESULT(e->model.limit());
     case EM_GETMODIFY: return e->modified;
@@ -330,11 +330,11 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         if (wparam) e->password = char32_t(wparam);
         SetWindowLongPtrA(hwnd, GWL_STYLE, LONG_PTR(wparam ? style | ES_PASSWORD : style & ~DWORD(ES_PASSWORD)));
         e->measured = false;
-        CaretMoved(hwnd, e);
+        caret_moved(hwnd, e);
         return 0;
     }
     case EM_GETPASSWORDCHAR: return (StyleOf(hwnd) & ES_PASSWORD) ? LRESULT(e->password) : 0;
-    case EM_SCROLLCARET: CaretMoved(hwnd, e); return TRUE;
+    case EM_SCROLLCARET: caret_moved(hwnd, e); return TRUE;
     case EM_GETLINECOUNT: return 1;
     case EM_GETRECT:
         if (lparam) {

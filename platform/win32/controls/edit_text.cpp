@@ -6,7 +6,7 @@ namespace win32::controls {
 
 namespace {
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0xA0; }
+bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == 0xA0; }
 
 } // namespace
 
@@ -88,23 +88,23 @@ void EditText::select_word_at(std::size_t pos)
 {
     pos = std::min(pos, text_.size());
     std::size_t b = pos, e = pos;
-    while (b > 0 && !IsSpace(text_[b - 1])) --b;
-    while (e < text_.size() && !IsSpace(text_[e])) ++e;
+    while (b > 0 && !is_space(text_[b - 1])) --b;
+    while (e < text_.size() && !is_space(text_[e])) ++e;
     anchor_ = b;
     caret_ = e;
 }
 
 std::size_t EditText::word_left(std::size_t pos) const
 {
-    while (pos > 0 && IsSpace(text_[pos - 1])) --pos;
-    while (pos > 0 && !IsSpace(text_[pos - 1])) --pos;
+    while (pos > 0 && is_space(text_[pos - 1])) --pos;
+    while (pos > 0 && !is_space(text_[pos - 1])) --pos;
     return pos;
 }
 
 std::size_t EditText::word_right(std::size_t pos) const
 {
-    while (pos < text_.size() && !IsSpace(text_[pos])) ++pos;
-    while (pos < text_.size() && IsSpace(text_[pos])) ++pos;
+    while (pos < text_.size() && !is_space(text_[pos])) ++pos;
+    while (pos < text_.size() && is_space(text_[pos])) ++pos;
     return pos;
 }
 

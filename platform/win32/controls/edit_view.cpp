@@ -8,9 +8,9 @@ namespace win32::controls {
 
 namespace {
 
-int TextWidth(const Edit& e) { return e.edges.empty() ? 0 : e.edges.back(); }
+int text_width(const Edit& e) { return e.edges.empty() ? 0 : e.edges.back(); }
 
-RECT TextArea(HWND hwnd)
+RECT text_area(HWND hwnd)
 {
     RECT r = ClientRectOf(hwnd);
     r.left += kEditMargin;
@@ -50,15 +50,15 @@ void Measure(HWND hwnd, Edit& e)
 bool FitsWidth(HWND hwnd, Edit& e)
 {
     Measure(hwnd, e);
-    RECT area = TextArea(hwnd);
-    return TextWidth(e) <= area.right - area.left;
+    RECT area = text_area(hwnd);
+    return text_width(e) <= area.right - area.left;
 }
 
 int TextOrigin(HWND hwnd, Edit& e)
 {
     Measure(hwnd, e);
-    RECT area = TextArea(hwnd);
-    int room = area.right - area.left, width = TextWidth(e);
+    RECT area = text_area(hwnd);
+    int room = area.right - area.left, width = text_width(e);
     if (width < room) {
         DWORD style = StyleOf(hwnd);
         if (style & ES_CENTER) return area.left + (room - width) / 2;
@@ -79,8 +79,8 @@ int TextTop(HWND hwnd, Edit& e)
 void KeepCaretVisible(HWND hwnd, Edit& e)
 {
     Measure(hwnd, e);
-    RECT area = TextArea(hwnd);
-    int room = area.right - area.left, width = TextWidth(e);
+    RECT area = text_area(hwnd);
+    int room = area.right - area.left, width = text_width(e);
     if (width < room || room <= 0) {
         e.scroll = 0;
         return;

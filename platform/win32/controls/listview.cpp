@@ -14,14 +14,14 @@ namespace {
 
 constexpr int kScrollId = 1;
 
-void RedrawRow(HWND hwnd, ListView& v, int i)
+void redraw_row(HWND hwnd, ListView& v, int i)
 {
     RECT row = RowRect(hwnd, v, i);
     if (row.bottom > row.top) InvalidateRect(hwnd, &row, FALSE);
 }
 
 // Shows or hides the scroll bar as the rows need it, and keeps `top` in range.
-void UpdateScroll(HWND hwnd, ListView& v)
+void update_scroll(HWND hwnd, ListView& v)
 {
     MeasureList(hwnd, v);
     RECT client = ClientRectOf(hwnd);
@@ -47,21 +47,21 @@ void UpdateScroll(HWND hwnd, ListView& v)
     }
 }
 
-void ScrollTo(HWND hwnd, ListView& v, int top)
+void scroll_to(HWND hwnd, ListView& v, int top)
 {
     int old = v.top;
     v.top = top;
-    UpdateScroll(hwnd, v);
+    update_scroll(hwnd, v);
     if (v.top != old) Redraw(hwnd);
 }
 
-void EnsureVisible(HWND hwnd, ListView& v, int i)
+void ensure_visible(HWND hwnd, ListView& v, int i)
 {
     int fit = VisibleRows(hwnd, v);
     if (i < v.top)
-        ScrollTo(hwnd, v, i);
+        scroll_to(hwnd, v, i);
     else if (i >= v.top + fit)
-        ScrollTo(hwnd, v, i - fit + 1);
+        scroll_to(hwnd, v, i - fit + 1);
 }
 
 int Find(const ListView& v, UINT state)
@@ -73,7 +73,7 @@ int Find(const ListView& v, UINT state)
 
 // Sets `state` bits under `mask` on row i (all rows for -1). Single selection: selecting
 // one row clears the others, and the focus mark is on one row only.
-void SetState(HWND hwnd, ListView& v, int i, UINT state, UINT mask)
+void set_state(HWND hwnd, ListView& v, int i, UINT state, UINT mask)
 {
     mask &= LVIS_SELECTED | LVIS_FOCUSED;
     auto apply = [&](int k) {
@@ -81,7 +81,7 @@ void SetState(HWND hwnd, ListView& v, int i, UINT state, UINT mask)
         UINT next = (r.state & ~mask) | (state & mask);
         if (next != r.state) {
             r.state = next;
-            RedrawRow(hwnd, v, k);
+            redraw_row(hwnd, v, k);
         }
     };
     if (i < 0) {
@@ -93,7 +93,7 @@ void SetState(HWND hwnd, ListView& v, int i, UINT state, UINT mask)
         for (int k = 0; k < int(v.rows.size()); ++k)
             if (k != i && (v.rows[std::size_t(k)].state & exclusive)) {
                 v.rows[std::size_t(k)].state &= ~exclusive;
-                RedrawRow(hwnd, v, k);
+                redraw_row(hwnd, v, k);
             }
     apply(i);
 }
@@ -102,8 +102,8 @@ void Choose(HWND hwnd, ListView& v, int i)
 {
     if (v.rows.empty()) return;
     i = std::clamp(i, 0, int(v.rows.size()) - 1);
-    SetState(hwnd, v, i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    EnsureVisible(hwnd, v, i);
+    set_state(hwnd, v, i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ensure_visible(hwnd, v, i);
 }
 
 bool Key(HWND hwnd, ListView& v, WPARAM vk)
@@ -121,30 +121,30 @@ bool Key(HWND hwnd, ListView& v, WPARAM vk)
     }
 }
 
-void VerticalScroll(HWND hwnd, ListView& v, int code, int thumb)
+void vertical_scroll(HWND hwnd, ListView& v, int code, int thumb)
 {
     int page = VisibleRows(hwnd, v);
     switch (code) {
-    case SB_LINEUP: ScrollTo(hwnd, v, v.top - 1); break;
-    case SB_LINEDOWN: ScrollTo(hwnd, v, v.top + 1); break;
-    case SB_PAGEUP: ScrollTo(hwnd, v, v.top - page); break;
-    case SB_PAGEDOWN: ScrollTo(hwnd, v, v.top + page); break;
+    case SB_LINEUP: scroll_to(hwnd, v, v.top - 1); break;
+    case SB_LINEDOWN: scroll_to(hwnd, v, v.top + 1); break;
+    case SB_PAGEUP: scroll_to(hwnd, v, v.top - page); break;
+    case SB_PAGEDOWN: scroll_to(hwnd, v, v.top + page); break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: ScrollTo(hwnd, v, thumb); break;
-    case SB_TOP: ScrollTo(hwnd, v, 0); break;
-    case SB_BOTTOM: ScrollTo(hwnd, v, int(v.rows.size())); break;
+    case SB_THUMBPOSITION: scroll_to(hwnd, v, thumb); break;
+    case SB_TOP: scroll_to(hwnd, v, 0); break;
+    case SB_BOTTOM: scroll_to(hwnd, v, int(v.rows.size())); break;
     default: break;
     }
 }
 
-std::string ItemText(const LVITEMA& item)
+std::string item_text(const LVITEMA& item)
 {
     // A text callback (pszText -1) is not supported: it reads as empty.
     if (!item.pszText || item.pszText == reinterpret_cast<LPSTR>(-1)) return {};
     return item.pszText;
 }
 
-LRESULT InsertColumn(HWND hwnd, ListView& v, WPARAM index, const LVCOLUMNA* col)
+LRESULT insert_column(HWND hwnd, ListView& v, WPARAM index, const LVCOLUMNA* col)
 {
     if (!col) return -1;
     ListColumn c;
@@ -158,36 +158,36 @@ LRESULT InsertColumn(HWND hwnd, ListView& v, WPARAM index, const LVCOLUMNA* col)
     return LRESULT(at);
 }
 
-LRESULT InsertItem(HWND hwnd, ListView& v, const LVITEMA* item)
+LRESULT insert_item(HWND hwnd, ListView& v, const LVITEMA* item)
 {
     if (!item || item->iSubItem != 0) return -1;
     ListRow r;
-    if (item->mask & LVIF_TEXT) r.texts.push_back(ItemText(*item));
+    if (item->mask & LVIF_TEXT) r.texts.push_back(item_text(*item));
     if (item->mask & LVIF_PARAM) r.param = item->lParam;
     UINT state = (item->mask & LVIF_STATE) ? item->state & item->stateMask : 0;
     std::size_t at = item->iItem < 0 ? v.rows.size() : std::min(std::size_t(item->iItem), v.rows.size());
     v.rows.insert(v.rows.begin() + std::ptrdiff_t(at), std::move(r));
-    if (state) SetState(hwnd, v, int(at), state, state);
-    UpdateScroll(hwnd, v);
+    if (state) set_state(hwnd, v, int(at), state, state);
+    update_scroll(hwnd, v);
     Redraw(hwnd);
     return LRESULT(at);
 }
 
-LRESULT SetItemText(HWND hwnd, ListView& v, WPARAM row, const LVITEMA* item)
+LRESULT set_item_text(HWND hwnd, ListView& v, WPARAM row, const LVITEMA* item)
 {
     if (!item || row >= v.rows.size() || item->iSubItem < 0) return FALSE;
     ListRow& r = v.rows[row];
     std::size_t sub = std::size_t(item->iSubItem);
     if (r.texts.size() <= sub) r.texts.resize(sub + 1);
-    std::string text = ItemText(*item);
+    std::string text = item_text(*item);
     if (r.texts[sub] != text) {
         r.texts[sub] = std::move(text);
-        RedrawRow(hwnd, v, int(row));
+        redraw_row(hwnd, v, int(row));
     }
     return TRUE;
 }
 
-LRESULT GetItemText(const ListView& v, WPARAM row, LVITEMA* item)
+LRESULT get_item_text(const ListView& v, WPARAM row, LVITEMA* item)
 {
     if (!item || !item->pszText || item->cchTextMax <= 0) return 0;
     item->pszText[0] = 0;
@@ -229,13 +229,13 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: PaintList(hwnd, *v); return 0;
     case WM_SIZE:
-        UpdateScroll(hwnd, *v);
+        update_scroll(hwnd, *v);
         Redraw(hwnd);
         return 0;
     case WM_SETFONT:
         v->font = reinterpret_cast<HFONT>(wparam);
         v->measured = false;
-        UpdateScroll(hwnd, *v);
+        update_scroll(hwnd, *v);
         if (LOWORD(lparam)) Redraw(hwnd);
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(v->font);
@@ -256,44 +256,44 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         if (i >= 0)
             Choose(hwnd, *v, i);
         else if (GET_Y_LPARAM(lparam) >= v->header_height)
-            SetState(hwnd, *v, -1, 0, LVIS_SELECTED);
+            set_state(hwnd, *v, -1, 0, LVIS_SELECTED);
         return 0;
     }
     case WM_KEYDOWN:
         if (Key(hwnd, *v, wparam)) return 0;
         return DefWindowProcA(hwnd, msg, wparam, lparam);
-    case WM_VSCROLL: VerticalScroll(hwnd, *v, LOWORD(wparam), short(HIWORD(wparam))); return 0;
+    case WM_VSCROLL: vertical_scroll(hwnd, *v, LOWORD(wparam), short(HIWORD(wparam))); return 0;
 
     case LVM_GETITEMCOUNT: return LRESULT(v->rows.size());
     case LVM_GETCOLUMNCOUNT: return LRESULT(v->columns.size());
     case LVM_DELETEALLITEMS:
         v->rows.clear();
-        UpdateScroll(hwnd, *v);
+        update_scroll(hwnd, *v);
         Redraw(hwnd);
         return TRUE;
     case LVM_DELETEITEM:
         if (wparam >= v->rows.size()) return FALSE;
         v->rows.erase(v->rows.begin() + std::ptrdiff_t(wparam));
-        UpdateScroll(hwnd, *v);
+        update_scroll(hwnd, *v);
         Redraw(hwnd);
         return TRUE;
-    case LVM_INSERTCOLUMNA: return InsertColumn(hwnd, *v, wparam, reinterpret_cast<const LVCOLUMNA*>(lparam));
+    case LVM_INSERTCOLUMNA: return insert_column(hwnd, *v, wparam, reinterpret_cast<const LVCOLUMNA*>(lparam));
     case LVM_GETCOLUMNWIDTH: return wparam < v->columns.size() ? v->columns[wparam].width : 0;
-    case LVM_INSERTITEMA: return InsertItem(hwnd, *v, reinterpret_cast<const LVITEMA*>(lparam));
-    case LVM_SETITEMTEXTA: return SetItemText(hwnd, *v, wparam, reinterpret_cast<const LVITEMA*>(lparam));
-    case LVM_GETITEMTEXTA: return GetItemText(*v, wparam, reinterpret_cast<LVITEMA*>(lparam));
+    case LVM_INSERTITEMA: return insert_item(hwnd, *v, reinterpret_cast<const LVITEMA*>(lparam));
+    case LVM_SETITEMTEXTA: return set_item_text(hwnd, *v, wparam, reinterpret_cast<const LVITEMA*>(lparam));
+    case LVM_GETITEMTEXTA: return get_item_text(*v, wparam, reinterpret_cast<LVITEMA*>(lparam));
     case LVM_SETITEMSTATE: {
         auto* item = reinterpret_cast<const LVITEMA*>(lparam);
         int row = int(static_cast<std::int32_t>(wparam));
         if (!item || row >= int(v->rows.size())) return FALSE;
-        SetState(hwnd, *v, row < 0 ? -1 : row, item->state, item->stateMask);
+        set_state(hwnd, *v, row < 0 ? -1 : row, item->state, item->stateMask);
         return TRUE;
     }
     case LVM_GETITEMSTATE: return wparam < v->rows.size() ? LRESULT(v->rows[wparam].state & UINT(lparam)) : 0;
     case LVM_GETNEXTITEM: return NextItem(*v, wparam, lparam);
     case LVM_ENSUREVISIBLE:
         if (wparam >= v->rows.size()) return FALSE;
-        EnsureVisible(hwnd, *v, int(wparam));
+        ensure_visible(hwnd, *v, int(wparam));
         return TRUE;
     case LVM_SETBKCOLOR:
         v->back = COLORREF(lparam);

@@ -11,7 +11,7 @@ namespace {
 constexpr int kLabelPad = 2;   // text inset of the first column
 constexpr int kSubItemPad = 6; // text inset of the other columns and of the captions
 
-void FillColour(HDC dc, const RECT& r, COLORREF c)
+void fill_colour(HDC dc, const RECT& r, COLORREF c)
 {
     HBRUSH brush = CreateSolidBrush(c);
     FillRect(dc, &r, brush);
@@ -20,7 +20,7 @@ void FillColour(HDC dc, const RECT& r, COLORREF c)
 
 UINT Alignment(int format) { return (format & LVCFMT_RIGHT) ? DT_RIGHT : DT_LEFT; }
 
-void PaintHeader(HWND hwnd, HDC dc, const ListView& v, int width)
+void paint_header(HWND hwnd, HDC dc, const ListView& v, int width)
 {
     int x = 0;
     for (const ListColumn& c : v.columns) {
@@ -34,9 +34,9 @@ void PaintHeader(HWND hwnd, HDC dc, const ListView& v, int width)
     if (x < width) RaisedBevel(dc, {x, 0, width, v.header_height});
 }
 
-void PaintRow(HWND hwnd, HDC dc, ListView& v, int i, const RECT& row)
+void paint_row(HWND hwnd, HDC dc, ListView& v, int i, const RECT& row)
 {
-    FillColour(dc, row, v.back);
+    fill_colour(dc, row, v.back);
     const ListRow& r = v.rows[std::size_t(i)];
     bool show_selection = (r.state & LVIS_SELECTED) && (v.focused || (StyleOf(hwnd) & LVS_SHOWSELALWAYS));
     int x = row.left;
@@ -59,7 +59,7 @@ void PaintRow(HWND hwnd, HDC dc, ListView& v, int i, const RECT& row)
             FillSys(dc, behind, COLOR_HIGHLIGHT);
             ink = GetSysColor(COLOR_HIGHLIGHTTEXT);
         } else if (v.text_back != CLR_NONE && !text.empty()) {
-            FillColour(dc, behind, v.text_back);
+            fill_colour(dc, behind, v.text_back);
         }
         SetTextColor(dc, ink);
         DrawTextA(dc, text.c_str(), -1, &inner, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | Alignment(col.format));
@@ -67,7 +67,7 @@ void PaintRow(HWND hwnd, HDC dc, ListView& v, int i, const RECT& row)
     }
 }
 
-bool Overlaps(const RECT& a, const RECT& b)
+bool overlaps(const RECT& a, const RECT& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -137,17 +137,17 @@ void PaintList(HWND hwnd, ListView& v)
     SetBkMode(dc, TRANSPARENT);
     RECT client = ClientRectOf(hwnd);
     RECT area = RowsArea(hwnd, v);
-    if (ps.rcPaint.top < v.header_height) PaintHeader(hwnd, dc, v, client.right);
+    if (ps.rcPaint.top < v.header_height) paint_header(hwnd, dc, v, client.right);
 
     int below = area.top;
     for (int i = v.top; i < int(v.rows.size()); ++i) {
         RECT row = RowRect(hwnd, v, i);
         if (row.bottom <= row.top) break;
-        if (Overlaps(row, ps.rcPaint)) PaintRow(hwnd, dc, v, i, row);
+        if (overlaps(row, ps.rcPaint)) paint_row(hwnd, dc, v, i, row);
         below = row.bottom;
     }
     RECT empty{area.left, below, area.right, area.bottom};
-    if (empty.bottom > empty.top && Overlaps(empty, ps.rcPaint)) FillColour(dc, empty, v.back);
+    if (empty.bottom > empty.top && overlaps(empty, ps.rcPaint)) fill_colour(dc, empty, v.back);
     SelectObject(dc, old_font);
     EndPaint(hwnd, &ps);
 }

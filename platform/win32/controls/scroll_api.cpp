@@ -7,7 +7,7 @@
 
 namespace {
 
-bool IsScrollBarControl(HWND hwnd, int bar)
+bool is_scroll_bar_control(HWND hwnd, int bar)
 {
     char name[16] = {};
     if (bar != SB_CTL || !IsWindow(hwnd) || !GetClassNameA(hwnd, name, sizeof name)) {
@@ -21,19 +21,19 @@ bool IsScrollBarControl(HWND hwnd, int bar)
 
 int SetScrollPos(HWND hwnd, int nBar, int nPos, BOOL bRedraw)
 {
-    if (!IsScrollBarControl(hwnd, nBar)) return 0;
+    if (!is_scroll_bar_control(hwnd, nBar)) return 0;
     return int(SendMessageA(hwnd, SBM_SETPOS, WPARAM(nPos), bRedraw));
 }
 
 int GetScrollPos(HWND hwnd, int nBar)
 {
-    if (!IsScrollBarControl(hwnd, nBar)) return 0;
+    if (!is_scroll_bar_control(hwnd, nBar)) return 0;
     return int(SendMessageA(hwnd, SBM_GETPOS, 0, 0));
 }
 
 BOOL SetScrollRange(HWND hwnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
 {
-    if (!IsScrollBarControl(hwnd, nBar)) return FALSE;
+    if (!is_scroll_bar_control(hwnd, nBar)) return FALSE;
     if (std::int64_t(nMaxPos) - nMinPos > INT32_MAX) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -46,26 +46,26 @@ BOOL GetScrollRange(HWND hwnd, int nBar, int* lpMinPos, int* lpMaxPos)
 {
     if (!lpMinPos || !lpMaxPos) return FALSE;
     *lpMinPos = *lpMaxPos = 0;
-    if (!IsScrollBarControl(hwnd, nBar)) return FALSE;
+    if (!is_scroll_bar_control(hwnd, nBar)) return FALSE;
     SendMessageA(hwnd, SBM_GETRANGE, reinterpret_cast<WPARAM>(lpMinPos), reinterpret_cast<LPARAM>(lpMaxPos));
     return TRUE;
 }
 
 int SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw)
 {
-    if (!lpsi || !IsScrollBarControl(hwnd, nBar)) return 0;
+    if (!lpsi || !is_scroll_bar_control(hwnd, nBar)) return 0;
     if ((lpsi->fMask & SIF_RANGE) && std::int64_t(lpsi->nMax) - lpsi->nMin > INT32_MAX) return 0;
     return int(SendMessageA(hwnd, SBM_SETSCROLLINFO, WPARAM(redraw), reinterpret_cast<LPARAM>(lpsi)));
 }
 
 BOOL GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi)
 {
-    if (!lpsi || !IsScrollBarControl(hwnd, nBar)) return FALSE;
+    if (!lpsi || !is_scroll_bar_control(hwnd, nBar)) return FALSE;
     return BOOL(SendMessageA(hwnd, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(lpsi)));
 }
 
 BOOL EnableScrollBar(HWND hwnd, UINT wSBflags, UINT wArrows)
 {
-    if (!IsScrollBarControl(hwnd, int(wSBflags))) return FALSE;
+    if (!is_scroll_bar_control(hwnd, int(wSBflags))) return FALSE;
     return BOOL(SendMessageA(hwnd, SBM_ENABLE_ARROWS, WPARAM(wArrows), 0));
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kMinThumb = 8;
 
-std::int64_t Span(const ScrollRange& r) { return std::int64_t(r.max) - r.min + 1; }
+std::int64_t span(const ScrollRange& r) { return std::int64_t(r.max) - r.min + 1; }
 
 } // namespace
 
@@ -34,7 +34,7 @@ ScrollLayout LayoutScroll(int length, int thickness, const ScrollRange& range, i
 
     int thumb = thickness;
     if (range.page > 0) {
-        std::int64_t proportional = std::int64_t(shaft) * range.page / Span(range);
+        std::int64_t proportional = std::int64_t(shaft) * range.page / span(range);
         thumb = int(std::clamp<std::int64_t>(proportional, kMinThumb, shaft));
     }
     if (thumb > shaft || shaft <= 0) return l;

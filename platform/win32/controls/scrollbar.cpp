@@ -41,28 +41,28 @@ struct Axis {
     }
 };
 
-Axis AxisOf(HWND hwnd)
+Axis axis_of(HWND hwnd)
 {
     RECT r = ClientRectOf(hwnd);
     bool v = Vertical(hwnd);
     return {v, v ? r.bottom : r.right, v ? r.right : r.bottom};
 }
 
-ScrollLayout LayoutOf(HWND hwnd, const ScrollBar& s)
+ScrollLayout layout_of(HWND hwnd, const ScrollBar& s)
 {
-    Axis a = AxisOf(hwnd);
+    Axis a = axis_of(hwnd);
     int pos = s.held == ScrollPart::Thumb ? s.track : s.pos;
     return LayoutScroll(a.length, a.thickness, s.range, pos);
 }
 
-bool ArrowDisabled(const ScrollBar& s, ScrollPart part)
+bool arrow_disabled(const ScrollBar& s, ScrollPart part)
 {
     if (part == ScrollPart::LineBack) return s.disabled_arrows & ESB_DISABLE_LTUP;
     if (part == ScrollPart::LineForward) return s.disabled_arrows & ESB_DISABLE_RTDN;
     return false;
 }
 
-int CodeOf(ScrollPart part)
+int code_of(ScrollPart part)
 {
     switch (part) {
     case ScrollPart::LineBack: return SB_LINELEFT;
@@ -74,7 +74,7 @@ int CodeOf(ScrollPart part)
 }
 
 // Tells the parent. It may destroy the bar: callers look the state up again.
-void Report(HWND hwnd, int code, int pos = 0)
+void report(HWND hwnd, int code, int pos = 0)
 {
     HWND parent = GetParent(hwnd);
     if (!parent) return;
@@ -86,7 +86,7 @@ void Report(HWND hwnd, int code, int pos = 0)
 
 enum class Direction { Back, Forward };
 
-void ArrowGlyph(HDC dc, const RECT& r, bool vertical, Direction dir, COLORREF ink)
+void arrow_glyph(HDC dc, const RECT& r, bool vertical, Direction dir, COLORREF ink)
 {
     int w = r.right - r.left, h = r.bottom - r.top;
     int k = std::max(2, (std::min(w, h) - 4) / 3); // rows of the triangle, tip to base
@@ -107,7 +107,7 @@ void ArrowGlyph(HDC dc, const RECT& r, bool vertical, Direction dir, COLORREF in
     DeleteObject(brush);
 }
 
-void PaintArrow(HDC dc, RECT r, bool vertical, Direction dir, bool pressed, bool enabled)
+void paint_arrow(HDC dc, RECT r, bool vertical, Direction dir, bool pressed, bool enabled)
 {
     if (r.right <= r.left || r.bottom <= r.top) return;
     if (pressed) {
@@ -119,15 +119,15 @@ void PaintArrow(HDC dc, RECT r, bool vertical, Direction dir, bool pressed, bool
         RaisedBevel(dc, r);
     }
     if (enabled) {
-        ArrowGlyph(dc, r, vertical, dir, GetSysColor(COLOR_BTNTEXT));
+        arrow_glyph(dc, r, vertical, dir, GetSysColor(COLOR_BTNTEXT));
     } else {
-        ArrowGlyph(dc, {r.left + 1, r.top + 1, r.right + 1, r.bottom + 1}, vertical, dir,
-                   GetSysColor(COLOR_BTNHIGHLIGHT));
-        ArrowGlyph(dc, r, vertical, dir, GetSysColor(COLOR_BTNSHADOW));
+        arrow_glyph(dc, {r.left + 1, r.top + 1, r.right + 1, r.bottom + 1}, vertical, dir,
+                    GetSysColor(COLOR_BTNHIGHLIGHT));
+        arrow_glyph(dc, r, vertical, dir, GetSysColor(COLOR_BTNSHADOW));
     }
 }
 
-void PaintShaft(HWND hwnd, HDC dc, const RECT& r, bool pressed)
+void paint_shaft(HWND hwnd, HDC dc, const RECT& r, bool pressed)
 {
     if (r.right <= r.left || r.bottom <= r.top) return;
     if (pressed) {
@@ -146,20 +146,20 @@ void Paint(HWND hwnd, const ScrollBar& s)
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     if (!dc) return;
-    Axis a = AxisOf(hwnd);
-    ScrollLayout l = LayoutOf(hwnd, s);
+    Axis a = axis_of(hwnd);
+    ScrollLayout l = layout_of(hwnd, s);
     bool enabled = IsWindowEnabled(hwnd) != 0;
     auto pressed = [&](ScrollPart p) { return s.held == p && s.held_inside; };
 
-    PaintArrow(dc, a.span(0, l.shaft_begin), a.vertical, Direction::Back, pressed(ScrollPart::LineBack),
-               enabled && l.has_thumb() && !ArrowDisabled(s, ScrollPart::LineBack));
-    PaintArrow(dc, a.span(l.shaft_end, a.length), a.vertical, Direction::Forward, pressed(ScrollPart::LineForward),
-               enabled && l.has_thumb() && !ArrowDisabled(s, ScrollPart::LineForward));
+    paint_arrow(dc, a.span(0, l.shaft_begin), a.vertical, Direction::Back, pressed(ScrollPart::LineBack),
+                enabled && l.has_thumb() && !arrow_disabled(s, ScrollPart::LineBack));
+    paint_arrow(dc, a.span(l.shaft_end, a.length), a.vertical, Direction::Forward, pressed(ScrollPart::LineForward),
+                enabled && l.has_thumb() && !arrow_disabled(s, ScrollPart::LineForward));
     if (!enabled || !l.has_thumb()) {
-        PaintShaft(hwnd, dc, a.span(l.shaft_begin, l.shaft_end), false);
+        paint_shaft(hwnd, dc, a.span(l.shaft_begin, l.shaft_end), false);
     } else {
-        PaintShaft(hwnd, dc, a.span(l.shaft_begin, l.thumb_begin), pressed(ScrollPart::PageBack));
-        PaintShaft(hwnd, dc, a.span(l.thumb_end, l.shaft_end), pressed(ScrollPart::PageForward));
+        paint_shaft(hwnd, dc, a.span(l.shaft_begin, l.thumb_begin), pressed(ScrollPart::PageBack));
+        paint_shaft(hwnd, dc, a.span(l.thumb_end, l.shaft_end), pressed(ScrollPart::PageForward));
         RECT thumb = a.span(l.thumb_begin, l.thumb_end);
         RaisedBevel(dc, thumb);
         if (s.focused) FocusFrame(dc, {thumb.left + 3, thumb.top + 3, thumb.right - 3, thumb.bottom - 3});
@@ -169,7 +169,7 @@ void Paint(HWND hwnd, const ScrollBar& s)
 
 // ---- Mouse ---------------------------------------------------------------------------
 
-void StopHolding(HWND hwnd, ScrollBar* s)
+void stop_holding(HWND hwnd, ScrollBar* s)
 {
     KillTimer(hwnd, kRepeatTimer);
     s->held = ScrollPart::None;
@@ -177,17 +177,17 @@ void StopHolding(HWND hwnd, ScrollBar* s)
     Redraw(hwnd);
 }
 
-void ButtonDown(HWND hwnd, ScrollBar* s, LPARAM lparam)
+void button_down(HWND hwnd, ScrollBar* s, LPARAM lparam)
 {
     if ((StyleOf(hwnd) & WS_TABSTOP) && GetFocus() != hwnd) {
         SetFocus(hwnd);
         if (!(s = StateOf<ScrollBar>(hwnd))) return;
     }
-    Axis a = AxisOf(hwnd);
-    ScrollLayout l = LayoutOf(hwnd, *s);
+    Axis a = axis_of(hwnd);
+    ScrollLayout l = layout_of(hwnd, *s);
     if (!l.has_thumb()) return;
     ScrollPart part = PartAt(l, a.length, a.along(lparam));
-    if (part == ScrollPart::None || ArrowDisabled(*s, part)) return;
+    if (part == ScrollPart::None || arrow_disabled(*s, part)) return;
     SetCapture(hwnd);
     s->held = part;
     s->held_inside = true;
@@ -199,33 +199,33 @@ void ButtonDown(HWND hwnd, ScrollBar* s, LPARAM lparam)
         return;
     }
     SetTimer(hwnd, kRepeatTimer, kFirstRepeatMs, nullptr);
-    Report(hwnd, CodeOf(part));
+    report(hwnd, code_of(part));
 }
 
 // Whether the held arrow or shaft part is still under the pointer; a page click stops
 // once the thumb has reached the pointer.
-bool StillOver(HWND hwnd, const ScrollBar& s, LPARAM lparam)
+bool still_over(HWND hwnd, const ScrollBar& s, LPARAM lparam)
 {
-    Axis a = AxisOf(hwnd);
+    Axis a = axis_of(hwnd);
     int across = a.across(lparam);
     if (across < 0 || across >= a.thickness) return false;
-    return PartAt(LayoutOf(hwnd, s), a.length, a.along(lparam)) == s.held;
+    return PartAt(layout_of(hwnd, s), a.length, a.along(lparam)) == s.held;
 }
 
-void PointerMoved(HWND hwnd, ScrollBar* s, LPARAM lparam)
+void pointer_moved(HWND hwnd, ScrollBar* s, LPARAM lparam)
 {
     if (s->held == ScrollPart::None) return;
-    Axis a = AxisOf(hwnd);
+    Axis a = axis_of(hwnd);
     s->pointer = a.along(lparam);
     if (s->held == ScrollPart::Thumb) {
-        int track = PositionForThumb(LayoutOf(hwnd, *s), s->range, s->pointer - s->grab);
+        int track = PositionForThumb(layout_of(hwnd, *s), s->range, s->pointer - s->grab);
         if (track == s->track) return;
         s->track = track;
         Redraw(hwnd);
-        Report(hwnd, SB_THUMBTRACK, track);
+        report(hwnd, SB_THUMBTRACK, track);
         return;
     }
-    bool inside = StillOver(hwnd, *s, lparam);
+    bool inside = still_over(hwnd, *s, lparam);
     if (inside != s->held_inside) {
         s->held_inside = inside;
         Redraw(hwnd);
@@ -239,24 +239,24 @@ void Repeat(HWND hwnd, ScrollBar* s)
         return;
     }
     SetTimer(hwnd, kRepeatTimer, kRepeatMs, nullptr);
-    Axis a = AxisOf(hwnd);
+    Axis a = axis_of(hwnd);
     LPARAM at = a.vertical ? MAKELPARAM(a.thickness / 2, s->pointer) : MAKELPARAM(s->pointer, a.thickness / 2);
-    s->held_inside = s->held_inside && StillOver(hwnd, *s, at);
-    if (s->held_inside) Report(hwnd, CodeOf(s->held));
+    s->held_inside = s->held_inside && still_over(hwnd, *s, at);
+    if (s->held_inside) report(hwnd, code_of(s->held));
 }
 
-void ButtonUp(HWND hwnd, ScrollBar* s)
+void button_up(HWND hwnd, ScrollBar* s)
 {
     if (s->held == ScrollPart::None) return;
     ScrollPart part = s->held;
     int track = s->track;
-    StopHolding(hwnd, s);
+    stop_holding(hwnd, s);
     if (GetCapture() == hwnd) ReleaseCapture();
     if (part == ScrollPart::Thumb) {
-        Report(hwnd, SB_THUMBPOSITION, track);
+        report(hwnd, SB_THUMBPOSITION, track);
         if (!IsWindow(hwnd)) return;
     }
-    Report(hwnd, SB_ENDSCROLL);
+    report(hwnd, SB_ENDSCROLL);
 }
 
 bool Key(HWND hwnd, WPARAM vk)
@@ -273,15 +273,15 @@ bool Key(HWND hwnd, WPARAM vk)
     case VK_END: code = SB_RIGHT; break;
     default: return false;
     }
-    Report(hwnd, code);
-    if (IsWindow(hwnd)) Report(hwnd, SB_ENDSCROLL);
+    report(hwnd, code);
+    if (IsWindow(hwnd)) report(hwnd, SB_ENDSCROLL);
     return true;
 }
 
 // ---- Range and position --------------------------------------------------------------
 
 // Sets what `info` names; the position is kept inside the new range. Returns the position.
-int SetInfo(HWND hwnd, ScrollBar* s, const SCROLLINFO& info, bool redraw)
+int set_info(HWND hwnd, ScrollBar* s, const SCROLLINFO& info, bool redraw)
 {
     if (info.fMask & SIF_RANGE) {
         s->range.min = info.nMin;
@@ -297,7 +297,7 @@ int SetInfo(HWND hwnd, ScrollBar* s, const SCROLLINFO& info, bool redraw)
     return s->pos;
 }
 
-void GetInfo(const ScrollBar& s, SCROLLINFO& info)
+void get_info(const ScrollBar& s, SCROLLINFO& info)
 {
     if (info.fMask & SIF_RANGE) {
         info.nMin = s.range.min;
@@ -326,7 +326,7 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam
     case WM_SIZE: Redraw(hwnd); return 0;
     case WM_ENABLE:
         if (!wparam && s->held != ScrollPart::None) {
-            StopHolding(hwnd, s);
+            stop_holding(hwnd, s);
             if (GetCapture() == hwnd) ReleaseCapture();
         }
         Redraw(hwnd);
@@ -338,14 +338,14 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam
         return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: ButtonDown(hwnd, s, lparam); return 0;
-    case WM_MOUSEMOVE: PointerMoved(hwnd, s, lparam); return 0;
-    case WM_LBUTTONUP: ButtonUp(hwnd, s); return 0;
+    case WM_LBUTTONDBLCLK: button_down(hwnd, s, lparam); return 0;
+    case WM_MOUSEMOVE: pointer_moved(hwnd, s, lparam); return 0;
+    case WM_LBUTTONUP: button_up(hwnd, s); return 0;
     case WM_TIMER:
         if (wparam == kRepeatTimer) Repeat(hwnd, s);
         return 0;
     case WM_CAPTURECHANGED:
-        if (s->held != ScrollPart::None) StopHolding(hwnd, s);
+        if (s->held != ScrollPart::None) stop_holding(hwnd, s);
         return 0;
     case WM_KEYDOWN:
         if (Key(hwnd, wparam)) return 0;
@@ -362,7 +362,7 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam
     case SBM_SETRANGEREDRAW: {
         int old = s->pos;
         SCROLLINFO info{sizeof info, SIF_RANGE, int(wparam), int(lparam), 0, 0, 0};
-        SetInfo(hwnd, s, info, msg == SBM_SETRANGEREDRAW);
+        set_info(hwnd, s, info, msg == SBM_SETRANGEREDRAW);
         return old;
     }
     case SBM_GETRANGE:
@@ -372,12 +372,12 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam
     case SBM_SETSCROLLINFO: {
         auto* info = reinterpret_cast<const SCROLLINFO*>(lparam);
         if (!info) return s->pos;
-        return SetInfo(hwnd, s, *info, wparam != 0);
+        return set_info(hwnd, s, *info, wparam != 0);
     }
     case SBM_GETSCROLLINFO: {
         auto* info = reinterpret_cast<SCROLLINFO*>(lparam);
         if (!info) return FALSE;
-        GetInfo(*s, *info);
+        get_info(*s, *info);
         return TRUE;
     }
     case SBM_ENABLE_ARROWS:

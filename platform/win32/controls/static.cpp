@@ -14,13 +14,13 @@ struct Static {
     bool own_image = false; // loaded from the resource name: deleted with the control
 };
 
-UINT TypeOf(DWORD style) { return style & SS_TYPEMASK; }
-bool IsText(UINT type)
+UINT type_of(DWORD style) { return style & SS_TYPEMASK; }
+bool is_text(UINT type)
 {
     return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP;
 }
 
-SIZE BitmapSize(HBITMAP bitmap)
+SIZE bitmap_size(HBITMAP bitmap)
 {
     BITMAP bm{};
     if (!bitmap || !GetObjectA(bitmap, sizeof bm, &bm)) return {0, 0};
@@ -28,38 +28,38 @@ SIZE BitmapSize(HBITMAP bitmap)
 }
 
 // Without SS_CENTERIMAGE a picture static takes the size of its picture.
-void FitToImage(HWND hwnd, const Static& s)
+void fit_to_image(HWND hwnd, const Static& s)
 {
     if (!s.image || (StyleOf(hwnd) & SS_CENTERIMAGE)) return;
-    SIZE size = BitmapSize(s.image);
+    SIZE size = bitmap_size(s.image);
     RECT outer{0, 0, size.cx, size.cy};
     AdjustWindowRectEx(&outer, StyleOf(hwnd), FALSE, DWORD(GetWindowLongPtrA(hwnd, GWL_EXSTYLE)));
     SetWindowPos(hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void LoadImageFromName(HWND hwnd, Static& s, const CREATESTRUCTA& cs)
+void load_image_from_name(HWND hwnd, Static& s, const CREATESTRUCTA& cs)
 {
     if (!cs.lpszName || (!IS_INTRESOURCE(cs.lpszName) && !*cs.lpszName)) return;
     HINSTANCE instance = cs.hInstance ? cs.hInstance : GetModuleHandleA(nullptr);
     s.image = LoadBitmapA(instance, cs.lpszName);
     s.own_image = s.image != nullptr;
-    FitToImage(hwnd, s);
+    fit_to_image(hwnd, s);
 }
 
-void SetImage(HWND hwnd, Static& s, HBITMAP image)
+void set_image(HWND hwnd, Static& s, HBITMAP image)
 {
     if (s.own_image && s.image != image) DeleteObject(s.image);
     s.own_image = false;
     s.image = image;
-    FitToImage(hwnd, s);
+    fit_to_image(hwnd, s);
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-void PaintImage(HWND hwnd, HDC dc, const Static& s)
+void paint_image(HWND hwnd, HDC dc, const Static& s)
 {
     if (!s.image) return;
-    SIZE size = BitmapSize(s.image);
+    SIZE size = bitmap_size(s.image);
     RECT r = ClientRectOf(hwnd);
     int x = 0, y = 0;
     if (StyleOf(hwnd) & SS_CENTERIMAGE) {
@@ -73,11 +73,11 @@ void PaintImage(HWND hwnd, HDC dc, const Static& s)
     DeleteDC(mem);
 }
 
-void PaintText(HWND hwnd, HDC dc, DWORD style)
+void paint_text(HWND hwnd, HDC dc, DWORD style)
 {
     std::string text = TextOf(hwnd);
     if (text.empty()) return;
-    UINT type = TypeOf(style);
+    UINT type = type_of(style);
     UINT format = DT_EXPANDTABS;
     if (type == SS_CENTER) format |= DT_CENTER;
     if (type == SS_RIGHT) format |= DT_RIGHT;
@@ -94,7 +94,7 @@ void PaintText(HWND hwnd, HDC dc, DWORD style)
         DrawDisabledText(dc, text.c_str(), r, format);
 }
 
-void PaintShape(HWND hwnd, HDC dc, UINT type)
+void paint_shape(HWND hwnd, HDC dc, UINT type)
 {
     RECT r = ClientRectOf(hwnd);
     switch (type) {
@@ -117,19 +117,19 @@ void Paint(HWND hwnd, const Static& s)
     HDC dc = BeginPaint(hwnd, &ps);
     if (!dc) return;
     DWORD style = StyleOf(hwnd);
-    UINT type = TypeOf(style);
+    UINT type = type_of(style);
     HGDIOBJ old_font = SelectObject(dc, FontOr(s.font));
     RECT r = ClientRectOf(hwnd);
     HBRUSH back = ParentBrush(hwnd, dc, WM_CTLCOLORSTATIC);
     bool frame_only = type == SS_BLACKFRAME || type == SS_GRAYFRAME || type == SS_WHITEFRAME ||
                       type == SS_ETCHEDFRAME || type == SS_ETCHEDHORZ || type == SS_ETCHEDVERT;
-    if (IsText(type) || type == SS_BITMAP || frame_only) FillRect(dc, &r, back);
-    if (IsText(type))
-        PaintText(hwnd, dc, style);
+    if (is_text(type) || type == SS_BITMAP || frame_only) FillRect(dc, &r, back);
+    if (is_text(type))
+        paint_text(hwnd, dc, style);
     else if (type == SS_BITMAP)
-        PaintImage(hwnd, dc, s);
+        paint_image(hwnd, dc, s);
     else
-        PaintShape(hwnd, dc, type);
+        paint_shape(hwnd, dc, type);
     SelectObject(dc, old_font);
     EndPaint(hwnd, &ps);
 }
@@ -150,7 +150,8 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
 
     switch (msg) {
     case WM_CREATE:
-        if (TypeOf(StyleOf(hwnd)) == SS_BITMAP) LoadImageFromName(hwnd, *s, *reinterpret_cast<CREATESTRUCTA*>(lparam));
+        if (type_of(StyleOf(hwnd)) == SS_BITMAP)
+            load_image_from_name(hwnd, *s, *reinterpret_cast<CREATESTRUCTA*>(lparam));
         return 0;
     case WM_NCDESTROY:
         if (s->own_image) DeleteObject(s->image);
@@ -181,9 +182,9 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     case WM_GETDLGCODE: return DLGC_STATIC;
     case STM_GETIMAGE: return wparam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(s->image) : 0;
     case STM_SETIMAGE: {
-        if (wparam != IMAGE_BITMAP || TypeOf(StyleOf(hwnd)) != SS_BITMAP) return 0;
+        if (wparam != IMAGE_BITMAP || type_of(StyleOf(hwnd)) != SS_BITMAP) return 0;
         HBITMAP old = s->own_image ? nullptr : s->image; // one it loaded itself is not handed out
-        SetImage(hwnd, *s, reinterpret_cast<HBITMAP>(lparam));
+        set_image(hwnd, *s, reinterpret_cast<HBITMAP>(lparam));
         return reinterpret_cast<LRESULT>(old);
     }
     default: return DefWindowProcA(hwnd, msg, wparam, lparam);

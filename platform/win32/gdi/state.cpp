@@ -7,7 +7,7 @@ namespace {
 
 // Every setter returns the value it replaces, or `failure` for a bad context.
 template <class T>
-T Exchange(HDC hdc, T DC::*field, T value, T failure)
+T exchange(HDC hdc, T DC::*field, T value, T failure)
 {
     DC* dc = LookupDC(hdc);
     if (!dc) return failure;
@@ -28,26 +28,26 @@ T Read(HDC hdc, T DC::*field, T failure)
 int SetBkMode(HDC hdc, int mode)
 {
     if (mode != OPAQUE && mode != TRANSPARENT) return 0;
-    return Exchange(hdc, &DC::bk_mode, mode, 0);
+    return exchange(hdc, &DC::bk_mode, mode, 0);
 }
 
 int GetBkMode(HDC hdc) { return Read(hdc, &DC::bk_mode, 0); }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color)
 {
-    return Exchange(hdc, &DC::bk_color, color & 0x00FFFFFF, COLORREF(CLR_INVALID));
+    return exchange(hdc, &DC::bk_color, color & 0x00FFFFFF, COLORREF(CLR_INVALID));
 }
 
 COLORREF GetBkColor(HDC hdc) { return Read(hdc, &DC::bk_color, COLORREF(CLR_INVALID)); }
 
 COLORREF SetTextColor(HDC hdc, COLORREF color)
 {
-    return Exchange(hdc, &DC::text_color, color & 0x00FFFFFF, COLORREF(CLR_INVALID));
+    return exchange(hdc, &DC::text_color, color & 0x00FFFFFF, COLORREF(CLR_INVALID));
 }
 
 COLORREF GetTextColor(HDC hdc) { return Read(hdc, &DC::text_color, COLORREF(CLR_INVALID)); }
 
-UINT SetTextAlign(HDC hdc, UINT align) { return Exchange(hdc, &DC::text_align, align, UINT(GDI_ERROR)); }
+UINT SetTextAlign(HDC hdc, UINT align) { return exchange(hdc, &DC::text_align, align, UINT(GDI_ERROR)); }
 
 UINT GetTextAlign(HDC hdc) { return Read(hdc, &DC::text_align, UINT(GDI_ERROR)); }
 

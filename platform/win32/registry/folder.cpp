@@ -16,23 +16,23 @@ namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
-void SyncPath(const fs::path& dir)
+void sync_path(const fs::path& dir)
 {
     Folder folder(::open(dir.c_str(), kFolderFlags));
     SyncFolder(folder);
 }
 
 // mkdir -p, syncing the parent of every folder made, so that a new root survives a crash.
-LSTATUS MakeFolders(const fs::path& dir)
+LSTATUS make_folders(const fs::path& dir)
 {
     struct stat st {};
     if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
     if (errno != ENOENT) return StatusFromErrno(errno);
     fs::path parent = dir.parent_path();
     if (!parent.empty() && parent != dir)
-        if (LSTATUS s = MakeFolders(parent); s != ERROR_SUCCESS) return s;
+        if (LSTATUS s = make_folders(parent); s != ERROR_SUCCESS) return s;
     if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) return StatusFromErrno(errno);
-    SyncPath(parent.empty() ? fs::path(".") : parent);
+    sync_path(parent.empty() ? fs::path(".") : parent);
     return ERROR_SUCCESS;
 }
 
@@ -100,7 +100,7 @@ LSTATUS OpenRootFolder(const fs::path& root, bool create, Folder& out)
     fs::path dir = root.lexically_normal();
     if (!dir.has_filename() && dir.has_parent_path()) dir = dir.parent_path(); // "a/b/" is "a/b"
     if (create)
-        if (LSTATUS s = MakeFolders(dir); s != ERROR_SUCCESS) return s;
+        if (LSTATUS s = make_folders(dir); s != ERROR_SUCCESS) return s;
     int fd = ::open(dir.c_str(), kFolderFlags);
     if (fd < 0) return StatusFromErrno(errno);
     out = Folder(fd);

@@ -14,9 +14,9 @@ namespace win32::registry {
 namespace {
 
 // Hidden entries (a leading '.') are the store's own: never a key or a value.
-bool IsHidden(std::string_view name) { return !name.empty() && name.front() == '.'; }
+bool is_hidden(std::string_view name) { return !name.empty() && name.front() == '.'; }
 
-LSTATUS WriteAll(int fd, const BYTE* data, std::size_t size)
+LSTATUS write_all(int fd, const BYTE* data, std::size_t size)
 {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -30,7 +30,7 @@ LSTATUS WriteAll(int fd, const BYTE* data, std::size_t size)
     return ERROR_SUCCESS;
 }
 
-timespec ModifiedTime(const Folder& dir, const std::string& file)
+timespec modified_time(const Folder& dir, const std::string& file)
 {
     struct stat st {};
     if (::fstatat(dir.fd(), file.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
@@ -38,7 +38,7 @@ timespec ModifiedTime(const Folder& dir, const std::string& file)
 }
 
 // A new file under a fresh temporary name; its descriptor, or -1 with errno set.
-int CreateTemporary(const Folder& dir, std::string& name)
+int create_temporary(const Folder& dir, std::string& name)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         name = TemporaryName();
@@ -63,7 +63,7 @@ LSTATUS FindKeyFolder(const Folder& dir, std::string_view name, std::string& fou
     if (s != ERROR_FILE_NOT_FOUND) return s;
     bool any = false;
     bool listed = ForEachEntry(dir, [&](std::string_view entry, EntryKind kind) {
-        if (!any && kind == EntryKind::Folder && !IsHidden(entry) && SameName(entry, wanted)) {
+        if (!any && kind == EntryKind::Folder && !is_hidden(entry) && SameName(entry, wanted)) {
             found = std::string(entry);
             any = true;
         }
@@ -77,13 +77,13 @@ std::vector<ValueFile> FindValueFiles(const Folder& dir, std::string_view name)
     std::string wanted = EncodeValueName(name);
     std::vector<ValueFile> files;
     ForEachEntry(dir, [&](std::string_view entry, EntryKind kind) {
-        if (kind != EntryKind::File || IsHidden(entry)) return;
+        if (kind != EntryKind::File || is_hidden(entry)) return;
         auto parsed = ParseValueFileName(entry);
         if (parsed && SameName(parsed->stem, wanted)) files.push_back({std::string(entry), *parsed});
     });
     if (files.size() > 1) {
         std::vector<std::pair<timespec, ValueFile>> dated;
-        for (auto& f : files) dated.emplace_back(ModifiedTime(dir, f.file_name), std::move(f));
+        for (auto& f : files) dated.emplace_back(modified_time(dir, f.file_name), std::move(f));
         std::sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) {
             if (a.first.tv_sec != b.first.tv_sec) return a.first.tv_sec > b.first.tv_sec;
             if (a.first.tv_nsec != b.first.tv_nsec) return a.first.tv_nsec > b.first.tv_nsec;
@@ -138,9 +138,9 @@ LSTATUS ReplaceFile(const Folder& dir, const std::string& file_name, const BYTE*
 {
     if (file_name.size() > kMaxFileName) return ERROR_INVALID_PARAMETER;
     std::string temp;
-    int fd = CreateTemporary(dir, temp);
+    int fd = create_temporary(dir, temp);
     if (fd < 0) return StatusFromErrno(errno);
-    LSTATUS status = WriteAll(fd, data, size);
+    LSTATUS status = write_all(fd, data, size);
     if (status == ERROR_SUCCESS && ::fsync(fd) != 0) status = StatusFromErrno(errno);
     if (::close(fd) != 0 && status == ERROR_SUCCESS) status = StatusFromErrno(errno);
     if (status == ERROR_SUCCESS && ::renameat(dir.fd(), temp.c_str(), dir.fd(), file_name.c_str()) != 0)
@@ -213,7 +213,7 @@ LSTATUS EmptyFolder(const Folder& dir)
 {
     std::vector<std::pair<std::string, EntryKind>> entries;
     ForEachEntry(dir, [&](std::string_view name, EntryKind kind) {
-        if (!IsHidden(name)) entries.emplace_back(name, kind);
+        if (!is_hidden(name)) entries.emplace_back(name, kind);
     });
     LSTATUS status = ERROR_SUCCESS;
     for (const auto& [name, kind] : entries) {
@@ -228,7 +228,7 @@ bool HasSubkeys(const Folder& dir)
 {
     bool any = false;
     ForEachEntry(dir, [&](std::string_view name, EntryKind kind) {
-        any = any || (kind == EntryKind::Folder && !IsHidden(name));
+        any = any || (kind == EntryKind::Folder && !is_hidden(name));
     });
     return any;
 }

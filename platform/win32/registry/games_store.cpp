@@ -39,7 +39,7 @@ SharedUmask shared_umask;
 
 thread_local int scope_depth = 0;
 
-bool OneFolderName(std::string_view name)
+bool one_folder_name(std::string_view name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
@@ -99,7 +99,7 @@ namespace win32 {
 bool UseGamesStore(const char* name)
 {
     using namespace win32::registry;
-    if (!name || !OneFolderName(name)) return false;
+    if (!name || !one_folder_name(name)) return false;
     GamesStore& store = Store();
     store.name = name;
     GroupIds& ids = CurrentGroupIds();

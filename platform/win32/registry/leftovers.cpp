@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kTemporaryPrefix = ".tmp.";
 constexpr std::string_view kDoomedPrefix = ".deleted.";
 
-std::uint64_t Mix(std::uint64_t x)
+std::uint64_t mix(std::uint64_t x)
 {
     x ^= x >> 33;
     x *= 0xff51afd7ed558ccdull;
@@ -29,7 +29,7 @@ std::uint64_t Mix(std::uint64_t x)
     return x ^ (x >> 33);
 }
 
-std::uint64_t RandomBits()
+std::uint64_t random_bits()
 {
     std::uint64_t bits = 0;
     if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) == ssize_t(sizeof bits)) return bits;
@@ -37,17 +37,17 @@ std::uint64_t RandomBits()
     static std::atomic<std::uint64_t> counter{0};
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return Mix(std::uint64_t(now.tv_sec) * 1000000007ull + std::uint64_t(now.tv_nsec)) ^ Mix(counter++ + 1);
+    return mix(std::uint64_t(now.tv_sec) * 1000000007ull + std::uint64_t(now.tv_nsec)) ^ mix(counter++ + 1);
 }
 
 std::string HiddenName(std::string_view prefix)
 {
     char tail[48];
-    std::snprintf(tail, sizeof tail, "%ld.%016llx", long(::getpid()), static_cast<unsigned long long>(RandomBits()));
+    std::snprintf(tail, sizeof tail, "%ld.%016llx", long(::getpid()), static_cast<unsigned long long>(random_bits()));
     return std::string(prefix) + tail;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 } // namespace
 
@@ -56,8 +56,8 @@ std::string DoomedName() { return HiddenName(kDoomedPrefix); }
 
 bool IsLeftover(std::string_view name, EntryKind kind)
 {
-    if (kind == EntryKind::File) return StartsWith(name, kTemporaryPrefix);
-    if (kind == EntryKind::Folder) return StartsWith(name, kDoomedPrefix);
+    if (kind == EntryKind::File) return starts_with(name, kTemporaryPrefix);
+    if (kind == EntryKind::Folder) return starts_with(name, kDoomedPrefix);
     return false;
 }
 

@@ -9,14 +9,14 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-void AppendEscaped(std::string& out, unsigned char c)
+void append_escaped(std::string& out, unsigned char c)
 {
     out += '%';
     out += kHex[c >> 4];
     out += kHex[c & 15];
 }
 
-std::string Encode(std::string_view name)
+std::string encode(std::string_view name)
 {
     std::string out;
     out.reserve(name.size());
@@ -24,16 +24,16 @@ std::string Encode(std::string_view name)
         auto c = static_cast<unsigned char>(name[i]);
         bool unsafe = c < 0x20 || c == 0x7f || c == '%' || c == '/' || (i == 0 && c == '.');
         if (unsafe)
-            AppendEscaped(out, c);
+            append_escaped(out, c);
         else
             out += char(c);
     }
     return out;
 }
 
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
-bool StartsWithNoCase(std::string_view s, std::string_view prefix)
+bool starts_with_no_case(std::string_view s, std::string_view prefix)
 {
     return s.size() >= prefix.size() && SameName(s.substr(0, prefix.size()), prefix);
 }
@@ -54,7 +54,7 @@ constexpr std::array<NamedType, 9> kTypeNames{{
     {11, "REG_QWORD"},
 }};
 
-bool IsDotName(std::string_view piece) { return piece == "." || piece == ".."; }
+bool is_dot_name(std::string_view piece) { return piece == "." || piece == ".."; }
 
 } // namespace
 
@@ -62,7 +62,7 @@ bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (Fold(a[i]) != Fold(b[i])) return false;
+        if (fold(a[i]) != fold(b[i])) return false;
     return true;
 }
 
@@ -81,7 +81,7 @@ std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path)
         std::size_t piece_start = 0;
         while (true) {
             std::size_t slash = name.find('/', piece_start);
-            if (IsDotName(name.substr(piece_start, slash == name.npos ? name.npos : slash - piece_start)))
+            if (is_dot_name(name.substr(piece_start, slash == name.npos ? name.npos : slash - piece_start)))
                 return std::nullopt;
             if (slash == name.npos) break;
             piece_start = slash + 1;
@@ -95,10 +95,10 @@ std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path)
 
 std::string EncodeKeyName(std::string_view name)
 {
-    std::string out = Encode(name);
+    std::string out = encode(name);
     // A folder must never be taken for a value file: escape the dot of a trailing ".REG_...".
     std::size_t dot = out.rfind('.');
-    if (dot != std::string::npos && dot > 0 && StartsWithNoCase(std::string_view(out).substr(dot + 1), "REG_"))
+    if (dot != std::string::npos && dot > 0 && starts_with_no_case(std::string_view(out).substr(dot + 1), "REG_"))
         out.replace(dot, 1, "%2E");
     return out;
 }
@@ -107,7 +107,7 @@ std::string EncodeValueName(std::string_view name)
 {
     if (name.empty()) return "@";
     if (name == "@") return "%40";
-    return Encode(name);
+    return encode(name);
 }
 
 std::string TypeSuffix(DWORD type)

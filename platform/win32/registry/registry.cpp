@@ -10,24 +10,24 @@ using namespace win32::registry;
 
 namespace {
 
-bool IsRoot(const Key& key) { return key.folders.empty(); }
+bool is_root(const Key& key) { return key.folders.empty(); }
 
 // A key whose folder vanished: deleted under an open handle; a root is simply empty.
-LSTATUS MissingKey(const Key& key) { return IsRoot(key) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED; }
+LSTATUS missing_key(const Key& key) { return is_root(key) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED; }
 
 constexpr DWORD kViewFlags = KEY_WOW64_32KEY | KEY_WOW64_64KEY;
 
 // The folder of an open key, reached from the locked root.
-LSTATUS OpenKeyFolder(const RootLock& lock, const Key& key, Folder& out)
+LSTATUS open_key_folder(const RootLock& lock, const Key& key, Folder& out)
 {
-    if (!lock.root().is_open()) return lock.status() == ERROR_FILE_NOT_FOUND ? MissingKey(key) : lock.status();
+    if (!lock.root().is_open()) return lock.status() == ERROR_FILE_NOT_FOUND ? missing_key(key) : lock.status();
     LSTATUS s = OpenFolders(lock.root(), key.folders, out);
-    return s == ERROR_FILE_NOT_FOUND ? MissingKey(key) : s;
+    return s == ERROR_FILE_NOT_FOUND ? missing_key(key) : s;
 }
 
 // Nothing changes under a root whose lock could not be taken: another copy may be in
 // the middle of a read-modify-write there.
-LSTATUS ChangeAllowed(const RootLock& lock) { return lock.held() ? ERROR_SUCCESS : lock.status(); }
+LSTATUS change_allowed(const RootLock& lock) { return lock.held() ? ERROR_SUCCESS : lock.status(); }
 
 } // namespace
 
@@ -41,9 +41,9 @@ LSTATUS WINAPI RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesire
     if (!names) return ERROR_BAD_PATHNAME;
 
     RootLock lock(base->root_folder, false);
-    if (!names->empty() || !IsRoot(*base)) {
+    if (!names->empty() || !is_root(*base)) {
         Folder dir, last;
-        if (LSTATUS s = OpenKeyFolder(lock, *base, dir); s != ERROR_SUCCESS) return s;
+        if (LSTATUS s = open_key_folder(lock, *base, dir); s != ERROR_SUCCESS) return s;
         std::vector<std::string> folders;
         if (LSTATUS s = WalkKeyPath(dir, *names, false, folders, last, nullptr); s != ERROR_SUCCESS) return s;
         base->folders.insert(base->folders.end(), folders.begin(), folders.end());
@@ -66,9 +66,9 @@ LSTATUS WINAPI RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD d
     if (!names) return ERROR_BAD_PATHNAME;
 
     RootLock lock(base->root_folder, true);
-    if (LSTATUS s = ChangeAllowed(lock); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = change_allowed(lock); s != ERROR_SUCCESS) return s;
     Folder dir, last;
-    if (LSTATUS s = OpenKeyFolder(lock, *base, dir); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = open_key_folder(lock, *base, dir); s != ERROR_SUCCESS) return s;
     std::vector<std::string> folders;
     LSTATUS s = WalkKeyPath(dir, *names, false, folders, last, nullptr);
     bool created = false;
@@ -100,7 +100,7 @@ LSTATUS WINAPI RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD, LPDWORD 
 
     RootLock lock(key->root_folder, false);
     Folder dir;
-    if (LSTATUS s = OpenKeyFolder(lock, *key, dir); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = open_key_folder(lock, *key, dir); s != ERROR_SUCCESS) return s;
     if (lock.held()) RemoveLeftovers(dir);
     auto files = FindValueFiles(dir, lpValueName ? lpValueName : "");
     if (files.empty()) return ERROR_FILE_NOT_FOUND;
@@ -121,9 +121,9 @@ LSTATUS WINAPI RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD, DWORD dwType
     if (!lpData && cbData > 0) return ERROR_INVALID_PARAMETER;
 
     RootLock lock(key->root_folder, true);
-    if (LSTATUS s = ChangeAllowed(lock); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = change_allowed(lock); s != ERROR_SUCCESS) return s;
     Folder dir;
-    if (LSTATUS s = OpenKeyFolder(lock, *key, dir); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = open_key_folder(lock, *key, dir); s != ERROR_SUCCESS) return s;
     RemoveLeftovers(dir);
     std::string name = lpValueName ? lpValueName : "";
     auto old = FindValueFiles(dir, name);
@@ -146,8 +146,8 @@ LSTATUS WINAPI RegDeleteValueA(HKEY hKey, LPCSTR lpValueName)
 
     RootLock lock(key->root_folder, false);
     Folder dir;
-    if (LSTATUS s = OpenKeyFolder(lock, *key, dir); s != ERROR_SUCCESS) return s;
-    if (LSTATUS s = ChangeAllowed(lock); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = open_key_folder(lock, *key, dir); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = change_allowed(lock); s != ERROR_SUCCESS) return s;
     RemoveLeftovers(dir);
     auto files = FindValueFiles(dir, lpValueName ? lpValueName : "");
     if (files.empty()) return ERROR_FILE_NOT_FOUND;
@@ -160,16 +160,16 @@ LSTATUS WINAPI RegDeleteValueA(HKEY hKey, LPCSTR lpValueName)
 namespace {
 
 // The folder above the last name of path below key, and that last key's folder name.
-LSTATUS FindChild(const RootLock& lock, const Key& key, const std::vector<std::string>& names, Folder& parent,
-                  std::string& child)
+LSTATUS find_child(const RootLock& lock, const Key& key, const std::vector<std::string>& names, Folder& parent,
+                   std::string& child)
 {
     Folder dir;
-    if (LSTATUS s = OpenKeyFolder(lock, key, dir); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = open_key_folder(lock, key, dir); s != ERROR_SUCCESS) return s;
     std::vector<std::string> folders;
     std::vector<std::string> above(names.begin(), names.end() - 1);
     if (LSTATUS s = WalkKeyPath(dir, above, false, folders, parent, nullptr); s != ERROR_SUCCESS) return s;
     if (LSTATUS s = FindKeyFolder(parent, names.back(), child); s != ERROR_SUCCESS) return s;
-    if (LSTATUS s = ChangeAllowed(lock); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = change_allowed(lock); s != ERROR_SUCCESS) return s;
     RemoveLeftovers(parent);
     return ERROR_SUCCESS;
 }
@@ -188,7 +188,7 @@ LSTATUS WINAPI RegDeleteKeyA(HKEY hKey, LPCSTR lpSubKey)
     RootLock lock(key->root_folder, false);
     Folder parent, child_dir;
     std::string child;
-    if (LSTATUS s = FindChild(lock, *key, *names, parent, child); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = find_child(lock, *key, *names, parent, child); s != ERROR_SUCCESS) return s;
     if (LSTATUS s = OpenChild(parent, child, child_dir); s != ERROR_SUCCESS) return s;
     if (HasSubkeys(child_dir)) return ERROR_ACCESS_DENIED;
     return RemoveFolder(parent, child);
@@ -204,15 +204,15 @@ LSTATUS WINAPI RegDeleteTreeA(HKEY hKey, LPCSTR lpSubKey)
     RootLock lock(key->root_folder, false);
     if (names->empty()) {
         Folder dir;
-        LSTATUS s = OpenKeyFolder(lock, *key, dir);
-        if (s != ERROR_SUCCESS) return s == ERROR_FILE_NOT_FOUND && IsRoot(*key) ? ERROR_SUCCESS : s;
-        if (s = ChangeAllowed(lock); s != ERROR_SUCCESS) return s;
+        LSTATUS s = open_key_folder(lock, *key, dir);
+        if (s != ERROR_SUCCESS) return s == ERROR_FILE_NOT_FOUND && is_root(*key) ? ERROR_SUCCESS : s;
+        if (s = change_allowed(lock); s != ERROR_SUCCESS) return s;
         RemoveLeftovers(dir);
         return EmptyFolder(dir);
     }
     Folder parent;
     std::string child;
-    if (LSTATUS s = FindChild(lock, *key, *names, parent, child); s != ERROR_SUCCESS) return s;
+    if (LSTATUS s = find_child(lock, *key, *names, parent, child); s != ERROR_SUCCESS) return s;
     return RemoveFolder(parent, child);
 }
 

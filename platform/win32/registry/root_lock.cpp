@@ -32,7 +32,7 @@ LockState& StateOf(const std::filesystem::path& root)
     return *slot;
 }
 
-void OpenAndLock(LockState& state, const std::filesystem::path& root, bool create_root)
+void open_and_lock(LockState& state, const std::filesystem::path& root, bool create_root)
 {
     state.root = Folder();
     state.locked = false;
@@ -56,7 +56,7 @@ RootLock::RootLock(const std::filesystem::path& root, bool create_root) : group_
         state_->locked = false;
     }
     if (state_->depth == 0 || !state_->root.is_open()) {
-        OpenAndLock(*state_, root, create_root);
+        open_and_lock(*state_, root, create_root);
         state_->owner = ::getpid();
     }
     ++state_->depth;

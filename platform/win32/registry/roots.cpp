@@ -13,14 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> ProcessEnv(const char* name)
+std::optional<std::string> process_env(const char* name)
 {
     const char* v = std::getenv(name);
     if (!v) return std::nullopt;
     return std::string(v);
 }
 
-fs::path HomeFolder(const GetEnv& env)
+fs::path home_folder(const GetEnv& env)
 {
     if (auto home = env("HOME"); home && !home->empty()) return *home;
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
@@ -28,14 +28,14 @@ fs::path HomeFolder(const GetEnv& env)
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else HOME/fallback.
-fs::path XdgFolder(const GetEnv& env, const char* variable, const char* fallback)
+fs::path xdg_folder(const GetEnv& env, const char* variable, const char* fallback)
 {
     if (auto v = env(variable); v && !v->empty() && fs::path(*v).is_absolute()) return *v;
-    fs::path home = HomeFolder(env);
+    fs::path home = home_folder(env);
     return home.empty() ? fs::path() : home / fallback;
 }
 
-bool WritableFolder(const fs::path& dir)
+bool writable_folder(const fs::path& dir)
 {
     struct stat st {};
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(dir.c_str(), W_OK | X_OK) == 0;
@@ -43,19 +43,19 @@ bool WritableFolder(const fs::path& dir)
 
 // The shared scores folder of the Debian convention, when this user may write there. A
 // program's own folder is its package's to make; the common one is made on first write.
-std::optional<fs::path> MachineFolder(const fs::path& games_folder)
+std::optional<fs::path> machine_folder(const fs::path& games_folder)
 {
     fs::path dir = games_folder / MachineFolderName();
-    if (WritableFolder(dir)) return dir;
+    if (writable_folder(dir)) return dir;
     struct stat st {};
-    if (!ProgramNamedStore() && ::stat(dir.c_str(), &st) != 0 && WritableFolder(games_folder)) return dir;
+    if (!ProgramNamedStore() && ::stat(dir.c_str(), &st) != 0 && writable_folder(games_folder)) return dir;
     return std::nullopt;
 }
 
 // The store folder of a set-group-id program, when the games group may write there. Only
 // the installed folder counts: the program does not create it, and nothing from the
 // environment names another one.
-std::optional<fs::path> GroupFolder(const fs::path& games_folder)
+std::optional<fs::path> group_folder(const fs::path& games_folder)
 {
     fs::path dir = games_folder / MachineFolderName();
     GroupScope group(dir);
@@ -66,9 +66,9 @@ std::optional<fs::path> GroupFolder(const fs::path& games_folder)
     return std::nullopt;
 }
 
-fs::path UserDataFolder(const GetEnv& env)
+fs::path user_data_folder(const GetEnv& env)
 {
-    fs::path base = XdgFolder(env, "XDG_DATA_HOME", ".local/share");
+    fs::path base = xdg_folder(env, "XDG_DATA_HOME", ".local/share");
     return base.empty() ? base : base / kFolderName;
 }
 
@@ -77,8 +77,8 @@ fs::path UserDataFolder(const GetEnv& env)
 fs::path RootFolder(Root root, const GetEnv& env, const fs::path& games_folder)
 {
     if (root == Root::LocalMachine && RunsSetGroupId()) {
-        if (auto shared = GroupFolder(games_folder)) return *shared;
-        return UserDataFolder(env); // the user's own, reached without the group
+        if (auto shared = group_folder(games_folder)) return *shared;
+        return user_data_folder(env); // the user's own, reached without the group
     }
     const char* variable = root == Root::CurrentUser ? kCurrentUserVariable : kLocalMachineVariable;
     if (auto v = env(variable); v && !v->empty()) {
@@ -87,13 +87,13 @@ fs::path RootFolder(Root root, const GetEnv& env, const fs::path& games_folder)
         return ec ? fs::path(*v) : dir;
     }
     if (root == Root::CurrentUser) {
-        fs::path base = XdgFolder(env, "XDG_CONFIG_HOME", ".config");
+        fs::path base = xdg_folder(env, "XDG_CONFIG_HOME", ".config");
         return base.empty() ? base : base / kFolderName;
     }
-    if (auto shared = MachineFolder(games_folder)) return *shared;
-    return UserDataFolder(env);
+    if (auto shared = machine_folder(games_folder)) return *shared;
+    return user_data_folder(env);
 }
 
-fs::path RootFolder(Root root) { return RootFolder(root, ProcessEnv, GamesFolder()); }
+fs::path RootFolder(Root root) { return RootFolder(root, process_env, GamesFolder()); }
 
 } // namespace win32::registry

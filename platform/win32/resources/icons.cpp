@@ -18,7 +18,7 @@ struct Icons {
 };
 
 // Never destroyed: shared icons live as long as the process, handles to them included.
-Icons& AllIcons()
+Icons& all_icons()
 {
     static Icons* icons = new Icons;
     return *icons;
@@ -30,7 +30,7 @@ HICON MakeSharedIcon(std::vector<rc::IconImage> images, bool cursor, gfx::Point 
 {
     if (images.empty()) return nullptr;
     auto* icon = new HICON__{std::move(images), cursor, hotspot}; // shared icons live as long as the process
-    auto& icons = AllIcons();
+    auto& icons = all_icons();
     std::lock_guard guard(icons.mutex);
     icons.live.insert(icon);
     return icon;
@@ -39,7 +39,7 @@ HICON MakeSharedIcon(std::vector<rc::IconImage> images, bool cursor, gfx::Point 
 HICON MakeDrawnIcon(std::function<std::vector<rc::IconImage>()> draw, bool cursor, gfx::Point hotspot)
 {
     auto* icon = new HICON__{{}, cursor, hotspot, std::move(draw)}; // lives as long as the process
-    auto& icons = AllIcons();
+    auto& icons = all_icons();
     std::lock_guard guard(icons.mutex);
     icons.live.insert(icon);
     return icon;
@@ -48,7 +48,7 @@ HICON MakeDrawnIcon(std::function<std::vector<rc::IconImage>()> draw, bool curso
 const rc::IconImage* IconImageOf(HICON icon, int size)
 {
     {
-        auto& icons = AllIcons();
+        auto& icons = all_icons();
         std::lock_guard guard(icons.mutex);
         if (!icons.live.count(icon)) return nullptr;
         if (icon->draw) {
@@ -76,7 +76,7 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName)
     if (!hInstance) return IS_INTRESOURCE(lpIconName) ? win32::StandardIcon(WORD(ULONG_PTR(lpIconName))) : nullptr;
     const auto* images = win32::rc::FindIcon(lpIconName);
     if (!images) return nullptr;
-    auto& icons = win32::AllIcons();
+    auto& icons = win32::all_icons();
     {
         std::lock_guard guard(icons.mutex);
         if (auto it = icons.of_resource.find(images); it != icons.of_resource.end()) return it->second;

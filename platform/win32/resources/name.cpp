@@ -4,18 +4,18 @@ namespace win32::rc {
 
 namespace {
 
-char Fold(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+char fold(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
-bool SameText(const std::string& a, const char* b)
+bool same_text(const std::string& a, const char* b)
 {
     std::size_t i = 0;
     for (; i < a.size(); ++i)
-        if (b[i] == '\0' || Fold(a[i]) != Fold(b[i])) return false;
+        if (b[i] == '\0' || fold(a[i]) != fold(b[i])) return false;
     return b[i] == '\0';
 }
 
 // "#126" is the number 126, as in a resource script.
-bool ParseNumber(const char* text, WORD& out)
+bool parse_number(const char* text, WORD& out)
 {
     if (text[0] != '#' || text[1] == '\0') return false;
     unsigned value = 0;
@@ -36,7 +36,7 @@ Name::Name(const char* text)
     if (IS_INTRESOURCE(text)) {
         number_ = WORD(reinterpret_cast<ULONG_PTR>(text));
         is_number_ = true;
-    } else if (ParseNumber(text, number_)) {
+    } else if (parse_number(text, number_)) {
         is_number_ = true;
     } else {
         text_ = text;
@@ -48,7 +48,7 @@ bool Name::matches(LPCSTR name) const
     if (!name) return false;
     Name other(name);
     if (is_number_ || other.is_number_) return is_number_ == other.is_number_ && number_ == other.number_;
-    return SameText(text_, name);
+    return same_text(text_, name);
 }
 
 } // namespace win32::rc

@@ -21,17 +21,17 @@ struct Layer {
     gfx::Pixel color;
 };
 
-Shape Circle(double cx, double cy, double r)
+Shape circle(double cx, double cy, double r)
 {
     return [=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
 }
 
-Shape Box(double l, double t, double r, double b)
+Shape box(double l, double t, double r, double b)
 {
     return [=](double x, double y) { return x >= l && x <= r && y >= t && y <= b; };
 }
 
-Shape Polygon(std::vector<std::array<double, 2>> pts)
+Shape polygon(std::vector<std::array<double, 2>> pts)
 {
     return [pts = std::move(pts)](double x, double y) {
         bool in = false;
@@ -55,7 +55,7 @@ Shape Stroke(double x0, double y0, double x1, double y1, double w)
     };
 }
 
-Shape Ring(double cx, double cy, double r0, double r1, Shape keep)
+Shape ring(double cx, double cy, double r0, double r1, Shape keep)
 {
     return [=](double x, double y) {
         double d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
@@ -71,7 +71,7 @@ Shape Any(std::vector<Shape> parts)
 }
 
 // Paints the layers in order with 4 x 4 samples per pixel.
-IconImage Render(int size, const std::vector<Layer>& layers)
+IconImage render(int size, const std::vector<Layer>& layers)
 {
     constexpr int kSamples = 4;
     IconImage image{gfx::Surface(size, size), std::vector<std::uint8_t>(std::size_t(size) * std::size_t(size))};
@@ -102,62 +102,62 @@ IconImage Render(int size, const std::vector<Layer>& layers)
 
 constexpr gfx::Pixel kWhite = gfx::rgb(255, 255, 255), kBlack = gfx::rgb(0, 0, 0);
 
-std::vector<Layer> ApplicationIcon()
+std::vector<Layer> application_icon()
 {
-    return {{Box(0.06, 0.12, 0.94, 0.88), gfx::rgb(64, 64, 64)},
-            {Box(0.09, 0.15, 0.91, 0.85), kWhite},
-            {Box(0.09, 0.15, 0.91, 0.32), gfx::rgb(0, 0, 168)}};
+    return {{box(0.06, 0.12, 0.94, 0.88), gfx::rgb(64, 64, 64)},
+            {box(0.09, 0.15, 0.91, 0.85), kWhite},
+            {box(0.09, 0.15, 0.91, 0.32), gfx::rgb(0, 0, 168)}};
 }
 
-std::vector<Layer> InformationIcon()
+std::vector<Layer> information_icon()
 {
-    return {{Circle(0.5, 0.5, 0.47), gfx::rgb(24, 80, 200)},
-            {Any({Circle(0.5, 0.27, 0.075), Box(0.43, 0.41, 0.57, 0.79)}), kWhite}};
+    return {{circle(0.5, 0.5, 0.47), gfx::rgb(24, 80, 200)},
+            {Any({circle(0.5, 0.27, 0.075), box(0.43, 0.41, 0.57, 0.79)}), kWhite}};
 }
 
-std::vector<Layer> WarningIcon()
+std::vector<Layer> warning_icon()
 {
-    return {{Polygon({{0.5, 0.04}, {0.97, 0.92}, {0.03, 0.92}}), gfx::rgb(96, 72, 0)},
-            {Polygon({{0.5, 0.1}, {0.91, 0.88}, {0.09, 0.88}}), gfx::rgb(250, 200, 30)},
-            {Any({Box(0.45, 0.33, 0.55, 0.65), Circle(0.5, 0.76, 0.06)}), kBlack}};
+    return {{polygon({{0.5, 0.04}, {0.97, 0.92}, {0.03, 0.92}}), gfx::rgb(96, 72, 0)},
+            {polygon({{0.5, 0.1}, {0.91, 0.88}, {0.09, 0.88}}), gfx::rgb(250, 200, 30)},
+            {Any({box(0.45, 0.33, 0.55, 0.65), circle(0.5, 0.76, 0.06)}), kBlack}};
 }
 
-std::vector<Layer> ErrorIcon()
+std::vector<Layer> error_icon()
 {
-    return {{Circle(0.5, 0.5, 0.47), gfx::rgb(208, 32, 32)},
+    return {{circle(0.5, 0.5, 0.47), gfx::rgb(208, 32, 32)},
             {Any({Stroke(0.32, 0.32, 0.68, 0.68, 0.13), Stroke(0.68, 0.32, 0.32, 0.68, 0.13)}), kWhite}};
 }
 
-std::vector<Layer> QuestionIcon()
+std::vector<Layer> question_icon()
 {
-    Shape hook = Ring(0.5, 0.37, 0.09, 0.19, [](double x, double y) { return y < 0.37 || x > 0.5; });
-    return {{Circle(0.5, 0.5, 0.47), gfx::rgb(24, 80, 200)},
-            {Any({hook, Box(0.44, 0.5, 0.56, 0.64), Circle(0.5, 0.77, 0.065)}), kWhite}};
+    Shape hook = ring(0.5, 0.37, 0.09, 0.19, [](double x, double y) { return y < 0.37 || x > 0.5; });
+    return {{circle(0.5, 0.5, 0.47), gfx::rgb(24, 80, 200)},
+            {Any({hook, box(0.44, 0.5, 0.56, 0.64), circle(0.5, 0.77, 0.065)}), kWhite}};
 }
 
-std::vector<std::array<double, 2>> ArrowOutline()
+std::vector<std::array<double, 2>> arrow_outline()
 {
     return {{0.05, 0.02}, {0.05, 0.74}, {0.22, 0.58}, {0.34, 0.86}, {0.45, 0.81}, {0.33, 0.54}, {0.56, 0.54}};
 }
 
-std::vector<Layer> ArrowCursor()
+std::vector<Layer> arrow_cursor()
 {
     // A black arrow inside a white rim: the rim is the outline, the body the outline pulled inwards.
-    auto outline = ArrowOutline();
+    auto outline = arrow_outline();
     std::vector<std::array<double, 2>> inner;
     for (auto [x, y] : outline) inner.push_back({0.11 + (x - 0.05) * 0.82, 0.1 + (y - 0.02) * 0.84});
-    return {{Polygon(outline), kWhite}, {Polygon(inner), kBlack}};
+    return {{polygon(outline), kWhite}, {polygon(inner), kBlack}};
 }
 
-std::vector<Layer> IBeamCursor()
+std::vector<Layer> i_beam_cursor()
 {
-    return {{Any({Box(0.46, 0.12, 0.54, 0.88), Box(0.34, 0.1, 0.66, 0.16), Box(0.34, 0.84, 0.66, 0.9)}), kBlack}};
+    return {{Any({box(0.46, 0.12, 0.54, 0.88), box(0.34, 0.1, 0.66, 0.16), box(0.34, 0.84, 0.66, 0.9)}), kBlack}};
 }
 
-std::vector<IconImage> AtSizes(const std::vector<Layer>& layers, std::initializer_list<int> sizes)
+std::vector<IconImage> at_sizes(const std::vector<Layer>& layers, std::initializer_list<int> sizes)
 {
     std::vector<IconImage> images;
-    for (int s : sizes) images.push_back(Render(s, layers));
+    for (int s : sizes) images.push_back(render(s, layers));
     return images;
 }
 
@@ -171,14 +171,14 @@ HICON StandardIcon(WORD id)
     if (auto it = made.find(id); it != made.end()) return it->second;
     std::vector<Layer> layers;
     switch (id) {
-    case 32512: layers = ApplicationIcon(); break;
-    case 32513: layers = ErrorIcon(); break;
-    case 32514: layers = QuestionIcon(); break;
-    case 32515: layers = WarningIcon(); break;
-    case 32516: layers = InformationIcon(); break;
+    case 32512: layers = application_icon(); break;
+    case 32513: layers = error_icon(); break;
+    case 32514: layers = question_icon(); break;
+    case 32515: layers = warning_icon(); break;
+    case 32516: layers = information_icon(); break;
     default: return nullptr;
     }
-    return made[id] = MakeDrawnIcon([layers] { return AtSizes(layers, {32, 16, 64}); }); // 64: for dense screens
+    return made[id] = MakeDrawnIcon([layers] { return at_sizes(layers, {32, 16, 64}); }); // 64: for dense screens
 }
 
 HCURSOR StandardCursor(WORD id)
@@ -188,8 +188,8 @@ HCURSOR StandardCursor(WORD id)
     std::lock_guard guard(mutex);
     if (auto it = made.find(id); it != made.end()) return it->second;
     switch (id) {
-    case 32512: return made[id] = MakeDrawnIcon([] { return AtSizes(ArrowCursor(), {32}); }, true, {2, 1});
-    case 32513: return made[id] = MakeDrawnIcon([] { return AtSizes(IBeamCursor(), {32}); }, true, {16, 16});
+    case 32512: return made[id] = MakeDrawnIcon([] { return at_sizes(arrow_cursor(), {32}); }, true, {2, 1});
+    case 32513: return made[id] = MakeDrawnIcon([] { return at_sizes(i_beam_cursor(), {32}); }, true, {16, 16});
     default: return nullptr;
     }
 }

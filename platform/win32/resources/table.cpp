@@ -30,26 +30,26 @@ Table& Resources()
     return table;
 }
 
-bool TypeMatches(const Name& type, LPCSTR wanted)
+bool type_matches(const Name& type, LPCSTR wanted)
 {
     if (type.matches(wanted)) return true;
     return type.matches(RT_GROUP_ICON) && Name(wanted).is_number() && Name(wanted).number() == 3; // RT_ICON
 }
 
-Entry* FindEntry(LPCSTR type, LPCSTR name)
+Entry* find_entry(LPCSTR type, LPCSTR name)
 {
     if (!type || !name) return nullptr;
     auto& table = Resources();
     std::lock_guard guard(table.mutex);
     for (auto it = table.entries.rbegin(); it != table.entries.rend(); ++it) {
         Entry& e = **it;
-        if (e.resource.name.matches(name) && TypeMatches(e.resource.type, type)) return &e;
+        if (e.resource.name.matches(name) && type_matches(e.resource.type, type)) return &e;
     }
     return nullptr;
 }
 
 // An HRSRC or HGLOBAL that names a registered entry.
-Entry* EntryOfHandle(const void* handle)
+Entry* entry_of_handle(const void* handle)
 {
     if (!handle) return nullptr;
     auto& table = Resources();
@@ -70,7 +70,7 @@ void Make(Entry& e)
 template <class T>
 const T* Content(LPCSTR type, LPCSTR name)
 {
-    Entry* e = FindEntry(type, name);
+    Entry* e = find_entry(type, name);
     return e ? std::get_if<T>(&e->resource.content) : nullptr;
 }
 
@@ -89,7 +89,7 @@ void RegisterResources(Script script)
 
 const Resource* Lookup(LPCSTR type, LPCSTR name)
 {
-    Entry* e = FindEntry(type, name);
+    Entry* e = find_entry(type, name);
     return e ? &e->resource : nullptr;
 }
 
@@ -99,7 +99,7 @@ const AcceleratorTable* FindAccelerators(LPCSTR name) { return Content<Accelerat
 
 const gfx::Surface* FindBitmap(LPCSTR name)
 {
-    Entry* e = FindEntry(RT_BITMAP, name);
+    Entry* e = find_entry(RT_BITMAP, name);
     if (!e || !std::holds_alternative<BitmapSource>(e->resource.content)) return nullptr;
     Make(*e);
     return e->bitmap.width() > 0 && e->bitmap.height() > 0 ? &e->bitmap : nullptr;
@@ -107,7 +107,7 @@ const gfx::Surface* FindBitmap(LPCSTR name)
 
 const gfx::Surface* FindDoubleBitmap(LPCSTR name)
 {
-    Entry* e = FindEntry(RT_BITMAP, name);
+    Entry* e = find_entry(RT_BITMAP, name);
     auto* source = e ? std::get_if<BitmapSource>(&e->resource.content) : nullptr;
     if (!source || !source->make_double) return nullptr;
     std::call_once(e->made_double, [e, source] { e->bitmap_double = source->make_double(); });
@@ -116,7 +116,7 @@ const gfx::Surface* FindDoubleBitmap(LPCSTR name)
 
 const std::vector<IconImage>* FindIcon(LPCSTR name)
 {
-    Entry* e = FindEntry(RT_GROUP_ICON, name);
+    Entry* e = find_entry(RT_GROUP_ICON, name);
     if (!e || !std::holds_alternative<IconSource>(e->resource.content)) return nullptr;
     Make(*e);
     for (const auto& image : e->icons)
@@ -138,10 +138,10 @@ using namespace win32::rc;
 
 HRSRC WINAPI FindResourceA(HMODULE, LPCSTR lpName, LPCSTR lpType)
 {
-    return reinterpret_cast<HRSRC>(FindEntry(lpType, lpName));
+    return reinterpret_cast<HRSRC>(find_entry(lpType, lpName));
 }
 
-HGLOBAL WINAPI LoadResource(HMODULE, HRSRC hResInfo) { return EntryOfHandle(hResInfo); }
+HGLOBAL WINAPI LoadResource(HMODULE, HRSRC hResInfo) { return entry_of_handle(hResInfo); }
 
 namespace {
 
@@ -150,7 +150,7 @@ struct Locked {
     std::size_t size = 0;
 };
 
-Locked Lock(Entry& e)
+Locked lock(Entry& e)
 {
     struct Visitor {
         Entry& e;
@@ -176,14 +176,14 @@ Locked Lock(Entry& e)
 
 LPVOID WINAPI LockResource(HGLOBAL hResData)
 {
-    Entry* e = EntryOfHandle(hResData);
-    return e ? Lock(*e).data : nullptr;
+    Entry* e = entry_of_handle(hResData);
+    return e ? lock(*e).data : nullptr;
 }
 
 DWORD WINAPI SizeofResource(HMODULE, HRSRC hResInfo)
 {
-    Entry* e = EntryOfHandle(hResInfo);
-    return e ? DWORD(Lock(*e).size) : 0;
+    Entry* e = entry_of_handle(hResInfo);
+    return e ? DWORD(lock(*e).size) : 0;
 }
 
 BOOL WINAPI FreeResource(HGLOBAL) { return FALSE; }

@@ -6,8 +6,8 @@ namespace win32::sound {
 
 namespace {
 
-std::uint32_t Le32(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
-std::uint16_t Le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
+std::uint32_t le32(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
+std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
 bool Tag(const std::uint8_t* p, const char (&tag)[5]) { return std::memcmp(p, tag, 4) == 0; }
 
 constexpr std::size_t kHeader = 12;   // "RIFF", size, "WAVE"
@@ -18,15 +18,15 @@ struct Format {
     int channels = 0, rate = 0, bits = 0, block_align = 0;
 };
 
-std::optional<Format> ParseFormat(std::span<const std::uint8_t> body)
+std::optional<Format> parse_format(std::span<const std::uint8_t> body)
 {
     if (body.size() < 16) return std::nullopt;
     const std::uint8_t* p = body.data();
-    Format f{Le16(p + 2), int(Le32(p + 4)), Le16(p + 14), Le16(p + 12)};
-    if (Le16(p) != kFormatPcm) return std::nullopt;
+    Format f{le16(p + 2), int(le32(p + 4)), le16(p + 14), le16(p + 12)};
+    if (le16(p) != kFormatPcm) return std::nullopt;
     if (f.channels != 1 && f.channels != 2) return std::nullopt;
     if (f.bits != 8 && f.bits != 16) return std::nullopt;
-    if (Le32(p + 4) < 1000 || Le32(p + 4) > 192000) return std::nullopt;
+    if (le32(p + 4) < 1000 || le32(p + 4) > 192000) return std::nullopt;
     if (f.block_align != f.channels * f.bits / 8) return std::nullopt;
     return f;
 }
@@ -36,7 +36,7 @@ std::optional<Format> ParseFormat(std::span<const std::uint8_t> body)
 std::optional<host::PcmSound> ParseWave(std::span<const std::uint8_t> image)
 {
     if (image.size() < kHeader || !Tag(image.data(), "RIFF") || !Tag(image.data() + 8, "WAVE")) return std::nullopt;
-    std::uint64_t riff_end = std::uint64_t(Le32(image.data() + 4)) + 8;
+    std::uint64_t riff_end = std::uint64_t(le32(image.data() + 4)) + 8;
     if (riff_end > image.size() || riff_end < kHeader) return std::nullopt;
     image = image.first(std::size_t(riff_end));
 
@@ -46,13 +46,13 @@ std::optional<host::PcmSound> ParseWave(std::span<const std::uint8_t> image)
     std::size_t at = kHeader;
     while (image.size() - at >= kChunkHead) {
         const std::uint8_t* head = image.data() + at;
-        std::uint32_t size = Le32(head + 4);
+        std::uint32_t size = le32(head + 4);
         std::size_t body_at = at + kChunkHead;
         if (size > image.size() - body_at) return std::nullopt; // runs past the image
         auto body = image.subspan(body_at, size);
         if (Tag(head, "fmt ")) {
             if (format) return std::nullopt;
-            format = ParseFormat(body);
+            format = parse_format(body);
             if (!format) return std::nullopt;
         } else if (Tag(head, "data")) {
             if (have_data) return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<host::PcmSound> ParseWaveAt(const std::uint8_t* image)
     if (!image) return std::nullopt;
     // Read the header piece by piece so that a foreign block is left after its first bytes.
     if (!Tag(image, "RIFF")) return std::nullopt;
-    std::uint64_t length = std::uint64_t(Le32(image + 4)) + 8;
+    std::uint64_t length = std::uint64_t(le32(image + 4)) + 8;
     if (length < kHeader || length > kMaxImageSize) return std::nullopt;
     return ParseWave({image, std::size_t(length)});
 }
