@@ -47,14 +47,16 @@ e2e_cleanup() {
     for _ in $(seq 40); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.05; done
     kill -KILL "$E2E_PID" 2>/dev/null
   fi
-  if [ -n "$E2E_WM_PID" ]; then
-    kill -TERM "$E2E_WM_PID" 2>/dev/null
-    wait "$E2E_WM_PID" 2>/dev/null
-  fi
-  if [ -n "$E2E_XVFB_PID" ]; then
-    kill -TERM "$E2E_XVFB_PID" 2>/dev/null
-    wait "$E2E_XVFB_PID" 2>/dev/null
-  fi
+  [ -z "$E2E_WM_PID" ] || e2e_stop "$E2E_WM_PID"
+  [ -z "$E2E_XVFB_PID" ] || e2e_stop "$E2E_XVFB_PID"
+}
+# e2e_stop PID: TERM, and KILL after two seconds (a server whose clients were killed can
+# wait on them).
+e2e_stop() {
+  kill -TERM "$1" 2>/dev/null
+  for _ in $(seq 40); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
 }
 trap e2e_cleanup EXIT
 trap 'exit 1' INT TERM
@@ -166,20 +168,31 @@ e2e_type() {
   [ ${#exprs[@]} -eq 0 ] || xmodmap "${exprs[@]}" || e2e_fail "xmodmap"
   LC_ALL=C.UTF-8 xdotool type --delay 30 "$text" || e2e_fail "xdotool type $text"
 }
-e2e_move() { xdotool mousemove --sync "$1" "$2" || e2e_fail "xdotool mousemove $1 $2"; }
+# A synced move to where the pointer already is can wait for ever: it is given 5 s.
+e2e_sync_move() {
+  local status=0
+  timeout 5 xdotool mousemove --sync "$1" "$2" || status=$?
+  [ $status = 0 ] || [ $status = 124 ]
+}
+e2e_move() { e2e_sync_move "$1" "$2" || e2e_fail "xdotool mousemove $1 $2"; }
 # e2e_drag X1 Y1 X2 Y2: the left button held from one point to the other, in steps.
 e2e_drag() {
   e2e_move "$1" "$2"
   xdotool mousedown 1 || e2e_fail "xdotool mousedown"
   local i
   for i in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --sync $(($1 + ($3 - $1) * i / 8)) $(($2 + ($4 - $2) * i / 8)); sleep 0.03
+    e2e_sync_move $(($1 + ($3 - $1) * i / 8)) $(($2 + ($4 - $2) * i / 8)); sleep 0.03
   done
   xdotool mouseup 1 || e2e_fail "xdotool mouseup"
 }
 e2e_click() { e2e_move "$1" "$2"; xdotool click "${3:-1}" || e2e_fail "xdotool click"; }
 # Gives the X focus to a window, as a window manager would on a click.
-e2e_focus() { xdotool windowfocus --sync "$1" || e2e_fail "xdotool windowfocus $1"; }
+# A window that keeps the focus already can leave a synced request waiting: 5 s at most.
+e2e_focus() {
+  local status=0
+  timeout 5 xdotool windowfocus --sync "$1" || status=$?
+  [ $status = 0 ] || [ $status = 124 ] || e2e_fail "xdotool windowfocus $1"
+}
 
 # e2e_shot: a fresh screenshot of the whole screen into $E2E_SHOT. xwd reads the
 # windows one by one and fails when one of them closes meanwhile (a tooltip or a
@@ -223,7 +236,7 @@ e2e_wait_for() {
   local what=$1 want=$2 got=; shift 2
   for _ in $(seq $((E2E_TIMEOUT * 10))); do
     e2e_shot
-    got=$("$@")
+    got=$("$@") || got= # a shot taken while a window changed can be unreadable
     [ "$got" = "$want" ] && return 0
     sleep 0.1
   done
