@@ -39,6 +39,20 @@ std::vector<BYTE> Table(std::initializer_list<std::pair<const char*, const char*
     return bytes;
 }
 
+// A full table: nine results from 900 down to 100.
+std::vector<BYTE> NineRows()
+{
+    return Table({{"a", "900"},
+                  {"b", "800"},
+                  {"c", "700"},
+                  {"d", "600"},
+                  {"e", "500"},
+                  {"f", "400"},
+                  {"g", "300"},
+                  {"h", "200"},
+                  {"i", "100"}});
+}
+
 class ScoreStore : public ProgramTest {
 protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
@@ -119,15 +133,7 @@ TEST_F(ScoreStore, ResultsStoredMeanwhileByAnotherCopyStay)
 TEST_F(ScoreStore, AResultTheOtherCopiesPushedOutOfTheNineIsNotStored)
 {
     Command(IDM_NEWGAME); // empty table: any result is good
-    const std::vector<BYTE> full = Table({{"a", "900"},
-                                          {"b", "800"},
-                                          {"c", "700"},
-                                          {"d", "600"},
-                                          {"e", "500"},
-                                          {"f", "400"},
-                                          {"g", "300"},
-                                          {"h", "200"},
-                                          {"i", "100"}});
+    const std::vector<BYTE> full = NineRows();
     StoreTable(full);
     EndWithName(50, "late");
     EXPECT_EQ(StoredTable("classic"), full);
@@ -138,15 +144,7 @@ TEST_F(ScoreStore, AStoredTableIsNeverOverwrittenByLess)
 {
     namespace fs = std::filesystem;
     const std::vector<BYTE> three = Table({{"ann", "500"}, {"bob", "400"}, {"cy", "300"}});
-    std::vector<BYTE> nineAndMore = Table({{"a", "900"},
-                                           {"b", "800"},
-                                           {"c", "700"},
-                                           {"d", "600"},
-                                           {"e", "500"},
-                                           {"f", "400"},
-                                           {"g", "300"},
-                                           {"h", "200"},
-                                           {"i", "100"}});
+    std::vector<BYTE> nineAndMore = NineRows();
     nineAndMore.resize(400, 0x5A);
     std::vector<BYTE> nineMerged = Table({{"a", "900"},
                                           {"b", "800"},
