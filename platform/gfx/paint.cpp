@@ -39,6 +39,7 @@ bool covers_all(const Surface& dst, const Region& clip, const Rect& r)
 
 void fill_rect(Surface& dst, const Region& clip, const Rect& r, Pixel color)
 {
+    if (dst.uniform() == color) return; // nothing would change, and no memory is needed
     if (covers_all(dst, clip, r)) {
         dst.fill(color); // one colour needs no memory in a surface that has none yet
         return;

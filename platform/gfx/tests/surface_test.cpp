@@ -27,6 +27,9 @@ TEST(Surface, StaysOneColourWithoutMemoryUntilDrawnInPart)
     fill_rect(s, pieces, {-10, -10, 400, 400}, kInk);
     EXPECT_EQ(s.uniform(), kInk);
     EXPECT_EQ(s.damaged().bounds(), s.bounds());
+    // Part of it filled in the colour it has: nothing changes, so nothing is made.
+    fill_rect(s, Region(s.bounds()), {5, 5, 50, 50}, kInk);
+    EXPECT_EQ(s.uniform(), kInk);
 
     // A clip with a hole is not the whole surface.
     Region holed(s.bounds());
