@@ -1,12 +1,18 @@
 #include "gfx/font_match.h"
 
+#include "gfx/face_cache.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <tuple>
 #include <utility>
+
+#include <unistd.h>
 
 namespace gfx {
 
@@ -142,6 +148,63 @@ std::optional<FaceFile> find_face(const FaceWish& wish, bool italic)
     return std::nullopt;
 }
 
+// $VARIABLE when it is an absolute path, else `fallback` under the home folder.
+std::filesystem::path user_folder(const char* variable, const char* fallback)
+{
+    const char* v = std::getenv(variable);
+    if (v && *v == '/') return v;
+    const char* home = std::getenv("HOME");
+    return home && *home == '/' ? std::filesystem::path(home) / fallback : std::filesystem::path();
+}
+
+// What the answers depend on: the font folders of the lean configuration, and the
+// system's and the user's fontconfig configuration.
+std::string fonts_fingerprint()
+{
+    const std::filesystem::path data = user_folder("XDG_DATA_HOME", ".local/share");
+    const std::filesystem::path config = user_folder("XDG_CONFIG_HOME", ".config");
+    const std::filesystem::path home = user_folder("HOME", "");
+    std::vector<std::filesystem::path> roots{"/usr/share/fonts", "/usr/local/share/fonts"};
+    std::vector<std::filesystem::path> settings{"/etc/fonts", "/etc/fonts/fonts.conf", "/etc/fonts/conf.d"};
+    if (!data.empty()) roots.push_back(data / "fonts");
+    if (!home.empty()) {
+        roots.push_back(home / ".fonts");
+        settings.push_back(home / ".fonts.conf");
+        settings.push_back(home / ".fonts.conf.d");
+    }
+    if (!config.empty()) {
+        settings.push_back(config / "fontconfig");
+        settings.push_back(config / "fontconfig/fonts.conf");
+        settings.push_back(config / "fontconfig/conf.d");
+    }
+    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
+        if (const char* v = std::getenv(variable)) settings.push_back(std::string(variable) + "=" + v);
+    return FontsFingerprint(roots, settings);
+}
+
+// The faces of this run: those found in earlier runs, and those found since.
+struct Answers {
+    std::filesystem::path file; // empty: nothing kept
+    std::string fingerprint;
+    FaceAnswers table;
+    bool changed = false;
+};
+
+Answers& answers()
+{
+    static Answers* a = [] {
+        auto* made = new Answers; // kept for the process
+        // A program running with rights other than the user's keeps nothing in the user's folders.
+        if (getuid() == geteuid() && getgid() == getegid()) made->file = FaceAnswersFile();
+        if (!made->file.empty()) {
+            made->fingerprint = fonts_fingerprint();
+            made->table = ReadFaceAnswers(made->file, made->fingerprint);
+        }
+        return made;
+    }();
+    return *a;
+}
+
 } // namespace
 
 FaceWish face_wish(const FontRequest& request)
@@ -167,6 +230,9 @@ FaceWish face_wish(const FontRequest& request)
 
 void release_font_lookup()
 {
+    Answers& a = answers();
+    if (a.changed && !a.file.empty()) WriteFaceAnswers(a.file, a.fingerprint, a.table);
+    a.changed = false;
     Lookup& l = lookup();
     if (l.lean) FcConfigDestroy(l.lean); // unmaps the font caches it read
     l.lean = nullptr;
@@ -178,10 +244,13 @@ std::optional<FaceFile> match_face(const FontRequest& request)
 {
     const FaceWish wish = face_wish(request);
     // Fonts of every size ask for the same few faces; a match looks at every installed font.
-    static auto& known = *new std::map<std::tuple<std::string, int, bool, bool>, std::optional<FaceFile>>;
-    auto key = std::make_tuple(wish.family, wish.weight, request.italic, wish.mapped);
-    auto it = known.find(key);
-    if (it == known.end()) it = known.emplace(std::move(key), find_face(wish, request.italic)).first;
+    Answers& a = answers();
+    FaceKey key{wish.family, wish.weight, request.italic, wish.mapped};
+    auto it = a.table.find(key);
+    if (it == a.table.end()) {
+        it = a.table.emplace(std::move(key), find_face(wish, request.italic)).first;
+        a.changed = true;
+    }
     std::optional<FaceFile> face = it->second;
     // Names that share a face may draw it at different widths.
     if (face) face->width_percent = wish.width_percent;
