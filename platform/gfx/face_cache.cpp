@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kHeader = "faces 1";
+constexpr const char* kHeader = "faces 2";
 constexpr int kDeepest = 8; // font folders nest two or three deep; links could loop
 
 std::int64_t mtime_ns(const struct stat& st)
@@ -27,20 +27,19 @@ std::int64_t mtime_ns(const struct stat& st)
     return std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-struct Digest {
-    std::uint64_t h = 14695981039346656037ull; // FNV-1a
-    void add(std::string_view s)
-    {
-        for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-        h = (h ^ 0xff) * 1099511628211ull; // a separator no path holds
-    }
-    void add_state(const fs::path& p)
-    {
-        add(p.native());
-        struct stat st {};
-        add(::stat(p.c_str(), &st) == 0 ? std::to_string(mtime_ns(st)) : "-");
-    }
-};
+// A path's modification time as kept in the file; "-" when it is missing.
+std::string state_of(const fs::path& p)
+{
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? std::to_string(mtime_ns(st)) : "-";
+}
+
+// An environment variable's value as kept in the file; "-" when it is not set.
+std::string value_of(const std::string& variable)
+{
+    const char* v = std::getenv(variable.c_str());
+    return v ? "=" + std::string(v) : "-";
+}
 
 std::vector<std::string> split(const std::string& line)
 {
@@ -73,7 +72,7 @@ bool plain(const std::string& s) { return s.find_first_of("\t\n\r") == std::stri
 
 } // namespace
 
-std::string FontsFingerprint(const std::vector<fs::path>& roots, const std::vector<fs::path>& settings)
+std::vector<fs::path> FontFolders(const std::vector<fs::path>& roots)
 {
     std::vector<fs::path> folders;
     for (const fs::path& root : roots) {
@@ -87,23 +86,25 @@ std::string FontsFingerprint(const std::vector<fs::path>& roots, const std::vect
             if (it->is_directory(type_ec)) folders.push_back(it->path());
         }
     }
-    std::sort(folders.begin(), folders.end());
-    Digest d;
-    for (const fs::path& f : folders) d.add_state(f);
-    for (const fs::path& s : settings) d.add_state(s);
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(d.h));
-    return hex;
+    return folders;
 }
 
-FaceAnswers ReadFaceAnswers(const fs::path& file, const std::string& fingerprint)
+FaceAnswers ReadFaceAnswers(const fs::path& file)
 {
     FaceAnswers answers;
     std::ifstream in(file);
     std::string line;
-    if (!std::getline(in, line) || line != std::string(kHeader) + " " + fingerprint) return answers;
+    if (!std::getline(in, line) || line != kHeader) return answers;
     while (std::getline(in, line)) {
         const std::vector<std::string> f = split(line);
+        if (f[0] == "watch") { // a path whose change sets every answer aside
+            if (f.size() != 3 || state_of(f[1]) != f[2]) return {};
+            continue;
+        }
+        if (f[0] == "env") { // likewise a variable
+            if (f.size() != 3 || value_of(f[1]) != f[2]) return {};
+            continue;
+        }
         FaceKey key;
         auto& [family, weight, italic, mapped] = key;
         family = f[0];
@@ -127,13 +128,20 @@ FaceAnswers ReadFaceAnswers(const fs::path& file, const std::string& fingerprint
     return answers;
 }
 
-bool WriteFaceAnswers(const fs::path& file, const std::string& fingerprint, const FaceAnswers& answers)
+bool WriteFaceAnswers(const fs::path& file, const std::vector<fs::path>& watched,
+                      const std::vector<std::string>& variables, const FaceAnswers& answers)
 {
     std::ostringstream out;
-    out << kHeader << ' ' << fingerprint << '\n';
+    out << kHeader << '\n';
+    for (const fs::path& p : watched)
+        if (plain(p.native())) out << "watch\t" << p.native() << '\t' << state_of(p) << '\n';
+    for (const std::string& v : variables)
+        if (plain(v) && plain(value_of(v))) out << "env\t" << v << '\t' << value_of(v) << '\n';
     for (const auto& [key, face] : answers) {
         const auto& [family, weight, italic, mapped] = key;
-        if (!plain(family) || (face && (!plain(face->path) || !plain(face->family)))) continue;
+        if (family == "watch" || family == "env" || !plain(family) ||
+            (face && (!plain(face->path) || !plain(face->family))))
+            continue;
         struct stat st {};
         if (face && ::stat(face->path.c_str(), &st) != 0) continue; // gone since it was found
         out << family << '\t' << weight << '\t' << int(italic) << '\t' << int(mapped) << '\t';

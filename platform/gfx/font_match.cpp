@@ -159,7 +159,7 @@ std::filesystem::path user_folder(const char* variable, const char* fallback)
 
 // What the answers depend on: the font folders of the lean configuration, and the
 // system's and the user's fontconfig configuration.
-std::string fonts_fingerprint()
+std::vector<std::filesystem::path> watched_paths()
 {
     const std::filesystem::path data = user_folder("XDG_DATA_HOME", ".local/share");
     const std::filesystem::path config = user_folder("XDG_CONFIG_HOME", ".config");
@@ -177,15 +177,14 @@ std::string fonts_fingerprint()
         settings.push_back(config / "fontconfig/fonts.conf");
         settings.push_back(config / "fontconfig/conf.d");
     }
-    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
-        if (const char* v = std::getenv(variable)) settings.push_back(std::string(variable) + "=" + v);
-    return FontsFingerprint(roots, settings);
+    std::vector<std::filesystem::path> watched = FontFolders(roots);
+    watched.insert(watched.end(), settings.begin(), settings.end());
+    return watched;
 }
 
 // The faces of this run: those found in earlier runs, and those found since.
 struct Answers {
     std::filesystem::path file; // empty: nothing kept
-    std::string fingerprint;
     FaceAnswers table;
     bool changed = false;
 };
@@ -196,10 +195,7 @@ Answers& answers()
         auto* made = new Answers; // kept for the process
         // A program running with rights other than the user's keeps nothing in the user's folders.
         if (getuid() == geteuid() && getgid() == getegid()) made->file = FaceAnswersFile();
-        if (!made->file.empty()) {
-            made->fingerprint = fonts_fingerprint();
-            made->table = ReadFaceAnswers(made->file, made->fingerprint);
-        }
+        if (!made->file.empty()) made->table = ReadFaceAnswers(made->file);
         return made;
     }();
     return *a;
@@ -231,7 +227,10 @@ FaceWish face_wish(const FontRequest& request)
 void release_font_lookup()
 {
     Answers& a = answers();
-    if (a.changed && !a.file.empty()) WriteFaceAnswers(a.file, a.fingerprint, a.table);
+    // Where fontconfig and we look, besides the folders.
+    static const std::vector<std::string> variables{"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT",
+                                                    "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+    if (a.changed && !a.file.empty()) WriteFaceAnswers(a.file, watched_paths(), variables, a.table);
     a.changed = false;
     Lookup& l = lookup();
     if (l.lean) FcConfigDestroy(l.lean); // unmaps the font caches it read

@@ -37,12 +37,12 @@ protected:
     FaceAnswers answers;
 };
 
-TEST_F(FaceCache, AnswersComeBackOnlyForTheirFingerprint)
+TEST_F(FaceCache, AnswersComeBackAsTheyWereKept)
 {
     const fs::path file = dir / "cache/faces";
-    ASSERT_TRUE(WriteFaceAnswers(file, "f1", answers));
+    ASSERT_TRUE(WriteFaceAnswers(file, FontFolders({dir / "fonts"}), {"FACE_CACHE_TEST"}, answers));
 
-    const FaceAnswers back = ReadFaceAnswers(file, "f1");
+    const FaceAnswers back = ReadFaceAnswers(file);
     ASSERT_EQ(back.size(), 2u);
     const auto& found = back.at({"Face Sans", 700, false, true});
     ASSERT_TRUE(found);
@@ -50,39 +50,38 @@ TEST_F(FaceCache, AnswersComeBackOnlyForTheirFingerprint)
     EXPECT_EQ(found->family, "Face Sans");
     EXPECT_EQ(found->weight, 700);
     EXPECT_FALSE(back.at({"Nowhere", 400, true, false}));
-
-    EXPECT_TRUE(ReadFaceAnswers(file, "f2").empty());
-    EXPECT_TRUE(ReadFaceAnswers(dir / "missing", "f1").empty());
+    EXPECT_TRUE(ReadFaceAnswers(dir / "missing").empty());
 }
 
 TEST_F(FaceCache, AFaceFileChangedOrGoneIsFoundAnew)
 {
     const fs::path file = dir / "faces";
-    ASSERT_TRUE(WriteFaceAnswers(file, "f", answers));
+    ASSERT_TRUE(WriteFaceAnswers(file, {}, {}, answers));
     write(face_path, "another, longer face");
-    FaceAnswers back = ReadFaceAnswers(file, "f");
+    FaceAnswers back = ReadFaceAnswers(file);
     EXPECT_EQ(back.count({"Face Sans", 700, false, true}), 0u);
     EXPECT_EQ(back.count({"Nowhere", 400, true, false}), 1u);
 
-    ASSERT_TRUE(WriteFaceAnswers(file, "f", answers));
+    ASSERT_TRUE(WriteFaceAnswers(file, {}, {}, answers));
     fs::remove(face_path);
-    back = ReadFaceAnswers(file, "f");
+    back = ReadFaceAnswers(file);
     EXPECT_EQ(back.count({"Face Sans", 700, false, true}), 0u);
     // Nor is a face gone by the time of writing kept.
-    ASSERT_TRUE(WriteFaceAnswers(file, "f", answers));
-    EXPECT_EQ(ReadFaceAnswers(file, "f").size(), 1u);
+    ASSERT_TRUE(WriteFaceAnswers(file, {}, {}, answers));
+    EXPECT_EQ(ReadFaceAnswers(file).size(), 1u);
 }
 
 TEST_F(FaceCache, DamagedFilesGiveNoAnswers)
 {
     const fs::path file = dir / "faces";
-    ASSERT_TRUE(WriteFaceAnswers(file, "f", answers));
+    ASSERT_TRUE(WriteFaceAnswers(file, {}, {}, answers));
     std::string good;
     std::getline(std::ifstream(file), good);
     const std::string damaged[] = {
         "",
-        "faces 1",
-        "faces 2 f\nFace Sans\t700\t0\t1\t-\n",
+        "faces 1\nFace Sans\t700\t0\t1\t-\n",
+        good + "\nwatch\t/\n",
+        good + "\nenv\tHOME\n",
         good + "\nFace Sans\tbold\t0\t1\t-\n",
         good + "\nFace Sans\t700\t0\t1\n",
         good + "\nFace Sans\t700\t2\t1\t-\n",
@@ -91,7 +90,7 @@ TEST_F(FaceCache, DamagedFilesGiveNoAnswers)
     };
     for (const std::string& text : damaged) {
         write(file, text);
-        EXPECT_TRUE(ReadFaceAnswers(file, "f").empty()) << text;
+        EXPECT_TRUE(ReadFaceAnswers(file).empty()) << text;
     }
 }
 
@@ -100,25 +99,41 @@ TEST_F(FaceCache, NamesThatWouldBreakTheLinesAreNotKept)
     answers[{"Two\tFields", 400, false, false}] = std::nullopt;
     answers[{"Two\nLines", 400, false, false}] = std::nullopt;
     const fs::path file = dir / "faces";
-    ASSERT_TRUE(WriteFaceAnswers(file, "f", answers));
-    EXPECT_EQ(ReadFaceAnswers(file, "f").size(), 2u);
+    ASSERT_TRUE(WriteFaceAnswers(file, {}, {}, answers));
+    EXPECT_EQ(ReadFaceAnswers(file).size(), 2u);
 }
 
-TEST_F(FaceCache, TheFingerprintFollowsFontFoldersAndSettings)
+TEST_F(FaceCache, AChangedFontFolderSettingOrVariableSetsTheAnswersAside)
 {
-    const fs::path fonts = dir / "fonts", conf = dir / "fonts.conf";
-    const std::string before = FontsFingerprint({fonts}, {conf});
-    EXPECT_EQ(FontsFingerprint({fonts}, {conf}), before);
+    const fs::path file = dir / "faces", conf = dir / "fonts.conf";
+    const auto keep = [&] {
+        ASSERT_TRUE(WriteFaceAnswers(file, FontFolders({dir / "fonts"}), {"FACE_CACHE_TEST"}, answers));
+        ASSERT_EQ(ReadFaceAnswers(file).size(), 2u);
+    };
+    const std::vector<fs::path> watched = FontFolders({dir / "fonts"});
+    EXPECT_EQ(watched.size(), 2u); // the root and truetype/
 
     // A folder's time moves when a font is added to it; whole seconds are all some file
     // systems keep, so the change is made a second later.
+    keep();
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    write(fonts / "truetype/New.ttf", "new");
-    const std::string added = FontsFingerprint({fonts}, {conf});
-    EXPECT_NE(added, before);
+    write(dir / "fonts/truetype/New.ttf", "new");
+    EXPECT_TRUE(ReadFaceAnswers(file).empty());
 
+    keep();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    fs::create_directory(dir / "fonts/opentype");
+    EXPECT_TRUE(ReadFaceAnswers(file).empty());
+
+    ASSERT_TRUE(WriteFaceAnswers(file, {conf}, {}, answers));
     write(conf, "<fontconfig/>");
-    EXPECT_NE(FontsFingerprint({fonts}, {conf}), added);
+    EXPECT_TRUE(ReadFaceAnswers(file).empty());
+
+    keep();
+    ::setenv("FACE_CACHE_TEST", "elsewhere", 1);
+    EXPECT_TRUE(ReadFaceAnswers(file).empty());
+    ::unsetenv("FACE_CACHE_TEST");
+    EXPECT_EQ(ReadFaceAnswers(file).size(), 2u);
 }
 
 // What a run finds is kept where the next run looks, once the lookup is let go.
