@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 #include <bit>
 #include <optional>
@@ -97,14 +98,28 @@ void tolerate_lost_wakeups()
 DpiFigures dpi_figures()
 {
     DpiFigures f;
-    // A short connection of our own: the figures are wanted before any window exists.
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return f;
-    f.stated = stated_dpi(XResourceManagerString(display));
-    int screen = DefaultScreen(display);
-    int mm = DisplayWidthMM(display, screen);
-    if (mm > 0) f.physical = DisplayWidth(display, screen) * 25.4 / mm;
-    XCloseDisplay(display);
+    // A short connection of our own, wanted before any window exists: bare XCB, which
+    // skips what Xlib would set up for a display we only ask two things of.
+    int number = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &number);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return f;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    // Xlib's resource string is the first screen's; the size is the default screen's.
+    xcb_get_property_cookie_t asked =
+        xcb_get_property(c, 0, screens.data->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 20);
+    for (int i = 0; i < number && screens.rem > 1; ++i) xcb_screen_next(&screens);
+    if (screens.data->width_in_millimeters > 0)
+        f.physical = screens.data->width_in_pixels * 25.4 / screens.data->width_in_millimeters;
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, asked, nullptr)) {
+        const std::string text(static_cast<const char*>(xcb_get_property_value(reply)),
+                               std::size_t(xcb_get_property_value_length(reply)));
+        f.stated = stated_dpi(text.c_str());
+        std::free(reply);
+    }
+    xcb_disconnect(c);
     return f;
 }
 
