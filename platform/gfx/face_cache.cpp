@@ -1,14 +1,12 @@
 #include "gfx/face_cache.h"
 
-#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +19,7 @@ namespace {
 
 constexpr const char* kHeader = "faces 2";
 constexpr int kDeepest = 8; // font folders nest two or three deep; links could loop
+constexpr off_t kLargest = 1 << 20;
 
 std::int64_t mtime_ns(const struct stat& st)
 {
@@ -41,12 +40,12 @@ std::string value_of(const std::string& variable)
     return v ? "=" + std::string(v) : "-";
 }
 
-std::vector<std::string> split(const std::string& line)
+std::vector<std::string> split(const std::string& line, char separator)
 {
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (;;) {
-        std::size_t tab = line.find('\t', start);
+        std::size_t tab = line.find(separator, start);
         fields.push_back(line.substr(start, tab - start));
         if (tab == std::string::npos) return fields;
         start = tab + 1;
@@ -70,33 +69,62 @@ bool flag(const std::string& s, bool& out)
 // Text we can keep on one line of tab-separated fields.
 bool plain(const std::string& s) { return s.find_first_of("\t\n\r") == std::string::npos; }
 
+// Plain system calls here and below: this runs at every start, before the first text, and
+// the standard streams and folder iterators would bring in much more of the C++ library.
+void add_folders(const std::string& folder, int depth, std::vector<fs::path>& folders)
+{
+    folders.push_back(folder);
+    if (depth >= kDeepest) return;
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return;
+    std::vector<std::string> inside;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        const std::string path = folder + "/" + name;
+        struct stat st {};
+        if (e->d_type == DT_DIR ||
+            ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+            inside.push_back(path);
+    }
+    ::closedir(d);
+    for (const std::string& path : inside) add_folders(path, depth + 1, folders);
+}
+
+// The whole of a small file; nothing when it cannot be read or is too large to be ours.
+std::optional<std::string> read_small_file(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargest) {
+        text.emplace(std::size_t(st.st_size), '\0');
+        if (::read(fd, text->data(), text->size()) != ssize_t(text->size())) text.reset();
+    }
+    ::close(fd);
+    return text;
+}
+
 } // namespace
 
 std::vector<fs::path> FontFolders(const std::vector<fs::path>& roots)
 {
     std::vector<fs::path> folders;
-    for (const fs::path& root : roots) {
-        folders.push_back(root);
-        std::error_code ec;
-        fs::recursive_directory_iterator it(
-            root, fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied, ec);
-        for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (it.depth() >= kDeepest) it.disable_recursion_pending();
-            std::error_code type_ec;
-            if (it->is_directory(type_ec)) folders.push_back(it->path());
-        }
-    }
+    for (const fs::path& root : roots) add_folders(root.native(), 0, folders);
     return folders;
 }
 
 FaceAnswers ReadFaceAnswers(const fs::path& file)
 {
     FaceAnswers answers;
-    std::ifstream in(file);
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) return answers;
-    while (std::getline(in, line)) {
-        const std::vector<std::string> f = split(line);
+    const std::optional<std::string> text = read_small_file(file);
+    if (!text || text->empty() || text->back() != '\n') return answers;
+    std::vector<std::string> lines = split(text->substr(0, text->size() - 1), '\n');
+    if (lines.front() != kHeader) return answers;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::vector<std::string> f = split(line, '\t');
         if (f[0] == "watch") { // a path whose change sets every answer aside
             if (f.size() != 3 || state_of(f[1]) != f[2]) return {};
             continue;
@@ -131,12 +159,15 @@ FaceAnswers ReadFaceAnswers(const fs::path& file)
 bool WriteFaceAnswers(const fs::path& file, const std::vector<fs::path>& watched,
                       const std::vector<std::string>& variables, const FaceAnswers& answers)
 {
-    std::ostringstream out;
-    out << kHeader << '\n';
+    std::string text = std::string(kHeader) + "\n";
+    const auto line = [&text](std::initializer_list<std::string> fields) {
+        for (const std::string& f : fields) text += f + "\t";
+        text.back() = '\n';
+    };
     for (const fs::path& p : watched)
-        if (plain(p.native())) out << "watch\t" << p.native() << '\t' << state_of(p) << '\n';
+        if (plain(p.native())) line({"watch", p.native(), state_of(p)});
     for (const std::string& v : variables)
-        if (plain(v) && plain(value_of(v))) out << "env\t" << v << '\t' << value_of(v) << '\n';
+        if (plain(v) && plain(value_of(v))) line({"env", v, value_of(v)});
     for (const auto& [key, face] : answers) {
         const auto& [family, weight, italic, mapped] = key;
         if (family == "watch" || family == "env" || !plain(family) ||
@@ -144,14 +175,14 @@ bool WriteFaceAnswers(const fs::path& file, const std::vector<fs::path>& watched
             continue;
         struct stat st {};
         if (face && ::stat(face->path.c_str(), &st) != 0) continue; // gone since it was found
-        out << family << '\t' << weight << '\t' << int(italic) << '\t' << int(mapped) << '\t';
+        const std::string asked[] = {family, std::to_string(weight), italic ? "1" : "0", mapped ? "1" : "0"};
         if (!face)
-            out << "-\n";
+            line({asked[0], asked[1], asked[2], asked[3], "-"});
         else
-            out << face->path << '\t' << face->index << '\t' << face->family << '\t' << face->weight << '\t'
-                << int(face->italic) << '\t' << st.st_size << '\t' << mtime_ns(st) << '\n';
+            line({asked[0], asked[1], asked[2], asked[3], face->path, std::to_string(face->index), face->family,
+                  std::to_string(face->weight), face->italic ? "1" : "0", std::to_string(st.st_size),
+                  std::to_string(mtime_ns(st))});
     }
-    const std::string text = out.str();
 
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);

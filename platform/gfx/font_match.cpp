@@ -12,6 +12,7 @@
 #include <tuple>
 #include <utility>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace gfx {
@@ -226,17 +227,21 @@ FaceWish face_wish(const FontRequest& request)
 
 void release_font_lookup()
 {
+    Lookup& l = lookup();
+    const bool held = l.lean || l.system;
+    if (l.lean) FcConfigDestroy(l.lean); // unmaps the font caches it read
+    l.lean = nullptr;
+    if (l.system) FcFini();
+    l.system = false;
+
     Answers& a = answers();
     // Where fontconfig and we look, besides the folders.
     static const std::vector<std::string> variables{"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT",
                                                     "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
     if (a.changed && !a.file.empty()) WriteFaceAnswers(a.file, watched_paths(), variables, a.table);
     a.changed = false;
-    Lookup& l = lookup();
-    if (l.lean) FcConfigDestroy(l.lean); // unmaps the font caches it read
-    l.lean = nullptr;
-    if (l.system) FcFini();
-    l.system = false;
+    // What fontconfig held goes back to the system, not only to the heap.
+    if (held) malloc_trim(0);
 }
 
 std::optional<FaceFile> match_face(const FontRequest& request)
