@@ -14,8 +14,9 @@
 # BUILD_DIR holds glint, halvik, bench_floor and bench_damage (an optimised build).
 # Writes OUT_DIR/programs.txt (the table) and OUT_DIR/programs.tsv (every launch's figures).
 # Exits 1 when a goal is missed. Environment: BENCH_RUNS (launches of each program for
-# memory and play, 3), BENCH_STARTS (launches for the start-up time, 11), BENCH_PLAY_SECONDS
-# (30), BENCH_SETTLE_SECONDS (when memory is read, 10), BENCH_SCREEN (1280x1024x24).
+# memory and play, 3), BENCH_STARTS (launches for the start-up time, 21: a median of fewer
+# moves with whatever else the machine does), BENCH_PLAY_SECONDS (30), BENCH_SETTLE_SECONDS
+# (when memory is read, 10), BENCH_SCREEN (1280x1024x24).
 set -uo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [OUT_DIR]" >&2; exit 2; }
 build=$(cd "$1" && pwd) || exit 2
@@ -26,7 +27,7 @@ export E2E_OUT=$out/work E2E_TIMEOUT=20
 source "$here/../../../tests/e2e/lib.sh"
 
 runs=${BENCH_RUNS:-3}
-starts=${BENCH_STARTS:-11}
+starts=${BENCH_STARTS:-21}
 play_seconds=${BENCH_PLAY_SECONDS:-30}
 settle_seconds=${BENCH_SETTLE_SECONDS:-10}
 screen=${BENCH_SCREEN:-1280x1024x24}
