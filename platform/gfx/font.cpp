@@ -265,7 +265,7 @@ int Font::draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, 
                 for (int y = p.top; y < p.bottom; ++y) {
                     const std::uint8_t* cov =
                         &g.coverage[std::size_t(y - box.top) * std::size_t(g.width) + std::size_t(p.left - box.left)];
-                    Pixel* row = dst.row(y) + p.left;
+                    Pixel* row = dst.row_to_draw(y) + p.left;
                     for (int i = 0; i < p.width(); ++i) {
                         if (cov[i] == 255)
                             row[i] = color;

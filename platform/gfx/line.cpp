@@ -97,7 +97,7 @@ void draw_thin_line(Surface& dst, const Region& clip, Point a, Point b, Pixel co
         if (!plain)
             fill_rect(dst, clip, grid.cell(p), color);
         else if (bounds.contains(p) && clip.contains(p))
-            dst.set(p.x, p.y, color);
+            dst.row_to_draw(p.y)[p.x] = color;
     }
     if (plain) dst.damage(visible_box(dst, a, b));
 }

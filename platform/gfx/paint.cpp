@@ -45,8 +45,13 @@ void fill_rect(Surface& dst, const Region& clip, const Rect& r, Pixel color)
         return;
     }
     for_each_piece(dst, clip, r, [&](const Rect& p) {
-        for (int y = p.top; y < p.bottom; ++y) std::fill(dst.row(y) + p.left, dst.row(y) + p.right, color);
-        dst.damage(p);
+        if (dst.untouched(p, color)) return; // a background erased again
+        const Region parts = dst.touched_parts(p, color);
+        for (const Rect& part : parts.rects()) {
+            for (int y = part.top; y < part.bottom; ++y)
+                std::fill(dst.row_to_draw(y) + part.left, dst.row_to_draw(y) + part.right, color);
+            dst.damage(part);
+        }
     });
 }
 
@@ -57,7 +62,7 @@ void fill_pattern(Surface& dst, const Region& clip, const Rect& r, const Pattern
     for_each_piece(dst, clip, r, [&](const Rect& p) {
         for (int y = p.top; y < p.bottom; ++y) {
             const std::uint8_t bits = pattern.rows[floor_div(y - phase.y, scale) & 7];
-            Pixel* row = dst.row(y);
+            Pixel* row = dst.row_to_draw(y);
             for (int x = p.left; x < p.right; ++x) {
                 if ((bits >> (7 - (floor_div(x - phase.x, scale) & 7))) & 1)
                     row[x] = color;
@@ -95,7 +100,7 @@ void blit(Surface& dst, const Region& clip, Point to, const Surface& src, const 
     for_each_piece(dst, clip, d, [&](const Rect& p) {
         for (int y = p.top; y < p.bottom; ++y) {
             const Pixel* from_row = source->row(y - d.top + sy0) + (p.left - d.left + sx0);
-            std::memmove(dst.row(y) + p.left, from_row, std::size_t(p.width()) * sizeof(Pixel));
+            std::memmove(dst.row_to_draw(y) + p.left, from_row, std::size_t(p.width()) * sizeof(Pixel));
         }
         dst.damage(p);
     });
@@ -118,7 +123,7 @@ void blit_scaled(Surface& dst, const Region& clip, const Rect& to, const Surface
             const int sy = source_y(y);
             if (sy < inside.top || sy >= inside.bottom) continue;
             const Pixel* from_row = src.row(sy);
-            Pixel* row = dst.row(y);
+            Pixel* row = dst.row_to_draw(y);
             for (int x = p.left; x < p.right; ++x) {
                 const int sx = source_x(x);
                 if (sx >= inside.left && sx < inside.right) row[x] = from_row[sx];
@@ -133,7 +138,7 @@ void invert_rect(Surface& dst, const Region& clip, const Rect& r)
 {
     for_each_piece(dst, clip, r, [&](const Rect& p) {
         for (int y = p.top; y < p.bottom; ++y)
-            for (Pixel* px = dst.row(y) + p.left; px != dst.row(y) + p.right; ++px) *px ^= 0x00FFFFFF;
+            for (Pixel* px = dst.row_to_draw(y) + p.left; px != dst.row_to_draw(y) + p.right; ++px) *px ^= 0x00FFFFFF;
         dst.damage(p);
     });
 }
@@ -141,7 +146,7 @@ void invert_rect(Surface& dst, const Region& clip, const Rect& r)
 void plot(Surface& dst, const Region& clip, Point p, Pixel color)
 {
     if (!dst.bounds().contains(p) || !clip.contains(p)) return;
-    dst.set(p.x, p.y, color);
+    dst.row_to_draw(p.y)[p.x] = color;
     dst.damage({p.x, p.y, p.x + 1, p.y + 1});
 }
 

@@ -34,15 +34,39 @@ void Surface::fill(Pixel color)
         borrowed_ = nullptr;
     }
     damage_all();
+    if (owned_ && !bounds().empty()) {
+        untouched_.assign(1, bounds());
+        untouched_colour_ = color;
+    }
+}
+
+bool Surface::untouched(const Rect& r, Pixel color) const
+{
+    if (untouched_colour_ != color) return false;
+    for (const Rect& u : untouched_)
+        if (u.intersected(r) == r) return true;
+    return false;
+}
+
+Region Surface::touched_parts(const Rect& r, Pixel color) const
+{
+    Region parts(r);
+    if (untouched_colour_ == color)
+        for (const Rect& u : untouched_) parts.subtract(u);
+    return parts;
 }
 
 void Surface::take() const
 {
     const std::size_t count = std::size_t(width_) * std::size_t(height_);
-    if (borrowed_)
+    untouched_.clear();
+    if (borrowed_) {
         pixels_.assign(borrowed_, borrowed_ + count);
-    else
-        pixels_.assign(count, uniform_.value_or(0));
+    } else {
+        untouched_colour_ = uniform_.value_or(0);
+        pixels_.assign(count, untouched_colour_);
+        if (count > 0) untouched_.assign(1, bounds());
+    }
     owned_ = true;
     uniform_.reset();
     borrowed_ = nullptr;
@@ -51,11 +75,39 @@ void Surface::take() const
 void Surface::damage(const Rect& r)
 {
     constexpr std::size_t kMaxPieces = 32;
+    if (!untouched_.empty()) forget(r);
     damage_.add(r.intersected(bounds()));
     if (damage_.rects().size() > kMaxPieces) {
         Rect all = damage_.bounds();
         damage_.clear();
         damage_.add(all);
+    }
+}
+
+void Surface::forget(const Rect& changed)
+{
+    // What stays of an area beside the change: its four largest rectangles, which may
+    // overlap. A few of the largest are kept; dropping one only costs a needless fill.
+    constexpr std::size_t kKept = 8;
+    std::vector<Rect> kept;
+    for (const Rect& u : untouched_) {
+        const Rect hit = u.intersected(changed);
+        if (hit.empty()) {
+            kept.push_back(u);
+            continue;
+        }
+        for (const Rect& side : {Rect{u.left, u.top, hit.left, u.bottom}, Rect{hit.right, u.top, u.right, u.bottom},
+                                 Rect{u.left, u.top, u.right, hit.top}, Rect{u.left, hit.bottom, u.right, u.bottom}})
+            if (!side.empty()) kept.push_back(side);
+    }
+    auto area = [](const Rect& r) { return (long long)r.width() * r.height(); };
+    std::stable_sort(kept.begin(), kept.end(), [&](const Rect& a, const Rect& b) { return area(a) > area(b); });
+    untouched_.clear();
+    for (const Rect& r : kept) {
+        if (untouched_.size() == kKept) break;
+        bool inside_another = false;
+        for (const Rect& k : untouched_) inside_another = inside_another || k.intersected(r) == r;
+        if (!inside_another) untouched_.push_back(r);
     }
 }
 

@@ -4,6 +4,8 @@
 // It holds memory only once drawn on: a surface that is one colour all over (new, or
 // filled whole) keeps just that colour, and one showing constant pixels (generated
 // pictures) reads them where they are. The first other drawing makes the pixels its own.
+// Then it remembers a few large areas nothing has changed since: filling one of them
+// with the colour it already has writes nothing (a window's background, erased again).
 #include "gfx/geometry.h"
 #include "gfx/region.h"
 
@@ -31,7 +33,14 @@ public:
     int height() const { return height_; }
     Rect bounds() const { return {0, 0, width_, height_}; }
 
+    // Writing through row() or set() may change any pixel: the untouched areas are forgotten.
     Pixel* row(int y)
+    {
+        untouched_.clear();
+        return row_to_draw(y);
+    }
+    // For drawing operations that report every pixel they change through damage().
+    Pixel* row_to_draw(int y)
     {
         if (!owned_) take();
         return pixels_.data() + std::size_t(y) * std::size_t(width_);
@@ -54,6 +63,11 @@ public:
     std::optional<Pixel> uniform() const { return uniform_; }
     // Every pixel `color`: without memory unless the surface already has its own pixels.
     void fill(Pixel color);
+    // Whether every pixel of r is `color` because nothing has changed it since the surface
+    // was one colour (false when it cannot tell).
+    bool untouched(const Rect& r, Pixel color) const;
+    // The parts of r that may not be `color`.
+    Region touched_parts(const Rect& r, Pixel color) const;
 
     // Damage: what changed since the host last presented this surface.
     // Many scattered pieces (memory bitmaps are drawn on a lot and never presented) are
@@ -63,12 +77,14 @@ public:
     {
         damage_.clear();
         damage_.add(bounds());
+        untouched_.clear();
     }
     const Region& damaged() const { return damage_; }
     void clear_damage() { damage_.clear(); }
 
 private:
     void take() const; // makes the pixels its own, from the one colour or the borrowed ones
+    void forget(const Rect& changed); // cuts `changed` out of the untouched areas
 
     int width_ = 0, height_ = 0;
     // Exactly one of: own pixels (owned_), one colour (uniform_), borrowed pixels (borrowed_).
@@ -77,6 +93,9 @@ private:
     mutable std::optional<Pixel> uniform_ = Pixel(0);
     mutable const Pixel* borrowed_ = nullptr;
     Region damage_;
+    // With pixels of its own: areas (overlapping) still all untouched_colour_.
+    mutable std::vector<Rect> untouched_;
+    mutable Pixel untouched_colour_ = 0;
 };
 
 } // namespace gfx

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace gfx {
 namespace {
 
@@ -82,6 +84,65 @@ TEST(Surface, BorrowedPixelsAreReadWhereTheyAreAndCopiedOnWrite)
     fill_rect(refilled, Region(refilled.bounds()), refilled.bounds(), kInk);
     EXPECT_EQ(refilled.uniform(), kInk);
     EXPECT_EQ(shown.at(2, 1), 6u);
+}
+
+TEST(Surface, FillingAnUntouchedAreaInItsColourWritesNothing)
+{
+    Surface s(100, 80, kFace);
+    const Region all(s.bounds());
+    fill_rect(s, all, {10, 10, 20, 20}, kInk); // the surface takes pixels of its own
+    s.clear_damage();
+
+    fill_rect(s, all, {30, 0, 100, 80}, kFace); // a background erased again
+    EXPECT_TRUE(s.damaged().empty());
+
+    // Over what was drawn, only that part is written.
+    fill_rect(s, all, {0, 0, 50, 50}, kFace);
+    EXPECT_EQ(s.damaged().bounds(), (Rect{10, 10, 20, 20}));
+    expect_all(s, [](int, int) { return kFace; });
+
+    // A pixel written directly may be anything: the next fill writes everywhere.
+    s.set(60, 60, kInk);
+    s.clear_damage();
+    fill_rect(s, all, {50, 50, 70, 70}, kFace);
+    EXPECT_EQ(s.damaged().bounds(), (Rect{50, 50, 70, 70}));
+    EXPECT_EQ(s.at(60, 60), kFace);
+}
+
+// Any mix of drawing gives the same pixels as on a surface that remembers nothing.
+TEST(Surface, SkippedFillsNeverChangeWhatIsDrawn)
+{
+    const Pixel colours[] = {kFace, kInk, 0xFFFFFF};
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return int(random() % unsigned(n)); };
+        auto rect = [&] {
+            const int x = pick(60) - 5, y = pick(40) - 5;
+            return Rect{x, y, x + pick(40), y + pick(30)};
+        };
+        Surface kept(48, 32, kFace), forgetful(48, 32, kFace);
+        for (int step = 0; step < 60; ++step) {
+            const int kind = pick(8);
+            const Rect r = rect();
+            const Pixel c = colours[pick(3)];
+            const Point at{pick(48), pick(32)};
+            const Rect hole = rect();
+            for (Surface* s : {&kept, &forgetful}) {
+                Region clip(s->bounds());
+                if (kind % 2) clip.subtract(hole);
+                switch (kind) {
+                case 0: case 1: case 2: fill_rect(*s, clip, r, c); break;
+                case 3: invert_rect(*s, clip, r); break;
+                case 4: plot(*s, clip, at, c); break;
+                case 5: blit(*s, clip, at, *s, r); break;
+                case 6: s->set(at.x, at.y, c); break;
+                case 7: s->fill(c); break;
+                }
+            }
+            forgetful.row(0); // forgets its untouched areas
+            ASSERT_EQ(kept.pixels(), forgetful.pixels()) << "seed " << seed << ", step " << step;
+        }
+    }
 }
 
 } // namespace
