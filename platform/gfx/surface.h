@@ -83,7 +83,7 @@ public:
     void clear_damage() { damage_.clear(); }
 
 private:
-    void take() const; // makes the pixels its own, from the one colour or the borrowed ones
+    void take() const;                // makes the pixels its own, from the one colour or the borrowed ones
     void forget(const Rect& changed); // cuts `changed` out of the untouched areas
 
     int width_ = 0, height_ = 0;

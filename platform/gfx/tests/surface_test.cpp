@@ -131,7 +131,9 @@ TEST(Surface, SkippedFillsNeverChangeWhatIsDrawn)
                 Region clip(s->bounds());
                 if (kind % 2) clip.subtract(hole);
                 switch (kind) {
-                case 0: case 1: case 2: fill_rect(*s, clip, r, c); break;
+                case 0:
+                case 1:
+                case 2: fill_rect(*s, clip, r, c); break;
                 case 3: invert_rect(*s, clip, r); break;
                 case 4: plot(*s, clip, at, c); break;
                 case 5: blit(*s, clip, at, *s, r); break;
