@@ -12,6 +12,7 @@ namespace {
 std::optional<gfx::Pixel> one_colour(const gfx::Surface& surface, const gfx::Rect& r, std::vector<gfx::Pixel>& line)
 {
     const gfx::Pixel first = surface.row(r.top)[r.left];
+    if (surface.untouched(r, first)) return first; // known without reading it
     line.assign(std::size_t(r.width()), first);
     const std::size_t bytes = line.size() * sizeof(gfx::Pixel);
     for (int y = r.top; y < r.bottom; ++y)
