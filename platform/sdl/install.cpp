@@ -1,3 +1,4 @@
+#include "sdl/compose_cache.h"
 #include "sdl/sdl_host.h"
 #include "sdl/sdl_host_impl.h"
 #include "sdl/scale.h"
@@ -84,7 +85,12 @@ std::unique_ptr<host::Host> open(std::string_view program)
     }
 
     no_bus_of_our_own();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    int started = 0;
+    {
+        ComposeCacheWhileStarting compose_cache; // SDL opens the input method in SDL_Init
+        started = SDL_Init(SDL_INIT_VIDEO);
+    }
+    if (started != 0) {
         const char* display = std::getenv("DISPLAY");
         std::string why = display && *display ? "cannot open DISPLAY " + std::string(display) : SDL_GetError();
         SDL_Quit();
