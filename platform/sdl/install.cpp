@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -87,7 +88,8 @@ std::unique_ptr<host::Host> open(std::string_view program)
     no_bus_of_our_own();
     int started = 0;
     {
-        ComposeCacheWhileStarting compose_cache; // SDL opens the input method in SDL_Init
+        std::optional<ComposeCacheWhileStarting> compose_cache; // SDL opens the X input method in SDL_Init
+        if (!wayland) compose_cache.emplace();
         started = SDL_Init(SDL_INIT_VIDEO);
     }
     if (started != 0) {
