@@ -17,11 +17,11 @@ bool is_folder(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// mkdir -p, the last level for the user alone.
+// mkdir -p; what is made is the user's alone, as the XDG base directories ask.
 bool make_folder(const std::string& path)
 {
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-        ::mkdir(path.substr(0, slash).c_str(), 0755);
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
     return ::mkdir(path.c_str(), 0700) == 0 || is_folder(path);
 }
 
