@@ -37,18 +37,15 @@ std::string ComposeCacheFolder(const ComposeCacheContext& context)
     return base + "/win32-layer/compose";
 }
 
-ComposeCacheWhileStarting::ComposeCacheWhileStarting()
+int WithComposeCache(const std::function<int()>& start)
 {
     const ComposeCacheContext context{getuid() == geteuid() && getgid() == getegid() && geteuid() != 0,
                                       std::getenv("XCOMPOSECACHE"), std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")};
     const std::string folder = ComposeCacheFolder(context);
-    if (folder.empty() || !make_folder(folder)) return;
-    set_ = ::setenv("XCOMPOSECACHE", folder.c_str(), 1) == 0;
-}
-
-ComposeCacheWhileStarting::~ComposeCacheWhileStarting()
-{
-    if (set_) ::unsetenv("XCOMPOSECACHE");
+    const bool named = !folder.empty() && make_folder(folder) && ::setenv("XCOMPOSECACHE", folder.c_str(), 1) == 0;
+    const int result = start();
+    if (named) ::unsetenv("XCOMPOSECACHE");
+    return result;
 }
 
 } // namespace sdlhost

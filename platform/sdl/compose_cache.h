@@ -5,6 +5,7 @@
 // for root or a process with another user's or group's rights.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace sdlhost {
@@ -20,17 +21,9 @@ struct ComposeCacheContext {
 // libX11's own ~/.compose-cache made), there is no home, or libX11 would not use it.
 std::string ComposeCacheFolder(const ComposeCacheContext& context);
 
-// While it lives, XCOMPOSECACHE names the folder (made if missing); the variable is gone
-// again afterwards, so programs started later keep the user's settings.
-class ComposeCacheWhileStarting {
-public:
-    ComposeCacheWhileStarting();
-    ~ComposeCacheWhileStarting();
-    ComposeCacheWhileStarting(const ComposeCacheWhileStarting&) = delete;
-    ComposeCacheWhileStarting& operator=(const ComposeCacheWhileStarting&) = delete;
-
-private:
-    bool set_ = false;
-};
+// Runs `start` (which opens the X input method) with XCOMPOSECACHE naming the folder (made
+// if missing); the variable is gone again afterwards, so programs started later keep the
+// user's settings. Returns what `start` returned.
+int WithComposeCache(const std::function<int()>& start);
 
 } // namespace sdlhost

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -86,13 +85,9 @@ std::unique_ptr<host::Host> open(std::string_view program)
     }
 
     no_bus_of_our_own();
-    int started = 0;
-    {
-        std::optional<ComposeCacheWhileStarting> compose_cache; // SDL opens the X input method in SDL_Init
-        if (!wayland) compose_cache.emplace();
-        started = SDL_Init(SDL_INIT_VIDEO);
-    }
-    if (started != 0) {
+    // SDL opens the X input method in SDL_Init; its Wayland driver reads the table itself.
+    auto start = [] { return SDL_Init(SDL_INIT_VIDEO); };
+    if ((wayland ? start() : WithComposeCache(start)) != 0) {
         const char* display = std::getenv("DISPLAY");
         std::string why = display && *display ? "cannot open DISPLAY " + std::string(display) : SDL_GetError();
         SDL_Quit();
