@@ -1,13 +1,13 @@
 #include "gfx/face_cache.h"
 
+#include "gfx/kept_file.h"
+
 #include <charconv>
 #include <initializer_list>
 #include <cstdint>
 #include <cstdlib>
-#include <random>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kHeader = "faces 2";
 constexpr int kDeepest = 8; // font folders nest two or three deep; links could loop
-constexpr off_t kLargest = 1 << 20;
+constexpr std::size_t kLargest = 1 << 20;
 
 std::int64_t mtime_ns(const struct stat& st)
 {
@@ -91,21 +91,6 @@ void add_folders(const std::string& folder, int depth, std::vector<fs::path>& fo
     for (const std::string& path : inside) add_folders(path, depth + 1, folders);
 }
 
-// The whole of a small file; nothing when it cannot be read or is too large to be ours.
-std::optional<std::string> read_small_file(const fs::path& file)
-{
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<std::string> text;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargest) {
-        text.emplace(std::size_t(st.st_size), '\0');
-        if (::read(fd, text->data(), text->size()) != ssize_t(text->size())) text.reset();
-    }
-    ::close(fd);
-    return text;
-}
-
 } // namespace
 
 std::vector<fs::path> FontFolders(const std::vector<fs::path>& roots)
@@ -118,7 +103,7 @@ std::vector<fs::path> FontFolders(const std::vector<fs::path>& roots)
 FaceAnswers ReadFaceAnswers(const fs::path& file)
 {
     FaceAnswers answers;
-    const std::optional<std::string> text = read_small_file(file);
+    const std::optional<std::string> text = ReadKeptFile(file, kLargest);
     if (!text || text->empty() || text->back() != '\n') return answers;
     std::vector<std::string> lines = split(text->substr(0, text->size() - 1), '\n');
     if (lines.front() != kHeader) return answers;
@@ -184,27 +169,9 @@ bool WriteFaceAnswers(const fs::path& file, const std::vector<fs::path>& watched
                   std::to_string(mtime_ns(st))});
     }
 
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    const fs::path temporary = file.string() + ".tmp." + std::to_string(std::random_device{}());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return false;
-    bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temporary.c_str(), file.c_str()) == 0) return true;
-    ::unlink(temporary.c_str());
-    return false;
+    return ReplaceKeptFile(file, text);
 }
 
-fs::path FaceAnswersFile()
-{
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    fs::path base;
-    if (cache && *cache == '/')
-        base = cache;
-    else if (const char* home = std::getenv("HOME"); home && *home == '/')
-        base = fs::path(home) / ".cache";
-    return base.empty() ? base : base / "win32-layer" / "faces";
-}
+fs::path FaceAnswersFile() { return KeptFilePath("faces"); }
 
 } // namespace gfx

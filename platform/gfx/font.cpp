@@ -2,6 +2,7 @@
 
 #include "gfx/font_file.h"
 #include "gfx/font_match.h"
+#include "gfx/glyph_cache.h"
 #include "gfx/paint.h"
 
 #include <ft2build.h>
@@ -15,10 +16,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gfx {
 
@@ -51,11 +57,12 @@ int scale(long long a, long long b, long long c)
     return int(n >= 0 ? (2 * n + c) / (2 * c) : -((-2 * n + c) / (2 * c)));
 }
 
-struct Glyph {
+struct Glyph : GlyphImage {
     bool loaded = false;
-    int left = 0, top = 0, width = 0, rows = 0, advance = 0;
-    std::vector<std::uint8_t> coverage; // rows x width, 0..255
 };
+
+// Control characters have no glyph; nothing to keep of them.
+bool drawable(char32_t c) { return c >= 0x20 && c != 0x7F; }
 
 constexpr char32_t kDirectGlyphs = 0x250; // Latin up to Extended-B: Czech and the rest of Europe
 
@@ -86,11 +93,13 @@ FT_Face shared_face(const FaceFile& file)
 } // namespace
 
 struct Font::Impl {
-    FT_Face face = nullptr; // shared with the other sizes of the file
-    FT_Size size = nullptr; // this font's
-    FT_Pos embolden = 0;    // synthetic bold strength, 26.6 pixels; 0 for none
-    bool slant = false;     // synthetic italic
-    int width_percent = 100;
+    FontRequest request;
+    FaceFile file;
+    FT_Face face = nullptr;   // shared with the other sizes of the file; opened when a glyph is first made
+    FT_Size size = nullptr;   // this font's
+    FT_Pos embolden = 0;      // synthetic bold strength, 26.6 pixels; 0 for none
+    bool slant = false;       // synthetic italic
+    bool made_glyphs = false; // glyphs made since they were last kept
     // Latin glyphs in blocks of 64, each made when text first needs one of its glyphs.
     static constexpr char32_t kBlock = 64;
     std::array<std::unique_ptr<std::array<Glyph, kBlock>>, (kDirectGlyphs + kBlock - 1) / kBlock> direct;
@@ -115,10 +124,29 @@ struct Font::Impl {
         return (*block)[c % kBlock];
     }
 
+    // Every glyph made so far, control characters aside.
+    template <typename F>
+    void each_glyph(F&& f) const
+    {
+        for (std::size_t b = 0; b < direct.size(); ++b)
+            if (direct[b])
+                for (char32_t i = 0; i < kBlock; ++i)
+                    if ((*direct[b])[i].loaded && drawable(char32_t(b * kBlock + i)))
+                        f(char32_t(b * kBlock + i), (*direct[b])[i]);
+        for (const auto& [c, g] : others)
+            if (g.loaded && drawable(c)) f(c, g);
+    }
+
+    // The face at the request's size, with its metrics. False when it cannot be opened.
+    bool open(FontMetrics& m);
+
     void load(char32_t c, Glyph& g)
     {
         g.loaded = true;
-        if (c < 0x20 || c == 0x7F) return;
+        if (!drawable(c)) return;
+        FontMetrics unused;
+        if (!face && !open(unused)) return;
+        made_glyphs = true;
         // The face is shared: this font's size and slant first.
         FT_Activate_Size(size);
         FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // slant by about 12 degrees
@@ -148,33 +176,134 @@ struct Font::Impl {
     }
 };
 
+namespace {
+
+// What makes the glyphs: FreeType's own file (an update changes it) and the way we ask.
+std::string renderer()
+{
+    std::string id = "freetype hinting=35 flags=" + std::to_string(kLoadFlags) + " embolden=24 slant=0366A";
+    Dl_info info{};
+    struct stat st {};
+    if (dladdr(reinterpret_cast<void*>(&FT_Init_FreeType), &info) == 0 || !info.dli_fname ||
+        ::stat(info.dli_fname, &st) != 0)
+        return {}; // unknown: nothing is kept
+    return id + " " + info.dli_fname + " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) +
+           "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+// The glyphs of earlier runs, and the fonts of this one.
+struct Fonts {
+    std::map<FontRequest, std::shared_ptr<Font>> made;
+    std::filesystem::path file; // empty: nothing kept
+    std::string renderer;
+    std::vector<KeptFont> kept; // read, and not yet taken by a font of this run
+    bool read = false;
+};
+
+Fonts& fonts()
+{
+    static auto& f = *new Fonts; // kept for the process (no exit-time ordering trouble)
+    if (!f.read) {
+        f.read = true;
+        // A program running with rights other than the user's keeps nothing in the user's folders.
+        if (getuid() == geteuid() && getgid() == getegid()) f.file = KeptGlyphsFile();
+        if (!f.file.empty()) f.renderer = renderer();
+        if (f.renderer.empty()) f.file.clear();
+        if (!f.file.empty()) f.kept = ReadKeptGlyphs(f.file, f.renderer);
+    }
+    return f;
+}
+
+// The kept font for a request drawn with `face`, taken out of the list; nothing when none is kept.
+std::optional<KeptFont> take_kept(Fonts& f, const FontRequest& request, const FaceFile& face)
+{
+    for (auto it = f.kept.begin(); it != f.kept.end(); ++it) {
+        if (it->request != request || it->face.path != face.path || it->face.index != face.index ||
+            it->face.width_percent != face.width_percent || it->face.weight != face.weight ||
+            it->face.italic != face.italic)
+            continue;
+        KeptFont kept = std::move(*it);
+        f.kept.erase(it);
+        return kept;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::shared_ptr<Font> Font::get(const FontRequest& request)
 {
-    // Kept for the process (never destroyed, so no exit-time ordering trouble).
-    static auto& cache = *new std::map<FontRequest, std::shared_ptr<Font>>;
-    if (auto it = cache.find(request); it != cache.end()) return it->second;
+    Fonts& all = fonts();
+    if (auto it = all.made.find(request); it != all.made.end()) return it->second;
 
     std::shared_ptr<Font> font;
     std::optional<FaceFile> file = match_face(request);
     auto impl = std::make_unique<Impl>();
-    if (file && (impl->face = shared_face(*file)) && FT_New_Size(impl->face, &impl->size) == 0 &&
-        FT_Activate_Size(impl->size) == 0) {
-        impl->width_percent = file->width_percent;
-        font.reset(new Font(std::move(impl), request));
-        font->family_ = file->family;
-        const int weight = request.weight <= 0 ? 400 : request.weight;
-        const int ppem = font->impl_->size->metrics.y_ppem;
-        // Faces without a bold or italic style get them synthesised.
-        if (weight >= 600 && file->weight < 600) font->impl_->embolden = std::max(32, ppem * 64 / 24);
-        font->impl_->slant = request.italic && !file->italic;
+    impl->request = request;
+    FontMetrics metrics;
+    if (file) {
+        impl->file = *file;
+        if (std::optional<KeptFont> kept = take_kept(all, request, *file)) {
+            // Drawn before: the face is opened only for a glyph not kept.
+            metrics = kept->metrics;
+            for (KeptGlyph& k : kept->glyphs) {
+                Glyph& g = k.code < kDirectGlyphs ? impl->direct_glyph(k.code) : impl->others[k.code];
+                static_cast<GlyphImage&>(g) = std::move(k.image);
+                g.loaded = true;
+            }
+            font.reset(new Font(std::move(impl), metrics));
+        } else if (impl->open(metrics)) {
+            font.reset(new Font(std::move(impl), metrics));
+        }
     }
-    cache.emplace(request, font);
+    all.made.emplace(request, font);
     return font;
 }
 
-Font::Font(std::unique_ptr<Impl> impl, const FontRequest& request) : impl_(std::move(impl)), request_(request)
+void Font::keep_glyphs()
 {
-    FT_Face face = impl_->face;
+    Fonts& all = fonts();
+    bool made = false;
+    for (const auto& [request, font] : all.made) made = made || (font && font->impl_->made_glyphs);
+    if (!made || all.file.empty()) return;
+    // This run's fonts, and those of earlier runs it did not ask for.
+    std::vector<KeptFont> kept;
+    for (const auto& [request, font] : all.made) {
+        if (!font) continue;
+        KeptFont& k = kept.emplace_back();
+        k.request = request;
+        k.face = font->impl_->file;
+        k.metrics = font->metrics_;
+        font->impl_->each_glyph([&k](char32_t c, const Glyph& g) { k.glyphs.push_back({c, g}); });
+        font->impl_->made_glyphs = false;
+    }
+    // A few of them: a program asks for the same handful of fonts at every start.
+    constexpr std::size_t kMostFonts = 64;
+    for (const KeptFont& k : all.kept)
+        if (kept.size() < kMostFonts) kept.push_back(k);
+    WriteKeptGlyphs(all.file, all.renderer, kept);
+}
+
+void Font::forget_fonts()
+{
+    Fonts& all = fonts();
+    all.made.clear();
+    all.kept.clear();
+    all.read = false;
+}
+
+Font::Font(std::unique_ptr<Impl> impl, const FontMetrics& metrics)
+    : impl_(std::move(impl)), request_(impl_->request), family_(impl_->file.family), metrics_(metrics)
+{
+}
+
+bool Font::Impl::open(FontMetrics& m)
+{
+    if (!(face = shared_face(file))) return false;
+    if (FT_New_Size(face, &size) != 0 || FT_Activate_Size(size) != 0) {
+        face = nullptr;
+        return false;
+    }
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
     const long upem = face->units_per_EM > 0 ? face->units_per_EM : 2048;
@@ -189,14 +318,19 @@ Font::Font(std::unique_ptr<Impl> impl, const FontRequest& request) : impl_(std::
     if (request.height > 0) ppem = scale(std::min(request.height, 4 * kLargest), upem, std::max(1L, asc + desc));
     ppem = std::clamp(ppem, 1, kLargest);
     // An average width the program asks for wins over the face's own proportions.
-    int x_ppem = std::max(1, scale(ppem, impl_->width_percent, 100));
+    int x_ppem = std::max(1, scale(ppem, file.width_percent, 100));
     if (request.width > 0 && os2 && os2->xAvgCharWidth > 0) {
         const int natural = std::max(1, scale(os2->xAvgCharWidth, ppem, upem));
         x_ppem = std::clamp(scale(ppem, request.width, natural), 1, 1000);
     }
     FT_Set_Pixel_Sizes(face, FT_UInt(x_ppem), FT_UInt(ppem));
 
-    FontMetrics& m = metrics_;
+    // Faces without a bold or italic style get them synthesised.
+    const int weight = request.weight <= 0 ? 400 : request.weight;
+    const int y_ppem = size->metrics.y_ppem;
+    if (weight >= 600 && file.weight < 600) embolden = std::max(32, y_ppem * 64 / 24);
+    slant = request.italic && !file.italic;
+
     m.ascent = scale(asc, ppem, upem);
     m.descent = scale(desc, ppem, upem);
     if (request.height > 0 && request.height <= 4 * kLargest) m.descent = std::max(0, request.height - m.ascent);
@@ -214,6 +348,7 @@ Font::Font(std::unique_ptr<Impl> impl, const FontRequest& request) : impl_(std::
         m.underline_offset = std::max(1, m.descent - m.underline_thickness);
     m.strikeout_offset =
         (os2 && os2->yStrikeoutPosition > 0) ? scale(os2->yStrikeoutPosition, ppem, upem) : m.ascent / 3;
+    return true;
 }
 
 Font::~Font() = default;

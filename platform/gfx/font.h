@@ -2,7 +2,8 @@
 // A sized font face, rendered with FreeType: glyphs fitted to the pixel grid by the face's
 // own hinting, each advancing a whole number of pixels (no kerning), drawn as grayscale
 // antialiased coverage over the destination (so the same text always gives the same pixels).
-// Faces and glyphs are cached; fonts are shared by every equal request.
+// Faces and glyphs are cached, glyphs also between runs; fonts are shared by every equal
+// request.
 #include "gfx/font_request.h"
 #include "gfx/region.h"
 #include "gfx/surface.h"
@@ -53,10 +54,17 @@ public:
     // The underline bar under [x, x + width) of a line whose cell starts at `top`.
     Rect underline_rect(int x, int width, int top) const;
 
+    // Glyphs are kept between runs (glyph_cache.h): writes those made since the last
+    // call, when there are any. A program calls it when it waits for input.
+    static void keep_glyphs();
+    // Forgets every font made, so that the next requests make them anew and read the kept
+    // glyphs again, as a new run would. Fonts still held stay usable.
+    static void forget_fonts();
+
     struct Impl;
 
 private:
-    explicit Font(std::unique_ptr<Impl> impl, const FontRequest& request);
+    Font(std::unique_ptr<Impl> impl, const FontMetrics& metrics);
     int draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, std::u32string_view text, Pixel color,
                     const Font* layout, int scale);
     std::unique_ptr<Impl> impl_;

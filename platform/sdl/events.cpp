@@ -3,6 +3,7 @@
 #include "sdl/keys.h"
 #include "sdl/sdl_host_impl.h"
 
+#include "gfx/font.h"
 #include "gfx/font_match.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
 {
     work_area_.reset();         // the desktop may have changed meanwhile
     gfx::release_font_lookup(); // until a face not yet found is asked for
+    gfx::Font::keep_glyphs();   // for the next start
     for (;;) {
         host::Millis now = now_ms();
         host::Millis wake = deadline;
