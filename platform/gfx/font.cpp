@@ -2,16 +2,11 @@
 
 #include "gfx/font_file.h"
 #include "gfx/font_match.h"
+#include "gfx/freetype_library.h"
 #include "gfx/glyph_cache.h"
 #include "gfx/paint.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include FT_DRIVER_H
-#include FT_MODULE_H
-#include FT_OUTLINE_H
-#include FT_SIZES_H
-#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <array>
@@ -22,7 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,13 +28,14 @@ FT_Library library()
 {
     // Lives for the process, like the fonts cached on it.
     static FT_Library lib = [] {
+        const FreetypeLibrary* ft = Freetype();
         FT_Library l = nullptr;
-        if (FT_Init_FreeType(&l) != 0) return FT_Library(nullptr);
+        if (!ft || ft->FT_Init_FreeType(&l) != 0) return FT_Library(nullptr);
         // The faces' own hinting in full, across as well as down: each glyph's advance is
         // then the whole number of pixels the face's designers fitted it to at that size,
         // as the programs' layouts expect (unhinted advances run up to 5% wider).
         FT_UInt full_hinting = TT_INTERPRETER_VERSION_35;
-        FT_Property_Set(l, "truetype", "interpreter-version", &full_hinting);
+        ft->FT_Property_Set(l, "truetype", "interpreter-version", &full_hinting);
         return l;
     }();
     return lib;
@@ -107,7 +102,7 @@ struct Font::Impl {
 
     ~Impl()
     {
-        if (size) FT_Done_Size(size);
+        if (size) Freetype()->FT_Done_Size(size); // loaded: it made the size
     }
 
     Glyph& glyph(char32_t c)
@@ -147,20 +142,21 @@ struct Font::Impl {
         FontMetrics unused;
         if (!face && !open(unused)) return;
         made_glyphs = true;
+        const FreetypeLibrary* ft = Freetype(); // loaded: it opened the face
         // The face is shared: this font's size and slant first.
-        FT_Activate_Size(size);
+        ft->FT_Activate_Size(size);
         FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // slant by about 12 degrees
-        FT_Set_Transform(face, slant ? &shear : nullptr, nullptr);
-        FT_UInt index = FT_Get_Char_Index(face, c);
-        if (FT_Load_Glyph(face, index, kLoadFlags) != 0) return;
+        ft->FT_Set_Transform(face, slant ? &shear : nullptr, nullptr);
+        FT_UInt index = ft->FT_Get_Char_Index(face, c);
+        if (ft->FT_Load_Glyph(face, index, kLoadFlags) != 0) return;
         FT_GlyphSlot slot = face->glyph;
         FT_Pos advance = slot->advance.x;
         if (embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            FT_Outline_EmboldenXY(&slot->outline, embolden, 0);
+            ft->FT_Outline_EmboldenXY(&slot->outline, embolden, 0);
             advance += embolden;
         }
         g.advance = int((advance + 32) >> 6);
-        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+        if (ft->FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
         const FT_Bitmap& bm = slot->bitmap;
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
@@ -178,24 +174,30 @@ struct Font::Impl {
 
 namespace {
 
-// What makes the glyphs: FreeType's own file (an update changes it) and the way we ask.
-std::string renderer()
+// What makes the glyphs: the way we ask FreeType, and its library file (an update
+// changes it); empty when the file cannot be found.
+std::string renderer(const std::string& library_file)
 {
-    std::string id = "freetype hinting=35 flags=" + std::to_string(kLoadFlags) + " embolden=24 slant=0366A";
-    Dl_info info{};
     struct stat st {};
-    if (dladdr(reinterpret_cast<void*>(&FT_Init_FreeType), &info) == 0 || !info.dli_fname ||
-        ::stat(info.dli_fname, &st) != 0)
-        return {}; // unknown: nothing is kept
-    return id + " " + info.dli_fname + " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) +
-           "." + std::to_string(st.st_mtim.tv_nsec);
+    if (library_file.empty() || library_file.find('\n') != std::string::npos || ::stat(library_file.c_str(), &st) != 0)
+        return {};
+    return "freetype hinting=35 flags=" + std::to_string(kLoadFlags) + " embolden=24 slant=0366A\n" + library_file +
+           "\n" + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
+
+// The library file a renderer names: the one to look at before anything is loaded.
+std::string library_file(const std::string& renderer)
+{
+    const std::size_t first = renderer.find('\n'), second = renderer.find('\n', first + 1);
+    return first == std::string::npos || second == std::string::npos ? std::string()
+                                                                     : renderer.substr(first + 1, second - first - 1);
 }
 
 // The glyphs of earlier runs, and the fonts of this one.
 struct Fonts {
     std::map<FontRequest, std::shared_ptr<Font>> made;
     std::filesystem::path file; // empty: nothing kept
-    std::string renderer;
     std::vector<KeptFont> kept; // read, and not yet taken by a font of this run
     bool read = false;
 };
@@ -207,9 +209,11 @@ Fonts& fonts()
         f.read = true;
         // A program running with rights other than the user's keeps nothing in the user's folders.
         if (getuid() == geteuid() && getgid() == getegid()) f.file = KeptGlyphsFile();
-        if (!f.file.empty()) f.renderer = renderer();
-        if (f.renderer.empty()) f.file.clear();
-        if (!f.file.empty()) f.kept = ReadKeptGlyphs(f.file, f.renderer);
+        if (!f.file.empty()) {
+            KeptGlyphs kept = ReadKeptGlyphs(f.file);
+            if (!kept.renderer.empty() && kept.renderer == renderer(library_file(kept.renderer)))
+                f.kept = std::move(kept.fonts);
+        }
     }
     return f;
 }
@@ -266,6 +270,8 @@ void Font::keep_glyphs()
     bool made = false;
     for (const auto& [request, font] : all.made) made = made || (font && font->impl_->made_glyphs);
     if (!made || all.file.empty()) return;
+    const std::string made_by = renderer(Freetype()->file); // loaded: it made the glyphs
+    if (made_by.empty()) return;
     // This run's fonts, and those of earlier runs it did not ask for.
     std::vector<KeptFont> kept;
     for (const auto& [request, font] : all.made) {
@@ -281,7 +287,7 @@ void Font::keep_glyphs()
     constexpr std::size_t kMostFonts = 64;
     for (const KeptFont& k : all.kept)
         if (kept.size() < kMostFonts) kept.push_back(k);
-    WriteKeptGlyphs(all.file, all.renderer, kept);
+    WriteKeptGlyphs(all.file, made_by, kept);
 }
 
 void Font::forget_fonts()
@@ -300,12 +306,13 @@ Font::Font(std::unique_ptr<Impl> impl, const FontMetrics& metrics)
 bool Font::Impl::open(FontMetrics& m)
 {
     if (!(face = shared_face(file))) return false;
-    if (FT_New_Size(face, &size) != 0 || FT_Activate_Size(size) != 0) {
+    const FreetypeLibrary* ft = Freetype(); // loaded: it opened the face
+    if (ft->FT_New_Size(face, &size) != 0 || ft->FT_Activate_Size(size) != 0) {
         face = nullptr;
         return false;
     }
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    const auto* os2 = static_cast<const TT_OS2*>(ft->FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(ft->FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
     const long upem = face->units_per_EM > 0 ? face->units_per_EM : 2048;
     const bool win = os2 && os2->version != 0xFFFF && os2->usWinAscent > 0;
     const long asc = win ? os2->usWinAscent : face->ascender;
@@ -323,7 +330,7 @@ bool Font::Impl::open(FontMetrics& m)
         const int natural = std::max(1, scale(os2->xAvgCharWidth, ppem, upem));
         x_ppem = std::clamp(scale(ppem, request.width, natural), 1, 1000);
     }
-    FT_Set_Pixel_Sizes(face, FT_UInt(x_ppem), FT_UInt(ppem));
+    ft->FT_Set_Pixel_Sizes(face, FT_UInt(x_ppem), FT_UInt(ppem));
 
     // Faces without a bold or italic style get them synthesised.
     const int weight = request.weight <= 0 ? 400 : request.weight;

@@ -1,5 +1,7 @@
 #include "gfx/font_file.h"
 
+#include "gfx/freetype_library.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -97,7 +99,8 @@ FT_Error open_face_file(FT_Library library, const std::string& path, int index, 
     FT_Open_Args args{};
     args.flags = FT_OPEN_STREAM;
     args.stream = &file->rec;
-    return FT_Open_Face(library, &args, index, face); // closes the stream itself on failure
+    // Loaded: it made `library`.
+    return Freetype()->FT_Open_Face(library, &args, index, face); // closes the stream itself on failure
 }
 
 } // namespace gfx

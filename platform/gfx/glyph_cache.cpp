@@ -161,25 +161,14 @@ bool read_font(Reader& r, KeptFont& f, std::pair<std::int64_t, std::int64_t>& st
 
 } // namespace
 
-std::string KeptGlyphsRenderer(const fs::path& file)
+KeptGlyphs ReadKeptGlyphs(const fs::path& file)
 {
+    KeptGlyphs kept;
     const std::optional<std::string> bytes = ReadKeptFile(file, kLargest);
-    std::string renderer;
-    if (!bytes || !bytes->starts_with(kMagic)) return renderer;
+    if (!bytes || !bytes->starts_with(kMagic)) return kept;
     Reader r(std::string_view(*bytes).substr(kMagic.size()));
-    if (!r.text(renderer)) renderer.clear();
-    return renderer;
-}
-
-std::vector<KeptFont> ReadKeptGlyphs(const fs::path& file, const std::string& renderer)
-{
-    std::vector<KeptFont> fonts;
-    const std::optional<std::string> bytes = ReadKeptFile(file, kLargest);
-    if (!bytes || !bytes->starts_with(kMagic)) return fonts;
-    Reader r(std::string_view(*bytes).substr(kMagic.size()));
-    std::string kept_renderer;
     std::uint32_t count = 0;
-    if (!r.text(kept_renderer) || kept_renderer != renderer || !r.get(count)) return fonts;
+    if (!r.text(kept.renderer) || !r.get(count)) return {};
     std::map<std::string, std::optional<std::pair<std::int64_t, std::int64_t>>> states; // each face file asked once
     for (std::uint32_t n = 0; n < count; ++n) {
         KeptFont f;
@@ -187,10 +176,10 @@ std::vector<KeptFont> ReadKeptGlyphs(const fs::path& file, const std::string& re
         if (!read_font(r, f, kept_state)) return {};
         auto it = states.find(f.face.path);
         if (it == states.end()) it = states.emplace(f.face.path, file_state(f.face.path)).first;
-        if (it->second == kept_state) fonts.push_back(std::move(f));
+        if (it->second == kept_state) kept.fonts.push_back(std::move(f));
     }
     if (!r.done()) return {};
-    return fonts;
+    return kept;
 }
 
 bool WriteKeptGlyphs(const fs::path& file, const std::string& renderer, const std::vector<KeptFont>& fonts)

@@ -33,15 +33,16 @@ struct KeptFont {
     std::vector<KeptGlyph> glyphs;
 };
 
-// The fonts kept in `file` for this `renderer` (a text naming what makes the glyphs):
-// none when the file is missing, damaged or kept for another renderer. A font whose face
-// file changed or went away since is left out.
-std::vector<KeptFont> ReadKeptGlyphs(const std::filesystem::path& file, const std::string& renderer);
+struct KeptGlyphs {
+    std::string renderer; // names what made the glyphs
+    std::vector<KeptFont> fonts;
+};
 
-// The renderer `file` was kept for; empty when it cannot be read.
-std::string KeptGlyphsRenderer(const std::filesystem::path& file);
+// What `file` keeps: nothing when it is missing or damaged. A font whose face file
+// changed or went away since is left out.
+KeptGlyphs ReadKeptGlyphs(const std::filesystem::path& file);
 
-// Replaces `file` with these fonts, through a file of its own renamed over it (a reader
+// Replaces `file` with these fonts, made by `renderer`, through a file of its own renamed over it (a reader
 // sees the old glyphs or the new, never a part). Fonts whose face file cannot be read
 // are left out. False when it cannot be written.
 bool WriteKeptGlyphs(const std::filesystem::path& file, const std::string& renderer,

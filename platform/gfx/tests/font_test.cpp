@@ -233,7 +233,7 @@ TEST_F(KeptGlyphs, AKeptGlyphIsDrawnAsKept)
     ASSERT_TRUE(font);
     EXPECT_GT(font->advance(U'x'), 0);
     Font::keep_glyphs();
-    const std::string renderer = KeptGlyphsRenderer(KeptGlyphsFile());
+    const std::string renderer = ReadKeptGlyphs(KeptGlyphsFile()).renderer;
     ASSERT_FALSE(renderer.empty());
 
     // A file whose 'x' is a 2 x 2 block: a new run draws that block.
@@ -249,6 +249,15 @@ TEST_F(KeptGlyphs, AKeptGlyphIsDrawnAsKept)
             const bool inked = (y == top || y == top + 1) && (x == 1 || x == 2 || x == 7 || x == 8);
             ASSERT_EQ(s.at(x, y), inked ? 0u : 0xFFFFFFu) << x << "," << y;
         }
+
+    // Kept by a FreeType library file that has changed since (its size and time are
+    // last): set aside, the face draws the letter again.
+    const std::string stale = renderer.substr(0, renderer.rfind('\n') + 1) + "1 2.3";
+    ASSERT_TRUE(WriteKeptGlyphs(KeptGlyphsFile(), stale, {block}));
+    Font::forget_fonts();
+    Surface again(20, 20, 0xFFFFFF);
+    Font::get(r)->draw(again, Region(again.bounds()), {0, 0}, U"xx", 0);
+    EXPECT_NE(again.pixels(), s.pixels());
 }
 
 } // namespace

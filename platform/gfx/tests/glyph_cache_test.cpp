@@ -71,17 +71,16 @@ void expect_same(const KeptFont& a, const KeptFont& b)
     }
 }
 
-TEST_F(GlyphCache, FontsComeBackAsTheyWereKeptForTheSameRenderer)
+TEST_F(GlyphCache, FontsComeBackAsTheyWereKeptWithTheirRenderer)
 {
     const fs::path file = dir / "cache/glyphs-test";
     ASSERT_TRUE(WriteKeptGlyphs(file, "renderer 1", fonts));
-    const std::vector<KeptFont> back = ReadKeptGlyphs(file, "renderer 1");
-    ASSERT_EQ(back.size(), 2u);
-    expect_same(back[0], fonts[0]);
-    expect_same(back[1], fonts[1]);
-
-    EXPECT_TRUE(ReadKeptGlyphs(file, "renderer 2").empty()) << "another rasteriser draws other glyphs";
-    EXPECT_TRUE(ReadKeptGlyphs(dir / "missing", "renderer 1").empty());
+    const KeptGlyphs back = ReadKeptGlyphs(file);
+    EXPECT_EQ(back.renderer, "renderer 1");
+    ASSERT_EQ(back.fonts.size(), 2u);
+    expect_same(back.fonts[0], fonts[0]);
+    expect_same(back.fonts[1], fonts[1]);
+    EXPECT_TRUE(ReadKeptGlyphs(dir / "missing").fonts.empty());
 }
 
 TEST_F(GlyphCache, AFontWhoseFaceFileChangedOrWentIsSetAside)
@@ -89,16 +88,16 @@ TEST_F(GlyphCache, AFontWhoseFaceFileChangedOrWentIsSetAside)
     const fs::path file = dir / "glyphs";
     ASSERT_TRUE(WriteKeptGlyphs(file, "r", fonts));
     write(dir / "Sans.ttf", "another, longer face");
-    std::vector<KeptFont> back = ReadKeptGlyphs(file, "r");
+    std::vector<KeptFont> back = ReadKeptGlyphs(file).fonts;
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].face.path, fonts[1].face.path);
 
     fs::remove(dir / "Serif.ttf");
-    EXPECT_TRUE(ReadKeptGlyphs(file, "r").empty());
+    EXPECT_TRUE(ReadKeptGlyphs(file).fonts.empty());
     // Fonts of faces gone are not written at all.
     ASSERT_TRUE(WriteKeptGlyphs(file, "r", fonts));
     write(dir / "Serif.ttf", "a face");
-    back = ReadKeptGlyphs(file, "r");
+    back = ReadKeptGlyphs(file).fonts;
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].face.path, fonts[0].face.path);
 }
@@ -111,17 +110,18 @@ TEST_F(GlyphCache, ADamagedFileGivesNoFontsAtAll)
     // Cut anywhere: never a part of the fonts.
     for (std::size_t n = 0; n < whole.size(); ++n) {
         write(file, whole.substr(0, n));
-        ASSERT_TRUE(ReadKeptGlyphs(file, "r").empty()) << "cut at " << n;
+        const KeptGlyphs back = ReadKeptGlyphs(file);
+        ASSERT_TRUE(back.fonts.empty() && back.renderer.empty()) << "cut at " << n;
     }
     // Bytes at the end, and each byte of the first font's glyph counts and sizes set to
     // the largest value: refused, or read only within the file.
     write(file, whole + "x");
-    EXPECT_TRUE(ReadKeptGlyphs(file, "r").empty());
+    EXPECT_TRUE(ReadKeptGlyphs(file).fonts.empty());
     for (std::size_t at = 0; at < whole.size(); ++at) {
         std::string damaged = whole;
         damaged[at] = '\xff';
         write(file, damaged);
-        for (const KeptFont& f : ReadKeptGlyphs(file, "r"))
+        for (const KeptFont& f : ReadKeptGlyphs(file).fonts)
             for (const KeptGlyph& g : f.glyphs)
                 ASSERT_EQ(g.image.coverage.size(), std::size_t(g.image.width) * std::size_t(g.image.rows));
     }
