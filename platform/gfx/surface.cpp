@@ -1,6 +1,7 @@
 #include "gfx/surface.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace gfx {
 
@@ -89,6 +90,10 @@ void Surface::forget(const Rect& changed)
     // What stays of an area beside the change: its four largest rectangles, which may
     // overlap. A few of the largest are kept; dropping one only costs a needless fill.
     constexpr std::size_t kKept = 8;
+    // Most drawing lands where something was drawn before.
+    if (std::none_of(untouched_.begin(), untouched_.end(),
+                     [&](const Rect& u) { return !u.intersected(changed).empty(); }))
+        return;
     std::vector<Rect> kept;
     for (const Rect& u : untouched_) {
         const Rect hit = u.intersected(changed);
@@ -101,7 +106,10 @@ void Surface::forget(const Rect& changed)
             if (!side.empty()) kept.push_back(side);
     }
     auto area = [](const Rect& r) { return (long long)r.width() * r.height(); };
-    std::stable_sort(kept.begin(), kept.end(), [&](const Rect& a, const Rect& b) { return area(a) > area(b); });
+    std::sort(kept.begin(), kept.end(), [&](const Rect& a, const Rect& b) {
+        if (area(a) != area(b)) return area(a) > area(b);
+        return std::tie(a.top, a.left, a.bottom, a.right) < std::tie(b.top, b.left, b.bottom, b.right);
+    });
     untouched_.clear();
     for (const Rect& r : kept) {
         if (untouched_.size() == kKept) break;
