@@ -55,7 +55,8 @@ public:
     Rect underline_rect(int x, int width, int top) const;
 
     // Glyphs are kept between runs (glyph_cache.h): writes those made since the last
-    // call, when there are any. A program calls it when it waits for input.
+    // call, when there are any. A program calls it when it waits for input, until the user
+    // first acts: a start needs only what it shows before that.
     static void keep_glyphs();
     // Forgets every font made, so that the next requests make them anew and read the kept
     // glyphs again, as a new run would. Fonts still held stay usable.

@@ -23,9 +23,9 @@ void SdlHost::sleep_ms(host::Millis ms)
 
 bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
 {
-    work_area_.reset();         // the desktop may have changed meanwhile
-    gfx::release_font_lookup(); // until a face not yet found is asked for
-    gfx::Font::keep_glyphs();   // for the next start
+    work_area_.reset();                         // the desktop may have changed meanwhile
+    gfx::release_font_lookup();                 // until a face not yet found is asked for
+    if (!user_acted_) gfx::Font::keep_glyphs(); // for the next start
     for (;;) {
         host::Millis now = now_ms();
         host::Millis wake = deadline;
@@ -74,11 +74,13 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
         out.key = key_code(e.key.keysym);
         out.modifiers = modifier_bits(e.key.keysym.mod);
         out.repeat = e.key.repeat != 0;
+        user_acted_ = user_acted_ || out.key != 0;
         return out.key != 0;
     case SDL_TEXTINPUT:
         out.type = host::EventType::Text;
         out.window = id_of(e.text.windowID);
         out.text = e.text.text;
+        user_acted_ = true;
         return !out.text.empty();
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -88,6 +90,7 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
         out.window = id_of(e.button.windowID);
         out.pos = from_sdl(e.button.x, e.button.y);
         out.button = e.button.button; // SDL numbers them as the host does: 1 left, 2 middle, 3 right
+        user_acted_ = true;
         out.buttons = SDL_GetMouseState(nullptr, nullptr) & 7;
         out.modifiers = modifier_bits(SDL_GetModState());
         return find(out.window) != nullptr;
