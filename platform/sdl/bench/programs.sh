@@ -71,9 +71,12 @@ launch() {
   SDLHOST_REPORT_FIRST_FRAME=1 e2e_start "$1"
 }
 
-# Microseconds from the exec to the first frame the program reported.
+# Microseconds from the exec to the first frame the program reported. The time is the
+# program's own, so looking for it late changes nothing; looking while it starts would take
+# CPU from the start being measured (a sed every 25 ms), and more from a longer one.
 first_frame_us() {
   local shown=
+  sleep 0.25
   for _ in $(seq 800); do
     shown=$(sed -n 's/^sdlhost: first frame at \([0-9]*\)$/\1/p' "$E2E_OUT/program.log" | head -n1)
     [ -n "$shown" ] && break
@@ -231,7 +234,11 @@ END {
 }
 function goal(p, f, limit, text,    m) {
   m = median(p, f)
-  ok = m != "" && m <= limit
+  if (m == "") { # BENCH_RUNS=0 measures the start-up only
+    printf "-       %s: not measured\n", text
+    return
+  }
+  ok = m <= limit
   printf "%s  %s\n", ok ? "met   " : "MISSED", text
   if (!ok) missed = 1
 }' "$tsv" | tee "$out/programs.txt"
