@@ -1,32 +1,18 @@
 #include "gfx/fontconfig_library.h"
 
-#include <cstdio>
-
-#include <dlfcn.h>
+#include "gfx/shared_library.h"
 
 namespace gfx {
 
 const FontconfigLibrary* Fontconfig()
 {
-    // Loaded for the process: the fonts found keep pointing into it.
     static const FontconfigLibrary* library = []() -> const FontconfigLibrary* {
-        void* handle = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            std::fprintf(stderr, "cannot load fontconfig to find fonts: %s\n", dlerror());
-            return nullptr;
-        }
         static FontconfigLibrary loaded;
-        bool complete = true;
-#define GFX_FONTCONFIG_LOAD(name)                                                                                      \
-    loaded.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));                                           \
-    complete = complete && loaded.name;
-        GFX_FONTCONFIG_FUNCTIONS(GFX_FONTCONFIG_LOAD)
-#undef GFX_FONTCONFIG_LOAD
-        if (!complete) {
-            std::fprintf(stderr, "cannot find fonts: the fontconfig library lacks functions it should have\n");
-            return nullptr;
-        }
-        return &loaded;
+#define GFX_FONTCONFIG_ENTRY(name) {#name, reinterpret_cast<void**>(&loaded.name)},
+        const bool ok =
+            LoadSharedLibrary("libfontconfig.so.1", "find fonts", {GFX_FONTCONFIG_FUNCTIONS(GFX_FONTCONFIG_ENTRY)});
+#undef GFX_FONTCONFIG_ENTRY
+        return ok ? &loaded : nullptr;
     }();
     return library;
 }

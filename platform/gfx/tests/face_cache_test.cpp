@@ -1,5 +1,6 @@
 #include "gfx/face_cache.h"
 #include "gfx/font_match.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@ class FaceCache : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir =
-            fs::path(TEST_OUTPUT_DIR) / "face_cache" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
+        dir = FreshTestFolder("face_cache");
         fs::create_directories(dir / "fonts/truetype");
         face_path = dir / "fonts/truetype/Face.ttf";
         write(face_path, "a face");

@@ -1,6 +1,7 @@
 #include "gfx/font.h"
 #include "gfx/font_match.h"
 #include "gfx/glyph_cache.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -145,9 +146,7 @@ protected:
     {
         const char* before = std::getenv("XDG_CACHE_HOME");
         saved = before ? std::optional<std::string>(before) : std::nullopt;
-        dir = std::filesystem::path(TEST_OUTPUT_DIR) / "kept_glyphs" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
+        dir = FreshTestFolder("kept_glyphs");
         setenv("XDG_CACHE_HOME", dir.c_str(), 1);
         Font::forget_fonts();
     }

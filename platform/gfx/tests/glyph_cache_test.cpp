@@ -1,5 +1,6 @@
 #include "gfx/glyph_cache.h"
 #include "gfx/kept_file.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@ class GlyphCache : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir =
-            fs::path(TEST_OUTPUT_DIR) / "glyph_cache" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = FreshTestFolder("glyph_cache");
         for (const char* name : {"Sans.ttf", "Serif.ttf"}) write(dir / name, "a face");
         fonts.push_back(font("Sans.ttf", U'A'));
         fonts.push_back(font("Serif.ttf", U'Ž'));
