@@ -16,8 +16,8 @@ std::int64_t CalendarSeconds()
     FILETIME t;
     GetSystemTimeAsFileTime(&t);
     std::uint64_t ticks = (std::uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime;
-    constexpr std::int64_t seconds_1601_to_1970 = 11'644'473'600LL;
-    return std::int64_t(ticks / 10'000'000ULL) - seconds_1601_to_1970;
+    constexpr std::int64_t kSeconds1601To1970 = 11'644'473'600LL;
+    return std::int64_t(ticks / 10'000'000ULL) - kSeconds1601To1970;
 }
 
 } // namespace
@@ -40,9 +40,12 @@ void TestRecord::Start(std::int16_t age)
     std::string stem = RecordStem(data_.participant, data_.started);
     name_ = folder_->CreateNew(stem, {{".csv", RecordCsv(data_)}, {".json", RecordJson(data_)}});
     if (name_.empty()) {
-        Failed(stem + ".csv");
-        ended_ = true; // nothing more to write to
+        std::fprintf(stderr, "halvik: cannot make the record %s/%s.csv: %s\n", folder_->path().c_str(), stem.c_str(),
+                     std::strerror(errno));
+        ended_ = true; // nothing to write to
+        return;
     }
+    writer_ = std::make_unique<RecordWriter>(*folder_);
 }
 
 void TestRecord::AnswerStored(std::int16_t item, const std::string& answer)
@@ -75,6 +78,7 @@ void TestRecord::Finish(RecordStatus status)
     for (std::size_t i = 1; i < answers.size(); ++i) answers[i] = data_.items[i].answer;
     data_.result = Evaluate(answers, data_.age);
     Write();
+    Flush();
     ended_ = true;
 }
 
@@ -85,25 +89,15 @@ void TestRecord::Interrupt()
     data_.ended = CalendarSeconds();
     data_.status = RecordStatus::Interrupted;
     Write();
+    Flush();
     ended_ = true;
 }
 
-void TestRecord::Write()
-{
-    // The CSV first: were the program to die between the two, the JSON, which says how
-    // the test ended, is the one a step behind.
-    if (!folder_->Replace(name_ + ".csv", RecordCsv(data_))) return Failed(name_ + ".csv");
-    if (!folder_->Replace(name_ + ".json", RecordJson(data_))) return Failed(name_ + ".json");
-    if (!folder_->Sync()) return Failed(name_ + ".json");
-    failing_ = false;
-}
+void TestRecord::Write() { writer_->Write(name_, RecordCsv(data_), RecordJson(data_)); }
 
-void TestRecord::Failed(const std::string& file)
+void TestRecord::Flush()
 {
-    if (failing_) return;
-    failing_ = true;
-    std::fprintf(stderr, "halvik: cannot write the record %s/%s: %s\n", folder_->path().c_str(), file.c_str(),
-                 std::strerror(errno));
+    if (writer_) writer_->Flush();
 }
 
 } // namespace halvik

@@ -1,11 +1,12 @@
 #pragma once
 // The record of one test, kept when the program is asked to: fed by the test flow with
 // the start, every change of an answer, every item shown and the end, it brings both
-// files up to date at each of them. Times come from the host's clock, in milliseconds
-// since the test started. A file that cannot be written is reported once on stderr and
-// tried again at the next change; the test goes on.
+// files up to date at each of them (through its writer, which the test never waits
+// for but at the end). Times come from the host's clock, in milliseconds since the test
+// started. Files that cannot be made or written are reported on stderr; the test goes on.
 #include "halvik/record/record_folder.h"
 #include "halvik/record/record_text.h"
+#include "halvik/record/record_writer.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,11 +26,15 @@ public:
     void AnswerStored(std::int16_t item, const std::string& answer);
     // `item` is now the one shown.
     void ItemShown(std::int16_t item);
-    // The test ended with its result (Finished or TimeOut), from the answers recorded.
+    // The test ended with its result (Finished or TimeOut), from the answers recorded;
+    // returns once the files say so.
     void Finish(RecordStatus status);
     // The program ends while the test runs: the time is written with the status
-    // interrupted. Uses the host's clock: called while the host stands.
+    // interrupted, and the call returns once it is. Uses the host's clock: called while
+    // the host stands.
     void Interrupt();
+    // Returns once the files hold everything recorded so far.
+    void Flush();
 
     // The files' names without their extension, "" before the start or when they could
     // not be made.
@@ -40,14 +45,13 @@ private:
     bool Running() const { return !name_.empty() && !ended_; }
     std::int64_t ElapsedMs() const;
     void Write();
-    void Failed(const std::string& what);
 
     std::unique_ptr<RecordFolder> folder_;
+    std::unique_ptr<RecordWriter> writer_; // from the start on
     RecordData data_;
     std::string name_;
     std::uint32_t startTick_ = 0;
     bool ended_ = false;
-    bool failing_ = false;
 };
 
 } // namespace halvik

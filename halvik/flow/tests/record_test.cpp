@@ -75,8 +75,10 @@ protected:
             win32::testing::Click(dialog.hwnd(), b.left() + 10, b.top() + 10);
         });
     }
+    // A file once the record's writer has written everything so far.
     std::string Read(const std::string& name)
     {
+        record->Flush();
         std::ifstream in(dir / name);
         std::stringstream s;
         s << in.rdbuf();

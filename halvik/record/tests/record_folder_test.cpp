@@ -1,6 +1,8 @@
 // The record's files: made with mode 0600 under the first free name, never over anything
-// that exists, and replaced whole, leaving nothing else in the folder.
+// that exists, replaced whole, leaving nothing else in the folder; the writer's last texts
+// are the ones that stay.
 #include "halvik/record/record_folder.h"
+#include "halvik/record/record_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,23 @@ TEST_F(RecordFolderTest, AFailedWriteLeavesTheOldContentsAndNoHalfFiles)
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_EQ(Read("P-20260305-140709.csv"), "old");
     EXPECT_EQ(Names(), "P-20260305-140709.csv P-20260305-140709.json in-the-way");
+}
+
+TEST_F(RecordFolderTest, TheWriterEndsWithTheLastTextsHandedOverAlsoWhenStoppedAtOnce)
+{
+    ASSERT_EQ(Create(), "P-20260305-140709");
+    {
+        halvik::RecordWriter writer(*folder);
+        for (int n = 1; n <= 50; ++n)
+            writer.Write("P-20260305-140709", "c" + std::to_string(n), "j" + std::to_string(n));
+        writer.Flush();
+        EXPECT_EQ(Read("P-20260305-140709.json"), "j50");
+        for (int n = 51; n <= 100; ++n)
+            writer.Write("P-20260305-140709", "c" + std::to_string(n), "j" + std::to_string(n));
+    }
+    EXPECT_EQ(Read("P-20260305-140709.csv"), "c100");
+    EXPECT_EQ(Read("P-20260305-140709.json"), "j100");
+    EXPECT_EQ(Names(), "P-20260305-140709.csv P-20260305-140709.json");
 }
 
 } // namespace
