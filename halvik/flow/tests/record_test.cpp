@@ -271,4 +271,52 @@ TEST_F(Record, UntilTheTestEndsTheFilesSayInterruptedAndACleanEndAddsItsTime)
     EXPECT_EQ(Names(), "P-017-20260305-140709.csv P-017-20260305-140709.json") << "no file left beside them";
 }
 
+// The test goes on when the record cannot be written; the fault is told once, and the
+// files catch up once they can be written again.
+TEST_F(Record, AFileThatCannotBeWrittenIsToldOnceAndCatchesUpLater)
+{
+    StartRecordedTest();
+    Type("z");
+    record->Flush();
+    fs::remove(dir / "P-017-20260305-140709.csv");
+    fs::create_directory(dir / "P-017-20260305-140709.csv"); // in the way of the new copy
+    ::testing::internal::CaptureStderr();
+    for (const char* letter : {"á", "t"}) {
+        Type(letter);
+        record->Flush();
+    }
+    std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, "halvik: cannot write the record " + dir.string() + "/P-017-20260305-140709.csv: Is a directory\n");
+    EXPECT_EQ(state().answers[1], "ZÁT");
+
+    fs::remove(dir / "P-017-20260305-140709.csv");
+    PressKey(VK_RETURN);
+    PumpUntilIdle();
+    const std::string head = "item,answer,correct,first_change_ms,last_change_ms,changes,visits\n"
+                             "1,ZÁT,1,0,0,3,1\n"
+                             "2,,0,,,0,1\n";
+    EXPECT_EQ(Read("P-017-20260305-140709.csv").substr(0, head.size()), head);
+}
+
+// A folder gone before the start: told, and the test is taken without a record.
+TEST_F(Record, AFolderGoneBeforeTheStartIsToldAndTheTestGoesOn)
+{
+    fs::path gone = dir / "gone";
+    fs::create_directory(gone);
+    Start();
+    std::string error;
+    record = std::make_unique<halvik::TestRecord>(halvik::RecordFolder::Open(gone.string(), error), "P-017", "1.2");
+    test().record = record.get();
+    fs::remove(gone);
+    host().set_unix_time(kFiveSecondsBeforeTheStart + 5);
+    ::testing::internal::CaptureStderr();
+    TypeAndEnter("25");
+    Type("zát");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "halvik: cannot make the record " + gone.string() +
+                                                            "/P-017-20260305-140709.csv: No such file or directory\n");
+    EXPECT_EQ(state().currentItem, 1);
+    EXPECT_EQ(state().answers[1], "ZÁT");
+    EXPECT_EQ(record->name(), "");
+}
+
 } // namespace
