@@ -27,6 +27,8 @@ void Stopl::CountdownTick()
     minutes.set_caption("0");
     seconds.set_caption("00");
     stopl.timer("Timer1").set_interval(0);
+    // Recorded now: the answers can no longer change, and the time-up dialog may stay open.
+    if (record) record->Finish(RecordStatus::TimeOut);
     dialogs.CloseResultsQuestion();
     dialogs.TellTimeUp();
     FinishTest();

@@ -24,7 +24,12 @@ void Stopl::SetNextEnabled(bool enabled)
 
 void Stopl::FocusBox(const char* name) { stopl.text_box(name).set_focus(); }
 
-void Stopl::ShowPosition() { stopl.label("pozice").set_caption(std::to_string(state.currentItem)); }
+// Every move to an item ends here, the start's too.
+void Stopl::ShowPosition()
+{
+    stopl.label("pozice").set_caption(std::to_string(state.currentItem));
+    if (record) record->ItemShown(state.currentItem);
+}
 
 void Stopl::NextItem()
 {

@@ -4,6 +4,7 @@
 // quit, with their dialogs.
 #include "halvik/flow/dialogs.h"
 #include "halvik/items/test_form.h"
+#include "halvik/record/test_record.h"
 
 namespace halvik {
 
@@ -35,8 +36,12 @@ public:
     void RequestQuit();
 
     Dialogs dialogs;
+    // The record of the test, when one is kept: told of the start, every answer stored,
+    // every item shown and the end.
+    TestRecord* record = nullptr;
 
 private:
+    void AnswerStored(std::int16_t item) override;
     void Load();
     void Activate();
     void SetPreviousEnabled(bool enabled);

@@ -35,6 +35,7 @@ void Stopl::StartTest()
         dialogs.TellAgeMissing(); // closing it activates the form: the focus returns to the age box
         return;
     }
+    if (record) record->Start(LeadingNumber(stopl.text_box("stari").text()));
     stopl.text_box("stari").set_visible(false);
     stopl.label("lblvek").set_visible(false);
     ShowPrefixLayout();
@@ -56,6 +57,7 @@ void Stopl::RequestResults()
 {
     // No also when the time ran out meanwhile: the test has been finished then.
     if (!dialogs.AskResults()) return;
+    if (record) record->Finish(RecordStatus::Finished);
     FinishTest();
 }
 
@@ -78,6 +80,11 @@ void Stopl::FinishTest()
         e->set_font_bold(false);
     }
     stopl.scroll_bar("posunovatko").set_enabled(false);
+}
+
+void Stopl::AnswerStored(std::int16_t item)
+{
+    if (record) record->AnswerStored(item, state.answers[std::size_t(item)]);
 }
 
 void Stopl::RequestQuit()

@@ -1,6 +1,5 @@
 // The evaluation at the end of the test and the result screen.
 #include "halvik/forms/colors.h"
-#include "halvik/items/item_bank.h"
 #include "halvik/items/quotient_bands.h"
 #include "halvik/items/test_form.h"
 #include "halvik/items/text_number.h"
@@ -9,16 +8,10 @@ namespace halvik {
 
 void TestForm::EvaluateTest()
 {
-    std::int16_t rawScore = 0;
-    for (const TestItem& item : ItemBank)
-        if (state.answers[std::size_t(item.number)] == item.acceptedAnswer) ++rawScore;
-    std::int16_t age = LeadingNumber(stopl.text_box("stari").text());
-    std::int16_t adjustedScore = AdjustForAge(rawScore, age);
-
+    int row = Evaluate(state.answers, LeadingNumber(stopl.text_box("stari").text())).row;
     forms::Label& fill = stopl.label("roztahnuti");
     forms::Label& segment = stopl.label("rozpeti");
     segment.set_visible(true);
-    int row = BandRow(adjustedScore);
     const QuotientBand& band = QuotientBands[std::size_t(row)];
     stopl.label("vysledek").set_caption(band.caption);
     stopl.label("zvyrazneni", row + 1).set_visible(true);

@@ -1,4 +1,5 @@
 #include "halvik/items/quotient_bands.h"
+#include "halvik/items/item_bank.h"
 
 #include <cmath>
 
@@ -32,6 +33,23 @@ int BandRow(std::int16_t adjustedScore)
     if (adjustedScore >= 15) return 0;
     if (adjustedScore <= 0) return 8;
     return 8 - (adjustedScore + 1) / 2;
+}
+
+bool IsCorrectAnswer(std::int16_t item, std::string_view answer)
+{
+    const TestItem* bankItem = FindItem(item);
+    return bankItem && answer == bankItem->acceptedAnswer;
+}
+
+Evaluation Evaluate(std::span<const std::string> answers, std::int16_t age)
+{
+    std::int16_t rawScore = 0;
+    for (const TestItem& item : ItemBank) {
+        std::size_t n = std::size_t(item.number);
+        if (n < answers.size() && IsCorrectAnswer(item.number, answers[n])) ++rawScore;
+    }
+    std::int16_t adjustedScore = AdjustForAge(rawScore, age);
+    return {rawScore, adjustedScore, BandRow(adjustedScore)};
 }
 
 float ScaleOffset(std::int16_t value) { return float(std::floor((value - 57) * (393.0 / 96.0))); }

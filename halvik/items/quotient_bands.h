@@ -3,6 +3,8 @@
 // the way from the count of correct answers to a band.
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace halvik {
@@ -25,6 +27,21 @@ std::int16_t AdjustForAge(std::int16_t rawScore, std::int16_t age);
 
 // The table row of an adjusted score: 0 for 15 or more, 8 for 0, two scores a row between.
 int BandRow(std::int16_t adjustedScore);
+
+// Whether an item's answer counts: exactly its accepted answer, same case, no trimming.
+bool IsCorrectAnswer(std::int16_t item, std::string_view answer);
+
+// The figures of one evaluation: the correct answers, after the age factor, and the band's
+// row of the result table.
+struct Evaluation {
+    std::int16_t rawScore;
+    std::int16_t adjustedScore;
+    int row;
+};
+
+// The evaluation of the answers (entry n for item n; items beyond the end unanswered) at
+// that age.
+Evaluation Evaluate(std::span<const std::string> answers, std::int16_t age);
 
 // Pixels from the left end of the bar frame to a quotient value on its scale: 57 lies at
 // 0 and 153 at 393, rounded down.

@@ -55,8 +55,10 @@ void TestForm::AnswerChanged(forms::TextBox& box)
         MarkAnswered(state.currentItem);
     else
         MarkUnanswered(state.currentItem);
-    if (state.currentItem >= 0 && std::size_t(state.currentItem) < state.answers.size())
+    if (state.currentItem >= 0 && std::size_t(state.currentItem) < state.answers.size()) {
         state.answers[std::size_t(state.currentItem)] = text;
+        AnswerStored(state.currentItem);
+    }
 }
 
 void TestForm::MarkAnswered(std::int16_t item) { Mark(item, kRed, 2); }

@@ -42,6 +42,8 @@ public:
 
     // One item forward; Enter in an answer box runs it.
     virtual void NextItem() = 0;
+    // An answer box's text was stored as the answer of `item` (also when it is the same again).
+    virtual void AnswerStored(std::int16_t item) {}
 
 private:
     void BindAnswerBox(const char* name, const char* also_select);

@@ -39,6 +39,7 @@ constexpr Folder kFolders[] = {
     {"glint/", "glint", 13},
     {"halvik/forms/", "halvik", 10},
     {"halvik/items/", "halvik", 11},
+    {"halvik/record/", "halvik", 11},
     {"halvik/flow/", "halvik", 12},
     {"halvik/", "halvik", 13},
     {"tests/", "", 20},
