@@ -23,11 +23,8 @@ constexpr int kServed = 0, kNotServed = 1, kGroupKept = 2;
 // the keeper opens takes their numbers; every other one closed.
 void OnlyStandardDescriptors()
 {
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1) continue;
-        const int opened = ::open("/dev/null", O_RDWR);
-        if (opened >= 0 && opened != fd) ::close(opened); // cannot happen: the lowest number is taken
-    }
+    for (int fd = 0; fd <= 2; ++fd)
+        if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", O_RDWR); // the lowest free number: fd
     if (::syscall(SYS_close_range, 3u, ~0u, 0u) != 0)
         for (int fd = 3; fd < 1024; ++fd) ::close(fd);
 }
@@ -102,8 +99,11 @@ int ServeRequest(int in, int out)
 int KeeperMain()
 {
     OnlyStandardDescriptors();
-    clearenv();                    // nothing a caller sets may steer the keeper
-    std::signal(SIGPIPE, SIG_IGN); // a game gone away is a failed write, not the end before the group is given up
+    clearenv(); // nothing a caller sets may steer the keeper
+    // A game gone away, or a file size limit reached, is a failed write, not the end
+    // of the keeper in the middle of its work.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!win32::KeepGamesStore("glint")) return kGroupKept;
     return ServeRequest(STDIN_FILENO, STDOUT_FILENO);
 }

@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Keeper {
     std::vector<std::string> command{GLINT_KEEPER_PATH}; // where the package installs it
-    int waitMs = 10000; // far beyond a merge; a keeper stopped while it waits must not hang the game
+    int waitMs = kKeeperWaitMs;
 };
 
 Keeper& TheKeeper()
@@ -119,6 +119,7 @@ KeeperAnswer AskKeeper(const KeeperRequest& request)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, requestIn.fd(), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, answerOut.fd(), STDOUT_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1); // what libraries left open
     std::vector<char*> argv;
     for (const std::string& word : keeper.command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
