@@ -3,6 +3,7 @@
 include(GNUInstallDirs)
 
 set(GAMES_INSTALL_DIR games CACHE STRING "Where the programs go, below the install prefix")
+set(GAMES_HELPER_DIR lib/games CACHE STRING "Where the games' private helpers go, below the install prefix")
 # The sizes the art generators draw the icons at (kDesktopIconSizes in tools/art/outputs.h).
 set(DESKTOP_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(DESKTOP_ICONS_DIR ${CMAKE_BINARY_DIR}/generated/icons)

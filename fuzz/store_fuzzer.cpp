@@ -11,7 +11,7 @@
 #include "win32/registry/tests/plain_user.h"
 
 #include "settings/registry_keys.h"
-#include "settings/score_store.h"
+#include "settings/table_store.h"
 #include "settings/settings_store.h"
 
 #include <windows.h>

@@ -3,6 +3,7 @@
 #include "presentation/child_windows.h"
 #include "resources/resource_ids.h"
 #include "settings/dialog_session.h"
+#include "settings/not_stored.h"
 #include "settings/score_store.h"
 #include "settings/session.h"
 
@@ -38,8 +39,10 @@ void OnGameOver(Session& s, HWND owner)
     TrimTrailingBlanks(s.playerName);
     SetNameText(game.scoreRecords[game.rankRow], s.playerName);
     RefreshScoreRows(s, game.rankRow, game.rankRow);
-    SaveScores(s);
+    const StoreStatus saved = SaveScores(s);
     RefreshScoreRows(s, 0, kScoreRows - 1); // what is stored, with the results of other copies
+    // Not stored, the result still shows in the list for this game.
+    if (saved != StoreStatus::Ok) TellNotStored(owner, StoredThing::Result, saved);
 }
 
 INT_PTR CALLBACK NameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,6 +1,6 @@
 #pragma once
 // The end of a game: the fall timer stops, and a result among the nine best is given
-// a name and stored.
+// a name and stored; the player is told when it cannot be.
 #include <windows.h>
 
 struct Session;

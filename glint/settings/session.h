@@ -21,6 +21,10 @@ struct Session {
     GameSettingsRecord gameSettings = kDefaultGameSettings;
     // The table of the game mode in play, 320 bytes as stored; row 0 is the best.
     ScoreRecord scoreTable[kScoreRows] = {};
+    // The table of the game mode in play came from the score keeper: the result goes back there.
+    bool tableKept = false;
+    // The player has been told that the settings could not be saved.
+    bool settingsNotSavedTold = false;
     // The name typed at the last good game of this run.
     char playerName[kPlayerNameLength + 1] = "";
     // 1 while a game is in play and not paused; ticks and keys act only then.

@@ -4,6 +4,7 @@
 #include "resources/resource_ids.h"
 #include "settings/dialog_session.h"
 #include "settings/menu_commands.h"
+#include "settings/not_stored.h"
 #include "settings/score_store.h"
 #include "settings/session.h"
 #include "settings/settings_store.h"
@@ -95,7 +96,10 @@ void OnSaveDefaults(Session& s, HWND dialog)
 {
     TakeBars(s, dialog);
     TakeChecks(s, dialog);
-    SaveSettings(s.gameSettings);
+    if (const StoreStatus saved = SaveSettings(s.gameSettings); saved != StoreStatus::Ok) {
+        TellSettingsNotSaved(s, dialog, saved); // never the confirmation of what did not happen
+        return;
+    }
     const GameSettingsRecord& g = s.gameSettings;
     char text[512];
     FormatSavedSettings(text, sizeof text, g.width, g.height, g.colorCount, g.columnLength, g.criticalMass, g.sound,
@@ -108,7 +112,8 @@ void OnClearScores(Session& s, HWND dialog)
     const int answer = MessageBoxA(dialog, "This button does destroy all your scores forever\n\nAre you sure?",
                                    "Excuse me...", MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING);
     if (answer != IDYES) return;
-    ClearScores();
+    if (const StoreStatus cleared = ClearScores(); cleared != StoreStatus::Ok)
+        TellNotStored(dialog, StoredThing::ClearedScores, cleared);
     StartNewGame(s);
     EndDialog(dialog, IDC_CLEARSCORES);
 }

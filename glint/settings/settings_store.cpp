@@ -26,14 +26,16 @@ constexpr FieldRange kRanges[] = {
     {&GameSettingsRecord::showNext, 0, 1},
 };
 
-void WriteSettings(const GameSettingsRecord& settings)
+LSTATUS WriteSettings(const GameSettingsRecord& settings)
 {
     HKEY key;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
-        return;
-    RegSetValueExA(key, kSettingsValue, 0, REG_NONE, reinterpret_cast<const BYTE*>(&settings), sizeof settings);
+    LSTATUS status = RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                                     nullptr, &key, nullptr);
+    if (status != ERROR_SUCCESS) return status;
+    status =
+        RegSetValueExA(key, kSettingsValue, 0, REG_NONE, reinterpret_cast<const BYTE*>(&settings), sizeof settings);
     RegCloseKey(key);
+    return status;
 }
 
 } // namespace
@@ -64,4 +66,4 @@ void LoadSettings(GameSettingsRecord& settings)
     }
 }
 
-void SaveSettings(const GameSettingsRecord& settings) { WriteSettings(settings); }
+StoreStatus SaveSettings(const GameSettingsRecord& settings) { return StatusOf(WriteSettings(settings)); }

@@ -12,8 +12,8 @@
 
 int main(int argc, char** argv)
 {
-    // Installed set-group-id games, the program holds the group only while it reads or
-    // writes the machine-wide score tables in /var/games/glint.
+    // The game holds no privilege: started set-group-id anyway, it gives the group up for
+    // good. The shared score tables in /var/games/glint are the score keeper's to write.
     if (!win32::UseGamesStore("glint")) {
         std::fprintf(stderr, "glint: cannot give up the games group\n");
         return 1;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts in place, into a scratch folder: the programs in games/,
-# desktop entries and AppStream metadata that validate, icons of the sizes their folders
+# glint's score keeper among the games' private helpers (without a set-id bit: that is
+# the package's to give), desktop entries and AppStream metadata that validate, icons of the sizes their folders
 # name, manual pages that render without warnings. Usage: install_files.sh BUILD_DIR
 source "$(dirname "$0")/lib.sh"
 build=$1
@@ -16,6 +17,10 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$E2E_OUT/install.log" 2>&
 
 # The width and height in a PNG's header.
 png_size() { od -An -v -j16 -N8 -t u1 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'; }
+
+keeper=$root/usr/lib/games/glint/glint-keeper
+[ -x "$keeper" ] || e2e_fail "no /usr/lib/games/glint/glint-keeper"
+e2e_expect "the keeper's mode" "$(stat -c %a "$keeper")" 755
 
 for program in glint halvik; do
   id=org.desktoppair.$program

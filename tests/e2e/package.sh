@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Debian packages on this machine, as a player would have them: built with
-# dpkg-buildpackage, checked by lintian, installed with apt-get; two ordinary users play
-# at the same time and both results land in the one table in /var/games/glint, which
-# neither can write by hand and which no variable moves; without a usable score folder
-# a game keeps its results quietly in the player's own folder; halvik shows its age
-# prompt; then the packages are purged. Usage: package.sh SOURCE_DIR
+# dpkg-buildpackage, checked by lintian, installed with apt-get, the score keeper the only
+# set-id file and linked to nothing but the C and C++ libraries; two ordinary users play
+# at the same time, their games holding no group, and both results land in the one table
+# in /var/games/glint, which neither can write by hand and which no variable moves;
+# without the score folder a game keeps its results quietly in the player's own folder;
+# halvik shows its age prompt; then the packages are purged and nothing is left.
+# Usage: package.sh SOURCE_DIR
 # It installs packages and creates users, so it needs root; it is skipped otherwise.
 source "$(dirname "$0")/lib.sh"
 src=$1
@@ -28,6 +30,7 @@ apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y
 players=(glintcase1 glintcase2)
 cleanup_machine() {
   apt_get purge glint halvik >>"$E2E_OUT/apt.log" 2>&1
+  rm -rf /var/games/glint.away
   local u pid
   for u in "${players[@]}"; do
     id "$u" >/dev/null 2>&1 || continue
@@ -66,8 +69,16 @@ e2e_log "apt-get install ${debs[*]##*/}"
 apt_get install "${debs[@]}" >>"$E2E_OUT/apt.log" 2>&1 || e2e_fail "apt-get install: $(tail -n5 "$E2E_OUT/apt.log")"
 
 # ---- What was installed.
-e2e_expect "the program" "$(stat -c '%a %U %G' /usr/games/glint)" "2755 root games"
+keeper=/usr/lib/games/glint/glint-keeper
+e2e_expect "the program" "$(stat -c '%a %U %G' /usr/games/glint)" "755 root root"
+e2e_expect "the keeper" "$(stat -c '%a %U %G' $keeper)" "2755 root games"
 e2e_expect "the score folder" "$(stat -c '%a %U %G' /var/games/glint)" "2770 root games"
+setid=$(dpkg -L glint halvik | while read -r f; do [ -f "$f" ] && [ ! -L "$f" ] && find "$f" -perm /6000; done)
+e2e_expect "the installed files with a set-id bit" "$setid" "$keeper"
+libraries=$(ldd $keeper | awk '{ print $1 }' | sort | tr '\n' ' ')
+e2e_log "the keeper ($(stat -c %s $keeper) bytes) links $libraries"
+others=$(tr ' ' '\n' <<<"$libraries" | grep -vE '^(linux-vdso\.so|libstdc\+\+\.so|libm\.so|libgcc_s\.so|libc\.so|/lib64/ld-linux)' || true)
+[ -z "$others" ] || e2e_fail "the keeper links more than the C and C++ libraries: $others"
 for program in glint halvik; do
   id=org.desktoppair.$program
   out=$(desktop-file-validate /usr/share/applications/$id.desktop 2>&1) || e2e_fail "$id.desktop: $out"
@@ -180,15 +191,13 @@ done
 odd=$(find /var/games/glint \( ! -group games -o ! -perm -g=rw -o -perm /o=rwx \) -printf '%M %u:%g %p\n')
 [ -z "$odd" ] || e2e_fail "files in the score folder not shared with the games group alone: $odd"
 
-# ---- The running game keeps the games group only as its saved group, and the player
-# cannot reach into it (a set-group-id process is not the player's to inspect or trace).
+# ---- The running game holds no group but the player's: real, effective and saved.
 e2e_xvfb 1024x768x24
 u=${players[1]}
 start_glint "$u"
-player_gid=$(id -g "$u") games_gid=$(getent group games | cut -d: -f3)
+player_gid=$(id -g "$u")
 e2e_expect "the running game's groups (real, effective, saved, file system)" \
-  "$(awk '/^Gid:/ { print $2, $3, $4, $5 }' "/proc/$E2E_PID/status")" "$player_gid $player_gid $games_gid $player_gid"
-as "$u" cat "/proc/$E2E_PID/environ" >/dev/null 2>&1 && e2e_fail "$u can read the running game's environment"
+  "$(awk '/^Gid:/ { print $2, $3, $4, $5 }' "/proc/$E2E_PID/status")" "$player_gid $player_gid $player_gid $player_gid"
 e2e_finish
 
 # ---- The variables that move the store in a build tree do not move the shared one.
@@ -197,13 +206,14 @@ moved=$(look "$u" WIN32_REGISTRY_HKLM=/tmp/$u-hklm XDG_DATA_HOME=/tmp/$u-data) |
 e2e_expect "the table seen with the variables set" "$moved" "$shared"
 for d in /tmp/$u-hklm /tmp/$u-data; do [ ! -e "$d" ] || e2e_fail "$d was made"; done
 
-# ---- A score folder the group cannot write: the player's own table, without a word.
-chmod 2750 /var/games/glint
+# ---- Without the score folder: the player's own table, without a word.
+mv /var/games/glint /var/games/glint.away
 u=${players[0]}
-own=$(look "$u") || e2e_fail "glint as $u, the folder not writable"
-[ "$own" != "$shared" ] || e2e_fail "the shared table was shown from a folder the group cannot write"
+own=$(look "$u") || { mv /var/games/glint.away /var/games/glint; e2e_fail "glint as $u, no score folder"; }
+[ "$own" != "$shared" ] || e2e_fail "the shared table was shown without its folder"
 play "$u" Alone
-chmod 2770 /var/games/glint
+[ ! -e /var/games/glint ] || e2e_fail "the keeper made the score folder"
+mv /var/games/glint.away /var/games/glint
 [ ! -s "$E2E_OUT/program.log" ] || e2e_fail "glint said something: $(cat "$E2E_OUT/program.log")"
 grep -q Alone "/home/$u/.local/share/win32-registry/Software/Prism Stacks 1.0/Scores/$mode/@.REG_NONE" ||
   e2e_fail "the result is not in $u's own table"
@@ -218,5 +228,7 @@ e2e_finish
 
 # ---- Purged, nothing is left.
 apt_get purge glint halvik >>"$E2E_OUT/apt.log" 2>&1 || e2e_fail "apt-get purge: $(tail -n5 "$E2E_OUT/apt.log")"
-for f in /usr/games/glint /usr/games/halvik /var/games/glint; do [ ! -e "$f" ] || e2e_fail "$f is left after purging"; done
+for f in /usr/games/glint /usr/games/halvik /usr/lib/games/glint /var/games/glint; do
+  [ ! -e "$f" ] || e2e_fail "$f is left after purging"
+done
 e2e_log passed

@@ -1,9 +1,11 @@
-// The stored score tables: reading damaged ones, results of two copies of the game,
-// scores too large for the score text, clearing; the game installed set-group-id games.
+// The stored score tables in the game's own process: reading damaged ones, results of
+// two copies of the game, results that cannot be stored, scores too large for the score
+// text, clearing; a game started set-group-id anyway.
 #include "shell/tests/program_fixture.h"
 
 #include "resources/resource_ids.h"
 #include "settings/game_over.h"
+#include "settings/not_stored.h"
 #include "settings/registry_keys.h"
 #include "settings/score_store.h"
 #include "settings/score_table.h"
@@ -14,7 +16,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <csignal>
 #include <fstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using win32::testing::PressKey;
@@ -62,13 +66,24 @@ protected:
         StoreValue(HKEY_LOCAL_MACHINE, kScoresKey + mode, "", bytes.data(), bytes.size());
     }
 
-    void EndWithName(int score, const char* name)
+    // Ends the game with a result named `name`. When a box is to follow the name dialog,
+    // the pixels of the box that came.
+    gfx::Surface EndWithName(int score, const char* name, bool boxFollows = false)
     {
+        gfx::Surface box;
         host().when_idle([name] {
             TypeText(name);
             PressKey(VK_RETURN);
         });
+        if (boxFollows) {
+            host().when_idle([&] {
+                box = win32::testing::Pixels(TopWindow("Prism Stacks"), false);
+                PressKey(VK_RETURN);
+            });
+        }
         EndGameWithScore(score);
+        EXPECT_EQ(host().idle_actions_left(), 0u) << "no box came";
+        return box;
     }
 
     static std::vector<std::string> Rows()
@@ -161,15 +176,17 @@ TEST_F(ScoreStore, AStoredTableIsNeverOverwrittenByLess)
         std::vector<BYTE> stored;
         const char* damage; // what stands in the player's way while the game ends
         std::vector<BYTE> afterwards;
-        std::string shownAtRank; // the player's row when the game is over
+        StoreStatus told; // what the player is told (Ok: nothing)
     };
     const Case cases[] = {
-        {"a table the user cannot read", three, "value", three, "me|550"},
-        {"a table in a folder the user cannot read", three, "folder", three, "me|550"},
-        {"a store whose lock cannot be taken", three, "root", three, "me|550"},
+        {"a table the user cannot read", three, "value", three, StoreStatus::Unreadable},
+        {"a table in a folder the user cannot read", three, "folder", three, StoreStatus::Unreadable},
+        {"a store whose lock cannot be taken", three, "root", three, StoreStatus::ReadOnly},
+        {"a folder that cannot be written", three, "read-only", three, StoreStatus::ReadOnly},
+        {"a full disk", three, "full", three, StoreStatus::DiskFull},
         {"another user's lock file in the store", three, "lock file",
-         Table({{"me", "550"}, {"ann", "500"}, {"bob", "400"}, {"cy", "300"}}), "me|550"},
-        {"a table longer than 320 bytes", nineAndMore, "", nineMerged, "me|550"},
+         Table({{"me", "550"}, {"ann", "500"}, {"bob", "400"}, {"cy", "300"}}), StoreStatus::Ok},
+        {"a table longer than 320 bytes", nineAndMore, "", nineMerged, StoreStatus::Ok},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,24 +194,42 @@ TEST_F(ScoreStore, AStoredTableIsNeverOverwrittenByLess)
         Command(IDM_NEWGAME);
         const fs::path folder = machineRoot / "Software/Prism Stacks 1.0/Scores/classic";
         const std::string damage = c.damage;
-        const fs::path blocked = damage == "value" ? folder / "@.REG_NONE" : damage == "folder" ? folder : machineRoot;
+        const fs::path blocked = damage == "value" ? folder / "@.REG_NONE" : damage == "root" ? machineRoot : folder;
         if (damage == "value" || damage == "folder") fs::permissions(blocked, fs::perms::none);
         if (damage == "root") fs::permissions(blocked, fs::perms::owner_write | fs::perms::owner_exec);
+        if (damage == "read-only") fs::permissions(blocked, fs::perms::owner_read | fs::perms::owner_exec);
         if (damage == "lock file") {
             const fs::path lock = machineRoot / ".lock";
             std::ofstream(lock).put('\0');
             fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
             ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
         }
+        gfx::Surface box;
         {
             PlainUser plain;
-            EndWithName(550, "me");
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            if (damage == "full") {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit small = saved;
+                small.rlim_cur = 100; // no room for a table of 320 bytes
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+            box = EndWithName(550, "me", c.told != StoreStatus::Ok);
+            setrlimit(RLIMIT_FSIZE, &saved);
         }
-        EXPECT_EQ(ListText(game->rankRow, 0) + "|" + ListText(game->rankRow, 1), c.shownAtRank);
-        if (!damage.empty()) fs::permissions(blocked, fs::perms::owner_all);
+        // Stored or not, the result shows in the list for this game.
+        EXPECT_EQ(ListText(game->rankRow, 0) + "|" + ListText(game->rankRow, 1), "me|550");
+        if (!damage.empty() && damage != "full") fs::permissions(blocked, fs::perms::owner_all);
         EXPECT_EQ(StoredTable("classic"), c.afterwards);
+        if (c.told != StoreStatus::Ok) {
+            const std::string text = NotStoredText(StoredThing::Result, c.told);
+            EXPECT_EQ(win32::testing::CountDiffering(box, WarningBoxPixels(text)), 0) << text;
+        }
         fs::remove(machineRoot / ".lock");
     }
+    EXPECT_EQ(NotStoredText(StoredThing::Result, StoreStatus::DiskFull),
+              "Your result could not be saved: the disk is full.");
 }
 
 TEST_F(ScoreStore, ScoresBeyondSevenDigitsAreStoredAsTheLargestThatFits)
@@ -236,18 +271,15 @@ TEST_F(ScoreStore, ClearScoresRemovesTheTablesOfEveryMode)
     EXPECT_EQ(Rows()[0], "empty|0");
 }
 
-// Installed set-group-id games: the machine-wide tables can be reached only with the group,
-// the player's settings only without it, so every call that runs on the wrong side of the
-// group finds nothing.
+// A game started set-group-id games anyway (installed by hand as it once was): it gives
+// the group up for good before anything else and keeps its tables as an ordinary start
+// does.
 class ScoreStoreSetGroupId : public ScoreStore {
 protected:
     void SetUp() override
     {
         win32::registry::ResetGamesStoreForTesting(machineRoot);
         ASSERT_TRUE(win32::UseGamesStore("glint"));
-        std::filesystem::create_directory(machineRoot / "glint");
-        ids.GroupOnly(machineRoot / "glint");
-        ids.UserOnly(userRoot);
         ScoreStore::SetUp();
     }
     void TearDown() override { win32::registry::ResetGamesStoreForTesting(win32::registry::kMachineGamesFolder); }
@@ -255,24 +287,11 @@ protected:
     FakeGroupIds ids{1000, 60};
 };
 
-TEST_F(ScoreStoreSetGroupId, TablesAreReadAndWrittenWithTheGroupSettingsWithout)
+TEST_F(ScoreStoreSetGroupId, HoldsNoGroupAtAll)
 {
-    EXPECT_EQ(ids.saved(), gid_t(60));
-    EXPECT_FALSE(ids.Held());
-    // The first start stored the default settings, without the group.
-    EXPECT_EQ(StoredSettings().size(), sizeof(GameSettingsRecord));
-
-    StoreTable(Table({{"ann", "500"}}));
-    Command(IDM_NEWGAME);
-    EXPECT_EQ(Rows()[0], "ann|500");
+    EXPECT_EQ(ids.effective(), gid_t(1000));
+    EXPECT_EQ(ids.saved(), gid_t(1000));
     EndWithName(700, "me");
-    EXPECT_EQ(StoredTable("classic"), Table({{"me", "700"}, {"ann", "500"}}));
-    EXPECT_FALSE(ids.Held());
-
-    ClearScores();
-    EXPECT_TRUE(StoredTable("classic").empty());
-    EXPECT_FALSE(ids.Held());
-    EXPECT_GT(ids.raises, 0);
-    // WIN32_REGISTRY_HKLM names the games folder itself: nothing was written there.
-    EXPECT_FALSE(std::filesystem::exists(machineRoot / "Software"));
+    EXPECT_EQ(StoredTable("classic"), Table({{"me", "700"}}));
+    EXPECT_EQ(ids.raises, 0);
 }

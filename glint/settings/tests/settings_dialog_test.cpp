@@ -1,15 +1,18 @@
 // The Game Settings dialog: bars and labels, OK with and without numeric changes,
-// Classic Game, Save Defaults and Clear Scores.
+// Classic Game, Save Defaults (and settings that cannot be saved) and Clear Scores.
 #include "shell/tests/program_fixture.h"
 
 #include "presentation/layout.h"
 #include "resources/resource_ids.h"
 #include "engine/game_settings.h"
 #include "settings/menu_commands.h"
+#include "settings/not_stored.h"
 #include "settings/registry_keys.h"
 #include "settings/settings_dialog.h"
+#include "win32/registry/tests/plain_user.h"
 
 #include <cstring>
+#include <filesystem>
 
 using win32::testing::Click;
 using win32::testing::Pixels;
@@ -237,6 +240,46 @@ TEST_F(SettingsDialog, SaveDefaultsStoresTheBarsAndConfirmsWithItsMessage)
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) different += shown.at(x, y) != reference.at(x, y);
     EXPECT_EQ(different, 0);
+}
+
+TEST_F(SettingsDialog, SettingsThatCannotBeSavedAreSaidSoOncePerRun)
+{
+    namespace fs = std::filesystem;
+    const std::vector<BYTE> before = StoredSettings();
+    const fs::path folder = userRoot / "Software/Prism Stacks 1.0";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    gfx::Surface shown;
+    bool confirmed = false, toldAgain = false, stillOpen = false;
+    for (int press = 0; press < 2; ++press) {
+        host().when_idle([] {
+            Scroll(IDC_WIDTH_BAR, SB_LINERIGHT);
+            Press(IDC_SAVEDEFAULTS);
+        });
+    }
+    // The first press: the box, never the confirmation.
+    host().when_idle([&] {
+        shown = Pixels(TopWindow("Prism Stacks"), false);
+        confirmed = TopWindow("Settings saved") != nullptr;
+        PressKey(VK_RETURN);
+    });
+    // After the second: nothing more to answer.
+    host().when_idle([&] {
+        toldAgain = TopWindow("Prism Stacks") != nullptr || TopWindow("Settings saved") != nullptr;
+        stillOpen = Dialog() != nullptr;
+        PressKey(VK_ESCAPE);
+    });
+    {
+        PlainUser plain;
+        Command(IDM_PARAMETERS);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_FALSE(confirmed);
+    EXPECT_FALSE(toldAgain);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(StoredSettings(), before);
+    const std::string text = NotStoredText(StoredThing::Settings, StoreStatus::ReadOnly);
+    EXPECT_EQ(text, "Your settings could not be saved: the settings folder is read-only.");
+    EXPECT_EQ(win32::testing::CountDiffering(shown, WarningBoxPixels(text)), 0);
 }
 
 TEST_F(SettingsDialog, ClearScoresAsksFirstAndThenEmptiesEveryTable)

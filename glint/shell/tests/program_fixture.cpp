@@ -2,6 +2,7 @@
 
 #include "engine/messages.h"
 #include "settings/registry_keys.h"
+#include "settings/score_keeper.h"
 
 #include <commctrl.h>
 
@@ -26,6 +27,7 @@ ProgramTest::ProgramTest()
 {
     setenv("WIN32_REGISTRY_HKCU", userRoot.c_str(), 1);
     setenv("WIN32_REGISTRY_HKLM", machineRoot.c_str(), 1);
+    UseKeeperForTesting({}); // a keeper installed on this machine must not keep the tests' tables
 }
 
 ProgramTest::~ProgramTest()
@@ -126,6 +128,17 @@ void ProgramTest::EndGameWithScore(int score)
         RefreshScoreRows(gameSession, game->rankRow, old);
     }
     SendMessageA(hwndMain, WM_GAMEOVER, 0, 0);
+}
+
+gfx::Surface ProgramTest::WarningBoxPixels(const std::string& text)
+{
+    gfx::Surface shown;
+    host().when_idle([&] {
+        shown = win32::testing::Pixels(TopWindow("Prism Stacks"), false);
+        win32::testing::PressKey(VK_RETURN);
+    });
+    MessageBoxA(hwndMain, text.c_str(), "Prism Stacks", MB_ICONWARNING | MB_OK);
+    return shown;
 }
 
 gfx::Pixel ProgramTest::ColumnPixel()

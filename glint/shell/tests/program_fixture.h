@@ -53,6 +53,10 @@ protected:
     // that the well is full.
     static void EndGameWithScore(int score);
 
+    // What the game's warning box with this text looks like ("Prism Stacks", the warning
+    // icon, "OK"): a box the game showed is compared with it.
+    gfx::Surface WarningBoxPixels(const std::string& text);
+
     // Colour of the falling column's bottom block on the screen.
     static gfx::Pixel ColumnPixel();
 

@@ -1,4 +1,5 @@
-// UseGamesStore, and the scope in which a thread takes the games group back.
+// UseGamesStore and KeepGamesStore, and the scope in which the keeper's thread takes the
+// games group back.
 #include "win32api/games_store.h"
 #include "win32/registry/games_store.h"
 #include "win32/registry/group_ids.h"
@@ -18,6 +19,7 @@ namespace {
 struct GamesStore {
     std::string name;
     std::filesystem::path games_folder = kMachineGamesFolder;
+    bool keeper = false;
     bool set_group_id = false;
     gid_t real = 0;  // the user's group
     gid_t games = 0; // the saved set-group-id
@@ -58,6 +60,8 @@ bool ProgramNamedStore() { return !Store().name.empty(); }
 
 std::filesystem::path GamesFolder() { return Store().games_folder; }
 
+bool KeepsGamesStore() { return Store().keeper; }
+
 bool RunsSetGroupId() { return Store().set_group_id; }
 
 GroupScope::GroupScope(const std::filesystem::path& root)
@@ -96,12 +100,33 @@ void ResetGamesStoreForTesting(const std::filesystem::path& games_folder)
 
 namespace win32 {
 
-bool UseGamesStore(const char* name)
+namespace {
+
+using namespace win32::registry;
+
+// Names the store; false for a name that is not one folder's.
+bool name_store(const char* name, bool keeper)
 {
-    using namespace win32::registry;
     if (!name || !one_folder_name(name)) return false;
     GamesStore& store = Store();
     store.name = name;
+    store.keeper = keeper;
+    store.set_group_id = false;
+    return true;
+}
+
+} // namespace
+
+bool UseGamesStore(const char* name)
+{
+    if (!name_store(name, false)) return false;
+    return DropGamesGroup();
+}
+
+bool KeepGamesStore(const char* name)
+{
+    if (!name_store(name, true)) return false;
+    GamesStore& store = Store();
     GroupIds& ids = CurrentGroupIds();
     gid_t real, effective, saved;
     if (!ids.Get(real, effective, saved)) return false;
@@ -115,6 +140,20 @@ bool UseGamesStore(const char* name)
     store.set_group_id = true;
     store.real = real;
     store.games = games;
+    return true;
+}
+
+bool DropGamesGroup()
+{
+    GroupIds& ids = CurrentGroupIds();
+    gid_t real, effective, saved;
+    if (!ids.Get(real, effective, saved)) return false;
+    if (effective != real || saved != real) {
+        if (!ids.SetForProcess(real, real, real) || !ids.Get(real, effective, saved) || effective != real ||
+            saved != real)
+            return false;
+    }
+    Store().set_group_id = false;
     return true;
 }
 

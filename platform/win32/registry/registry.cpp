@@ -224,6 +224,7 @@ StoreLock::StoreLock(HKEY key)
         auto* lock = new RootLock(k->root_folder, true);
         root_ = lock;
         held_ = lock->held();
+        status_ = held_ ? ERROR_SUCCESS : lock->status();
     }
 }
 

@@ -4,7 +4,7 @@
 // opened for reading only, so everyone who may write the store can take the lock,
 // whoever made the folder. Re-entrant: nested holders in one thread share the outermost
 // flock, which is taken on a fresh descriptor each time so that a forked child never
-// shares it with its parent. A set-group-id program holds the games group while it
+// shares it with its parent. A set-group-id keeper holds the games group while it
 // holds the lock of the machine-wide store (games_store.h).
 #include "win32api/base.h"
 #include "win32/registry/folder.h"

@@ -2,7 +2,6 @@
 #include "win32/registry/games_store.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,18 +51,16 @@ std::optional<fs::path> machine_folder(const fs::path& games_folder)
     return std::nullopt;
 }
 
-// The store folder of a set-group-id program, when the games group may write there. Only
-// the installed folder counts: the program does not create it, and nothing from the
+// The keeper's store: the program's own folder under the games folder while it is there.
+// Only the installed folder counts: the keeper does not create it, and nothing from the
 // environment names another one.
-std::optional<fs::path> group_folder(const fs::path& games_folder)
+fs::path kept_folder(const fs::path& games_folder)
 {
     fs::path dir = games_folder / MachineFolderName();
     GroupScope group(dir);
     struct stat st {};
-    if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-        ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
-        return dir;
-    return std::nullopt;
+    if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return dir;
+    return {};
 }
 
 fs::path user_data_folder(const GetEnv& env)
@@ -76,10 +73,7 @@ fs::path user_data_folder(const GetEnv& env)
 
 fs::path RootFolder(Root root, const GetEnv& env, const fs::path& games_folder)
 {
-    if (root == Root::LocalMachine && RunsSetGroupId()) {
-        if (auto shared = group_folder(games_folder)) return *shared;
-        return user_data_folder(env); // the user's own, reached without the group
-    }
+    if (KeepsGamesStore()) return root == Root::LocalMachine ? kept_folder(games_folder) : fs::path();
     const char* variable = root == Root::CurrentUser ? kCurrentUserVariable : kLocalMachineVariable;
     if (auto v = env(variable); v && !v->empty()) {
         std::error_code ec;

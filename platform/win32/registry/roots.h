@@ -20,8 +20,9 @@ inline constexpr const char* kMachineGamesFolder = "/var/games";
 using GetEnv = std::function<std::optional<std::string>(const char*)>;
 
 // The root's folder, decided afresh at every call (tests move roots between cases).
-// Empty when no folder can be named (no home folder at all). For a set-group-id program
-// the machine-wide root ignores the variables above (games_store.h).
+// Empty when no folder can be named (no home folder at all). For the keeper of a games
+// store the machine-wide root is that store or none, and the variables are not read
+// (games_store.h).
 std::filesystem::path RootFolder(Root root);
 
 // The same, with the environment and the machine-wide games folder given.

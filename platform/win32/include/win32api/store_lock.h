@@ -5,6 +5,7 @@
 // Re-entrant within the process; the registry calls themselves take it too.
 // Not part of the Win32 API.
 #include "win32api/base.h"
+#include "win32api/registry.h"
 
 namespace win32 {
 
@@ -20,10 +21,14 @@ public:
     // opened). Nothing under the root can be changed then: a read-modify-write must
     // not go on without the lock either.
     bool held() const { return held_; }
+    // Why it is not held: ERROR_FILE_NOT_FOUND when the root has no folder at all, else
+    // what opening or locking the folder met. ERROR_SUCCESS while held.
+    LSTATUS status() const { return status_; }
 
 private:
     void* root_ = nullptr;
     bool held_ = false;
+    LSTATUS status_ = ERROR_FILE_NOT_FOUND;
 };
 
 } // namespace win32

@@ -1,5 +1,6 @@
-// A game installed set-group-id games: the group given up at start, held only around the
-// work in the machine-wide store, which nothing from the environment moves.
+// A game's machine-wide store under the games folder: the game holds no group at all;
+// its keeper, installed set-group-id games, gives the group up at start and holds it only
+// around the work in the store, which nothing from the environment moves.
 #include "win32api/games_store.h"
 #include "win32api/registry.h"
 #include "win32api/store_lock.h"
@@ -73,50 +74,61 @@ protected:
 
 } // namespace
 
-TEST_F(GamesStore, GivesTheGroupUpAtStartKeepingItSaved)
+TEST_F(GamesStore, TheGameGivesTheGroupUpForGoodTheKeeperKeepsItSaved)
 {
     struct Case {
         const char* what;
+        bool keeper;
         gid_t real, effective;
         bool refuse;
         bool result, set_group_id;
         gid_t effective_after, saved_after;
     };
     const Case cases[] = {
-        {"set-group-id", kUser, kGames, false, true, true, kUser, kGames},
-        {"an ordinary start", kUser, kUser, false, true, false, kUser, kUser},
-        {"the system refuses", kUser, kGames, true, false, false, kGames, kGames},
+        {"the game, set-group-id", false, kUser, kGames, false, true, false, kUser, kUser},
+        {"the game, an ordinary start", false, kUser, kUser, false, true, false, kUser, kUser},
+        {"the game, the system refuses", false, kUser, kGames, true, false, false, kGames, kGames},
+        {"the keeper, set-group-id", true, kUser, kGames, false, true, true, kUser, kGames},
+        {"the keeper, an ordinary start", true, kUser, kUser, false, true, false, kUser, kUser},
+        {"the keeper, the system refuses", true, kUser, kGames, true, false, false, kGames, kGames},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetGamesStoreForTesting(games);
         FakeGroupIds ids(c.real, c.effective);
         ids.refuse_changes = c.refuse;
-        EXPECT_EQ(win32::UseGamesStore("glint"), c.result);
+        const auto start = c.keeper ? win32::KeepGamesStore : win32::UseGamesStore;
+        EXPECT_EQ(start("glint"), c.result);
         EXPECT_EQ(RunsSetGroupId(), c.set_group_id);
         EXPECT_EQ(ids.effective(), c.effective_after);
         EXPECT_EQ(ids.saved(), c.saved_after);
         // Asked again, it stays as it is.
         if (c.result) {
-            EXPECT_TRUE(win32::UseGamesStore("glint"));
+            EXPECT_TRUE(start("glint"));
             EXPECT_EQ(ids.effective(), c.effective_after);
+            EXPECT_EQ(ids.saved(), c.saved_after);
+        }
+        // The keeper's last step: nothing of the group is left.
+        if (c.result) {
+            EXPECT_TRUE(win32::DropGamesGroup());
+            EXPECT_EQ(ids.saved(), c.real);
+            EXPECT_FALSE(RunsSetGroupId());
         }
     }
     EXPECT_FALSE(win32::UseGamesStore("../elsewhere"));
-    EXPECT_FALSE(win32::UseGamesStore(""));
+    EXPECT_FALSE(win32::KeepGamesStore(""));
 }
 
-TEST_F(GamesStore, MachineKeysRunWithTheGroupUserKeysWithout)
+TEST_F(GamesStore, TheKeeperWorksInTheStoreWithTheGroupAndHasNoUserKeys)
 {
     FakeGroupIds ids(kUser, kGames);
-    ASSERT_TRUE(win32::UseGamesStore("glint"));
+    ASSERT_TRUE(win32::KeepGamesStore("glint"));
     ids.GroupOnly(store);
-    ids.UserOnly(tmp / "user");
 
     EXPECT_EQ(Write(HKEY_LOCAL_MACHINE, kKey, "shared"), ERROR_SUCCESS);
-    EXPECT_EQ(Write(HKEY_CURRENT_USER, "Software\\Prism Stacks 1.0", "mine"), ERROR_SUCCESS);
     EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kKey), "shared");
-    EXPECT_EQ(Read(HKEY_CURRENT_USER, "Software\\Prism Stacks 1.0"), "mine");
+    EXPECT_EQ(Write(HKEY_CURRENT_USER, "Software\\Prism Stacks 1.0", "mine"), ERROR_INVALID_HANDLE);
+    EXPECT_TRUE(fs::is_empty(tmp / "user"));
     {
         // A read-merge-write keeps the group from the lock to the end.
         win32::StoreLock lock(HKEY_LOCAL_MACHINE);
@@ -135,27 +147,27 @@ TEST_F(GamesStore, MachineKeysRunWithTheGroupUserKeysWithout)
     EXPECT_FALSE(fs::exists(tmp / "data"));
 }
 
-TEST_F(GamesStore, WithoutTheFolderTheTablesAreTheUsersOwn)
+TEST_F(GamesStore, WithoutItsFolderTheKeeperHasNoStore)
 {
     FakeGroupIds ids(kUser, kGames);
-    ASSERT_TRUE(win32::UseGamesStore("glint"));
+    ASSERT_TRUE(win32::KeepGamesStore("glint"));
     fs::remove(store);
-    fs::create_directories(tmp / "data/win32-registry");
-    ids.UserOnly(tmp / "data/win32-registry");
-
-    EXPECT_EQ(RootFolder(Root::LocalMachine), tmp / "data/win32-registry");
-    EXPECT_EQ(Write(HKEY_LOCAL_MACHINE, kKey, "mine"), ERROR_SUCCESS);
-    EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kKey), "mine");
+    EXPECT_EQ(RootFolder(Root::LocalMachine), fs::path());
+    EXPECT_EQ(Write(HKEY_LOCAL_MACHINE, kKey, "mine"), ERROR_INVALID_HANDLE);
+    win32::StoreLock lock(HKEY_LOCAL_MACHINE);
+    EXPECT_FALSE(lock.held());
+    EXPECT_EQ(lock.status(), ERROR_FILE_NOT_FOUND);
+    // Not the user's own folder instead, and not a plain file in the folder's place.
+    EXPECT_FALSE(fs::exists(tmp / "data"));
     EXPECT_FALSE(fs::exists(store));
-    // Not a folder the group can use either: a plain file in its place.
     std::ofstream(store) << "x";
-    EXPECT_EQ(RootFolder(Root::LocalMachine), tmp / "data/win32-registry");
+    EXPECT_EQ(RootFolder(Root::LocalMachine), fs::path());
 }
 
 TEST_F(GamesStore, WhatTheGroupMakesIsSharedWithTheGroupAlone)
 {
     FakeGroupIds ids(kUser, kGames);
-    ASSERT_TRUE(win32::UseGamesStore("glint"));
+    ASSERT_TRUE(win32::KeepGamesStore("glint"));
     for (mode_t user_umask : {mode_t(077), mode_t(000)}) {
         SCOPED_TRACE(user_umask);
         fs::remove_all(store / "Software");
@@ -172,13 +184,14 @@ TEST_F(GamesStore, WhatTheGroupMakesIsSharedWithTheGroupAlone)
     ::umask(022);
 }
 
-TEST_F(GamesStore, WithoutTheGroupNothingChanges)
+TEST_F(GamesStore, TheGameUsesTheFolderOnlyWhereItsUserMayWrite)
 {
-    // An ordinary start: the variables move the store as before, and the program's folder
-    // under the games folder takes the place of the shared registry folder; it is used
-    // when it is there, never made.
-    FakeGroupIds ids(kUser, kUser);
+    // The game: the variables move the store as before, and the program's folder under
+    // the games folder takes the place of the shared registry folder; it is used when it
+    // is there, never made.
+    FakeGroupIds ids(kUser, kGames);
     ASSERT_TRUE(win32::UseGamesStore("glint"));
+    EXPECT_EQ(ids.saved(), kUser);
     EXPECT_EQ(RootFolder(Root::LocalMachine), tmp / "moved");
     unsetenv("WIN32_REGISTRY_HKLM");
     EXPECT_EQ(RootFolder(Root::LocalMachine), store);
@@ -199,7 +212,7 @@ TEST_F(GamesStore, EndsWhenTheGroupCannotBeGivenUpAgain)
     EXPECT_DEATH(
         {
             FakeGroupIds ids(kUser, kGames);
-            if (!win32::UseGamesStore("glint")) std::exit(0);
+            if (!win32::KeepGamesStore("glint")) std::exit(0);
             ids.refuse_lowering = true;
             Read(HKEY_LOCAL_MACHINE, kKey);
             std::exit(0);
