@@ -5,6 +5,7 @@
 #include "settings/session.h"
 #include "settings/settings_dialog.h"
 #include "settings/small_dialogs.h"
+#include "settings/symbol_store.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ constexpr Command kCommands[] = {
     {IDM_DITHERED, [](Session& s, HWND) { SetColorStyle(s, ColorStyle::Dithered); }},
     {IDM_VGA, [](Session& s, HWND) { SetColorStyle(s, ColorStyle::Vga); }},
     {IDM_CONTROLS, [](Session& s, HWND hwnd) { ShowDialog(s, hwnd, IDD_CONTROLS, ControlsDlgProc); }},
+    {IDM_SYMBOLS,
+     [](Session& s, HWND) {
+         ShowSymbols(s, !s.view->symbols);
+         SaveSymbolsOnBlocks(s.view->symbols);
+     }},
 };
 
 } // namespace
@@ -112,4 +118,14 @@ void SetColorStyle(Session& s, ColorStyle style)
     s.view->PaintColumnImage(*s.game);
     InvalidateRect(hwnd, nullptr, FALSE);
     UpdateWindow(hwnd);
+}
+
+void ShowSymbols(Session& s, bool on)
+{
+    s.view->symbols = on;
+    Check(s.view->hwndMain, IDM_SYMBOLS, on);
+    s.view->PaintTiles(*s.game);
+    s.view->PaintColumnImage(*s.game);
+    s.game->DrawBoard();
+    s.view->DrawNext(*s.game);
 }

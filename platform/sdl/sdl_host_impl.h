@@ -5,6 +5,7 @@
 // device pixels and the host converts; under Wayland SDL already counts in logical ones.
 #include "host/host.h"
 #include "sdl/audio.h"
+#include "sdl/gamepad.h"
 
 #include <SDL.h>
 
@@ -104,6 +105,9 @@ private:
     void enable_caption_drag(SDL_Window* window);
     static void apply_icon(SDL_Window* window, const gfx::Surface& icon);
     static SDL_HitTestResult hit_test(SDL_Window* window, const SDL_Point* point, void* self);
+    // Game pads (gamepad.cpp): started once a window shows the program's first frame,
+    // with the desktop's typematic delay and rate.
+    void start_pads_once_shown();
 
     std::map<host::WindowId, Window> windows_;
     std::map<Uint32, host::WindowId> ids_; // SDL's window ids to ours
@@ -120,6 +124,7 @@ private:
     // only what it shows before, and nothing the user types goes into the file.
     bool user_acted_ = false;
     SoundPlayer sound_;
+    Pads pads_;
 };
 
 } // namespace sdlhost

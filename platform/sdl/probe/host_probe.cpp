@@ -40,6 +40,8 @@ const char* type_name(host::EventType t)
     case host::EventType::FocusOut: return "FocusOut";
     case host::EventType::Exposed: return "Exposed";
     case host::EventType::Quit: return "Quit";
+    case host::EventType::PadDown: return "PadDown";
+    case host::EventType::PadUp: return "PadUp";
     }
     return "?";
 }
@@ -88,8 +90,9 @@ int window(host::Host& h, gfx::Rect outer, bool blink)
             continue;
         }
         if (e.type == host::EventType::MouseMove) continue;
-        std::printf("%s window=%u key=%d mods=%u repeat=%d text=%s pos=%d,%d button=%d\n", type_name(e.type), e.window,
-                    e.key, e.modifiers, int(e.repeat), e.text.c_str(), e.pos.x, e.pos.y, e.button);
+        std::printf("%s window=%u key=%d mods=%u repeat=%d text=%s pos=%d,%d button=%d pad=%d\n", type_name(e.type),
+                    e.window, e.key, e.modifiers, int(e.repeat), e.text.c_str(), e.pos.x, e.pos.y, e.button,
+                    int(e.pad));
         std::fflush(stdout);
         if (e.type == host::EventType::Quit || (e.type == host::EventType::Close && e.window == main.id)) break;
         if (e.type == host::EventType::Exposed) {
