@@ -56,8 +56,8 @@ bool Inside(Shape shape, double x, double y)
         const double a = u * u + v * v - 1;
         return a * a * a <= u * u * v * v * v;
     }
-    case Shape::Ring: return r2 <= 0.95 && r2 >= 0.27;
-    case Shape::Frame: return box <= 0.8 && box >= 0.42;
+    case Shape::Ring: return r2 <= 0.95 && r2 >= 0.36;
+    case Shape::Frame: return box <= 0.85 && box >= 0.55;
     case Shape::Hourglass: return ay <= 0.85 && ax <= ay + 0.08;
     }
     return false;
@@ -101,7 +101,28 @@ void DrawBlockSymbol(HDC hdc, int left, int top, int size, int colour, COLORREF 
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             if (Inside(shape, (x + 0.5 - centre) / half, (y + 0.5 - centre) / half)) mask[y * size + x] = 2;
-    // The outline: every pixel within `outline` of the shape, rows then columns.
+    // What lies outside the shape (holes are not): reached from the square's edge.
+    std::vector<char> outside(mask.size(), 0);
+    std::vector<int> todo;
+    for (int i = 0; i < size; ++i)
+        for (int edge : {i, (size - 1) * size + i, i * size, i * size + size - 1})
+            if (!mask[std::size_t(edge)] && !outside[std::size_t(edge)]) {
+                outside[std::size_t(edge)] = 1;
+                todo.push_back(edge);
+            }
+    while (!todo.empty()) {
+        const int at = todo.back();
+        todo.pop_back();
+        const int x = at % size, y = at / size;
+        for (int next : {x > 0 ? at - 1 : -1, x + 1 < size ? at + 1 : -1, y > 0 ? at - size : -1,
+                         y + 1 < size ? at + size : -1})
+            if (next >= 0 && !mask[std::size_t(next)] && !outside[std::size_t(next)]) {
+                outside[std::size_t(next)] = 1;
+                todo.push_back(next);
+            }
+    }
+    // The outline: every outside pixel within `outline` of the shape, rows then columns;
+    // a hole keeps the block's colour, so that it shows even when small.
     std::vector<char> grown(mask.size(), 0);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
@@ -109,7 +130,7 @@ void DrawBlockSymbol(HDC hdc, int left, int top, int size, int colour, COLORREF 
                 if (x + d >= 0 && x + d < size && mask[y * size + x + d] == 2) grown[y * size + x] = 1;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            if (mask[y * size + x]) continue;
+            if (!outside[y * size + x]) continue;
             for (int d = -outline; d <= outline; ++d)
                 if (y + d >= 0 && y + d < size && grown[(y + d) * size + x]) {
                     mask[y * size + x] = 1;
@@ -118,9 +139,10 @@ void DrawBlockSymbol(HDC hdc, int left, int top, int size, int colour, COLORREF 
         }
 
     const bool light = Lightness(fill) >= 128;
-    // The outline in the ink that stands out on the colour, the shape in the other.
-    HBRUSH edge = CreateSolidBrush(light ? RGB(0, 0, 0) : RGB(255, 255, 255));
-    HBRUSH body = CreateSolidBrush(light ? RGB(255, 255, 255) : RGB(0, 0, 0));
+    // The shape in the ink that stands out on the colour; the outline in the other keeps
+    // it apart from a mid shade and from the gaps of a flashing tile's hatch.
+    HBRUSH body = CreateSolidBrush(light ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    HBRUSH edge = CreateSolidBrush(light ? RGB(255, 255, 255) : RGB(0, 0, 0));
     for (int y = 0; y < size; ++y) {
         FillRuns(hdc, mask, size, y, 1, left, top, edge);
         FillRuns(hdc, mask, size, y, 2, left, top, body);
