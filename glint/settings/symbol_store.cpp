@@ -1,4 +1,5 @@
-// The choice is a 32-bit flag, 0 off and anything else on, under the settings key.
+// The choice is a 32-bit flag, 0 off and anything else on, under the settings key and
+// of the settings' type.
 #include "settings/symbol_store.h"
 
 #include "settings/registry_keys.h"
@@ -33,7 +34,7 @@ bool SaveSymbolsOnBlocks(bool on)
         return false;
     const std::uint32_t flag = on ? 1 : 0;
     const LSTATUS status =
-        RegSetValueExA(key, kSymbolsValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&flag), sizeof flag);
+        RegSetValueExA(key, kSymbolsValue, 0, REG_NONE, reinterpret_cast<const BYTE*>(&flag), sizeof flag);
     RegCloseKey(key);
     return status == ERROR_SUCCESS;
 }

@@ -70,6 +70,37 @@ TEST_F(MenuCommands, AColourStyleTicksItselfAndRepaintsThePreviewAtOnce)
     EXPECT_EQ(TopPreview(), PixelOfColor(DitheredColors[game->nextColumn.back()])) << "a display of true colours";
 }
 
+TEST_F(MenuCommands, SymbolsOnBlocksShowAtOnceAndAreKeptForTheNextStart)
+{
+    const char* key = "Software\\Prism Stacks 1.0\\";
+    EXPECT_FALSE(Ticked(IDM_SYMBOLS));
+    EXPECT_TRUE(StoredValue(HKEY_CURRENT_USER, key, "Symbols").empty()) << "off, and nothing stored, until chosen";
+    const COLORREF bottom = CurrentColors[game->column.front()];
+    EXPECT_EQ(ColumnPixel(), PixelOfColor(bottom));
+    EXPECT_EQ(TopPreview(), TopPreviewColour());
+
+    Command(IDM_SYMBOLS);
+    EXPECT_TRUE(Ticked(IDM_SYMBOLS));
+    EXPECT_NE(ColumnPixel(), PixelOfColor(bottom)) << "the falling column shows its shapes at once";
+    EXPECT_NE(TopPreview(), TopPreviewColour()) << "and so does the preview";
+    EXPECT_EQ(StoredValue(HKEY_CURRENT_USER, key, "Symbols"), (std::vector<BYTE>{1, 0, 0, 0}));
+    EXPECT_EQ(StoredSettings().size(), 28u) << "the settings record keeps its layout";
+
+    // A restart: the windows go as at the end of a run, the stored values stay.
+    win32::testing::DestroyAllWindows();
+    win32::testing::ResetWindowSystem();
+    ASSERT_TRUE(Start());
+    PumpFor(3000);
+    EXPECT_TRUE(Ticked(IDM_SYMBOLS)) << "chosen for the next start too";
+    EXPECT_NE(ColumnPixel(), PixelOfColor(CurrentColors[game->column.front()]));
+
+    Command(IDM_SYMBOLS);
+    EXPECT_FALSE(Ticked(IDM_SYMBOLS));
+    EXPECT_EQ(ColumnPixel(), PixelOfColor(CurrentColors[game->column.front()]));
+    EXPECT_EQ(TopPreview(), TopPreviewColour());
+    EXPECT_EQ(StoredValue(HKEY_CURRENT_USER, key, "Symbols"), (std::vector<BYTE>{0, 0, 0, 0}));
+}
+
 TEST_F(MenuCommands, NewGameAbandonsTheGameAndEnablesPauseAgain)
 {
     host().when_idle([] { PressKey(VK_RETURN); });
