@@ -10,13 +10,26 @@
 
 namespace {
 
-enum class Shape { Circle, Square, TriangleUp, Diamond, Plus, Star, Cross, Heart, Ring, Frame, TriangleDown, Hourglass };
+enum class Shape {
+    Circle,
+    Square,
+    TriangleUp,
+    Diamond,
+    Plus,
+    Star,
+    Cross,
+    Heart,
+    Ring,
+    Frame,
+    TriangleDown,
+    Hourglass
+};
 
 // Colour index 1..12 to its shape: the colours most often confused (the first few, red
 // and green, blue and violet) get the shapes least alike.
-constexpr Shape kShapes[] = {Shape::Circle, Shape::Square,   Shape::TriangleUp, Shape::Diamond,
-                             Shape::Plus,   Shape::Star,     Shape::Cross,      Shape::Heart,
-                             Shape::Ring,   Shape::Frame,    Shape::TriangleDown, Shape::Hourglass};
+constexpr Shape kShapes[] = {Shape::Circle, Shape::Square, Shape::TriangleUp,   Shape::Diamond,
+                             Shape::Plus,   Shape::Star,   Shape::Cross,        Shape::Heart,
+                             Shape::Ring,   Shape::Frame,  Shape::TriangleDown, Shape::Hourglass};
 
 // Below this many pixels across, shapes run together.
 constexpr int kMinShape = 7;
@@ -114,8 +127,8 @@ void DrawBlockSymbol(HDC hdc, int left, int top, int size, int colour, COLORREF 
         const int at = todo.back();
         todo.pop_back();
         const int x = at % size, y = at / size;
-        for (int next : {x > 0 ? at - 1 : -1, x + 1 < size ? at + 1 : -1, y > 0 ? at - size : -1,
-                         y + 1 < size ? at + size : -1})
+        for (int next :
+             {x > 0 ? at - 1 : -1, x + 1 < size ? at + 1 : -1, y > 0 ? at - size : -1, y + 1 < size ? at + size : -1})
             if (next >= 0 && !mask[std::size_t(next)] && !outside[std::size_t(next)]) {
                 outside[std::size_t(next)] = 1;
                 todo.push_back(next);

@@ -20,7 +20,8 @@ bool LoadSymbolsOnBlocks()
     if (RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
     std::uint32_t flag = 0;
     DWORD size = sizeof flag;
-    const LSTATUS status = RegQueryValueExA(key, kSymbolsValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&flag), &size);
+    const LSTATUS status =
+        RegQueryValueExA(key, kSymbolsValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&flag), &size);
     RegCloseKey(key);
     // Anything else stored under the name (a longer or shorter value) reads as off.
     return status == ERROR_SUCCESS && size == sizeof flag && flag != 0;

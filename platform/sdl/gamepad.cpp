@@ -209,7 +209,7 @@ void SdlHost::start_pads_once_shown()
         int delay = 0, interval = 0;
         const char* driver = SDL_GetCurrentVideoDriver();
         const bool told = driver && std::strcmp(driver, "wayland") == 0 ? wayland::key_repeat(delay, interval)
-                                                                         : x11::key_repeat(w.sdl, delay, interval);
+                                                                        : x11::key_repeat(w.sdl, delay, interval);
         if (told) pads_.set_repeat(delay, interval);
         pads_.start();
         return;

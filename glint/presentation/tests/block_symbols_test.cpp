@@ -42,7 +42,8 @@ protected:
         const int c = game->cellSize;
         Tile t(std::size_t(c * c));
         for (int y = 0; y < c; ++y)
-            for (int x = 0; x < c; ++x) t[std::size_t(y * c + x)] = GetPixel(gameView->hdcTiles, colour * c + x, kind * c + y);
+            for (int x = 0; x < c; ++x)
+                t[std::size_t(y * c + x)] = GetPixel(gameView->hdcTiles, colour * c + x, kind * c + y);
         return t;
     }
     // What a player without colour vision tells from the block's own shade: the pixels

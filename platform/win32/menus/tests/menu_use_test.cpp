@@ -82,9 +82,11 @@ TEST_F(MenuKeys, APadOpensTheBarWithBackMovesWithTheDPadAndAnswersWithAAndB)
          {PadButton::Back, PadButton::Right, PadButton::Down, PadButton::Down, PadButton::Down, PadButton::Right,
           PadButton::Down, PadButton::A},
          kSolid},
-        {"Back, A opens the first pop-up, A takes its first item", {PadButton::Back, PadButton::A, PadButton::A},
+        {"Back, A opens the first pop-up, A takes its first item",
+         {PadButton::Back, PadButton::A, PadButton::A},
          kNewGame},
-        {"B steps back to the bar, a second B leaves it", {PadButton::Back, PadButton::Down, PadButton::B, PadButton::B},
+        {"B steps back to the bar, a second B leaves it",
+         {PadButton::Back, PadButton::Down, PadButton::B, PadButton::B},
          0},
         {"Back again closes the menu", {PadButton::Back, PadButton::Back}, 0},
     };
