@@ -26,15 +26,15 @@ bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
     work_area_.reset();                         // the desktop may have changed meanwhile
     gfx::release_font_lookup();                 // until a face not yet found is asked for
     if (!user_acted_) gfx::Font::keep_glyphs(); // for the next start
-    start_pads_once_shown();
     for (;;) {
+        look_for_pads();
         host::Millis now = now_ms();
         if (pads_.next(out, now, modifier_bits(SDL_GetModState()))) return true;
         host::Millis wake = deadline;
         if (Uint64 due = sound_.close_due())
             wake = wake == host::kNoDeadline ? host::Millis(due) : std::min(wake, host::Millis(due));
-        if (host::Millis due = pads_.next_due(); due != host::kNoDeadline)
-            wake = wake == host::kNoDeadline ? due : std::min(wake, due);
+        for (host::Millis due : {pads_.next_due(), next_pad_look()})
+            if (due != host::kNoDeadline) wake = wake == host::kNoDeadline ? due : std::min(wake, due);
 
         SDL_Event e;
         int got = 0;

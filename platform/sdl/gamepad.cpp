@@ -201,11 +201,16 @@ host::Millis Pads::next_due() const
     return repeating_ == host::PadButton::None ? host::kNoDeadline : repeat_due_;
 }
 
-void SdlHost::start_pads_once_shown()
+void SdlHost::look_for_pads()
 {
     if (pads_.started()) return;
+    const host::Millis now = now_ms();
+    if (now < next_pad_look_) return;
     for (auto& [id, w] : windows_) {
         if (!w.sdl || w.state != host::ShowState::Normal || w.copy_all) continue; // not on the screen yet
+        next_pad_look_ = now + kPadLookInterval;
+        // A pad SDL already knows of (its joystick support started by someone) counts too.
+        if (!SDL_WasInit(SDL_INIT_JOYSTICK) && !pad_presence_.present()) return;
         int delay = 0, interval = 0;
         const char* driver = SDL_GetCurrentVideoDriver();
         const bool told = driver && std::strcmp(driver, "wayland") == 0 ? wayland::key_repeat(delay, interval)

@@ -29,8 +29,8 @@ public:
     Pads& operator=(const Pads&) = delete;
 
     // Starts SDL's game controller support: a scan of the devices, costly enough to
-    // wait until the program's first frame is on the screen. Pads already connected
-    // then arrive as connections.
+    // wait until the program's first frame is on the screen and a pad is there. Pads
+    // already connected then arrive as connections, and SDL sees later ones itself.
     void start();
     bool started() const { return started_; }
     // Lets every pad go and stops SDL's game controller support; before SDL_Quit.

@@ -58,6 +58,9 @@ protected:
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_TRUE(sdlhost::install("gamepad_test"));
+        // No pad of the kernel's here: SDL's joystick support started for the virtual
+        // ones tells the host that pads may come.
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
         window = h().create_window({"test", gfx::Rect::from_size(10, 20, 40, 30), true, 0, false});
         h().show_window(window, host::ShowState::Normal);
         gfx::Surface first(40, 30, 0);
