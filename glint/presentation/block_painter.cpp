@@ -5,6 +5,7 @@
 
 #include "engine/game_state.h"
 #include "presentation/background.h"
+#include "presentation/block_symbols.h"
 
 void WindowView::ReplaceImages(const GameState& g)
 {
@@ -34,6 +35,7 @@ void WindowView::PaintTiles(const GameState& g)
             RECT tile{i * c, k * c, i * c + c, k * c + c};
             DrawEdge(hdcTiles, &tile, k == 0 ? BDR_RAISEDINNER : BDR_SUNKENINNER, BF_RECT | BF_ADJUST);
             Rectangle(hdcTiles, i * c + 1, k * c + 1, i * c + c - 1, k * c + c - 1);
+            if (symbols) DrawBlockSymbol(hdcTiles, i * c, k * c, c, i, colour);
             SelectObject(hdcTiles, oldBrush);
             SelectObject(hdcTiles, oldPen);
             DeleteObject(brush);

@@ -4,6 +4,7 @@
 
 #include "engine/game_state.h"
 #include "presentation/background.h"
+#include "presentation/block_symbols.h"
 #include "presentation/window_view.h"
 #include "engine/game_settings.h"
 
@@ -60,6 +61,7 @@ void WindowView::DrawNext(const GameState& g)
         if (b != 0 && g.showNext) {
             DrawEdge(hdc, &box, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
             Rectangle(hdc, kPreviewLeft + 1, y + 1, kPreviewLeft + kPreviewBox - 1, y + kPreviewBox - 1);
+            if (symbols) DrawBlockSymbol(hdc, kPreviewLeft, y, kPreviewBox, b, g.palette[b]);
         } else {
             FillRect(hdc, &box, MenuBrush());
         }

@@ -54,4 +54,7 @@ public:
     HBITMAP hbmColumn;
     HBITMAP hbmColumnOld;
     HPEN hpenMenu; // made and deleted with the view; nothing draws with it
+    // Block colours carry a shape of their own, in the tiles and the preview (the
+    // tiles are painted again when it changes).
+    bool symbols = false;
 };

@@ -27,6 +27,7 @@ inline constexpr int IDM_SOLID = 40018;
 inline constexpr int IDM_DITHERED = 40019;
 inline constexpr int IDM_VGA = 40020;
 inline constexpr int IDM_CONTROLS = 40021;
+inline constexpr int IDM_SYMBOLS = 40022;
 
 // Game Settings dialog: the buttons beyond OK and Cancel.
 inline constexpr int IDC_CLASSIC = 3;

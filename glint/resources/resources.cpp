@@ -61,6 +61,7 @@ rc::Script GameScript()
                     rc::MENUITEM("&VGA", IDM_VGA),
                 }),
                 rc::MENUITEM("&Game parameters", IDM_PARAMETERS),
+                rc::MENUITEM("Symbols on blocks", IDM_SYMBOLS),
             }),
             rc::POPUP("&Help", {
                 rc::MENUITEM("Controls", IDM_CONTROLS),

@@ -1,10 +1,12 @@
 #include "settings/menu_commands.h"
 
 #include "resources/resource_ids.h"
+#include "settings/not_stored.h"
 #include "settings/score_store.h"
 #include "settings/session.h"
 #include "settings/settings_dialog.h"
 #include "settings/small_dialogs.h"
+#include "settings/symbol_store.h"
 
 namespace {
 
@@ -48,6 +50,13 @@ constexpr Command kCommands[] = {
     {IDM_DITHERED, [](Session& s, HWND) { SetColorStyle(s, ColorStyle::Dithered); }},
     {IDM_VGA, [](Session& s, HWND) { SetColorStyle(s, ColorStyle::Vga); }},
     {IDM_CONTROLS, [](Session& s, HWND hwnd) { ShowDialog(s, hwnd, IDD_CONTROLS, ControlsDlgProc); }},
+    {IDM_SYMBOLS,
+     [](Session& s, HWND hwnd) {
+         ShowSymbols(s, !s.view->symbols);
+         // The choice holds for this run even when it cannot be kept for the next.
+         if (StoreStatus why = SaveSymbolsOnBlocks(s.view->symbols); why != StoreStatus::Ok)
+             TellSettingsNotSaved(s, hwnd, why);
+     }},
 };
 
 } // namespace
@@ -112,4 +121,14 @@ void SetColorStyle(Session& s, ColorStyle style)
     s.view->PaintColumnImage(*s.game);
     InvalidateRect(hwnd, nullptr, FALSE);
     UpdateWindow(hwnd);
+}
+
+void ShowSymbols(Session& s, bool on)
+{
+    s.view->symbols = on;
+    Check(s.view->hwndMain, IDM_SYMBOLS, on);
+    s.view->PaintTiles(*s.game);
+    s.view->PaintColumnImage(*s.game);
+    s.game->DrawBoard();
+    s.view->DrawNext(*s.game);
 }

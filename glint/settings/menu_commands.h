@@ -23,5 +23,9 @@ void ResumeAfterRestore(Session& s);
 
 void SetColorStyle(Session& s, ColorStyle style);
 
+// Blocks with or without symbols: the tiles, the falling column, the board and the
+// preview are painted again at once, the menu item ticked, the choice stored.
+void ShowSymbols(Session& s, bool on);
+
 // Ticks "&Sound" and "Show &Next" as the game object's sound and showNext say.
 void TickSoundAndNext(Session& s);

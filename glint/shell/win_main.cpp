@@ -10,6 +10,7 @@
 #include "settings/score_list.h"
 #include "settings/score_store.h"
 #include "settings/settings_store.h"
+#include "settings/symbol_store.h"
 #include "shell/board_window.h"
 #include "shell/main_window.h"
 
@@ -74,12 +75,14 @@ int StartUp(HINSTANCE instance)
     s.view = std::make_unique<PlayView>(hwndMain, c.hwndBoard, c.hwndScore, c.hwndLevel, c.hwndMode, c.hwndNext,
                                         c.hwndScoreList);
     s.game = std::make_unique<GameState>(*s.view, p.waveData, s.currentColors.data(), s.scoreTable);
+    s.view->symbols = LoadSymbolsOnBlocks(); // before the layout paints the tiles
     LayoutWindows(*s.game, *s.view, s.gameSettings);
 
     LoadScores(s);
     InitScoreColumns(s);
     FillScoreList(s);
     TickSoundAndNext(s);
+    CheckMenuItem(GetMenu(hwndMain), IDM_SYMBOLS, MF_BYCOMMAND | (s.view->symbols ? MF_CHECKED : MF_UNCHECKED));
     StartNewGame(s);
     return 0;
 }

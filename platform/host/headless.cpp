@@ -118,6 +118,25 @@ void HeadlessHost::key_up(KeyCode key, unsigned modifiers)
     push(std::move(e));
 }
 
+void HeadlessHost::pad_down(PadButton button, bool repeat)
+{
+    Event e;
+    e.type = EventType::PadDown;
+    e.window = focused_;
+    e.pad = button;
+    e.repeat = repeat;
+    push(std::move(e));
+}
+
+void HeadlessHost::pad_up(PadButton button)
+{
+    Event e;
+    e.type = EventType::PadUp;
+    e.window = focused_;
+    e.pad = button;
+    push(std::move(e));
+}
+
 void HeadlessHost::text(std::string_view utf8)
 {
     Event e;

@@ -83,6 +83,9 @@ public:
     void mouse_move(WindowId window, gfx::Point pos, unsigned buttons = 0);
     void mouse_down(WindowId window, gfx::Point pos, int button = 1);
     void mouse_up(WindowId window, gfx::Point pos, int button = 1);
+    // A game pad's button, to the focused window as the real host sends it.
+    void pad_down(PadButton button, bool repeat = false);
+    void pad_up(PadButton button);
     void window_event(EventType type, WindowId window);      // Close, Minimized, Restored, FocusIn, ...
     void window_moved(WindowId window, gfx::Point top_left); // the user dragged it there
     bool has_pending_events() const;

@@ -26,6 +26,10 @@ enum Modifier : unsigned { kShift = 1, kCtrl = 2, kAlt = 4 };
 
 enum class ShowState { Hidden, Normal, Minimized };
 
+// The buttons of a game pad that the layer understands: the directions (D-pad or stick),
+// the two face buttons A and B, Start and Back (Select).
+enum class PadButton { None, Up, Down, Left, Right, A, B, Start, Back };
+
 struct WindowSpec {
     std::string title;       // UTF-8
     gfx::Rect outer;         // screen rectangle of the whole window, frame included
@@ -51,6 +55,9 @@ enum class EventType {
     FocusOut,
     Exposed, // window needs its pixels again
     Quit,    // the process is asked to end (SIGTERM, session end)
+    PadDown, // window (the one with the keyboard focus), pad, modifiers, repeat: a pad's button
+             // pressed, or a held direction repeating at the desktop's typematic delay and rate
+    PadUp,   // window, pad, modifiers
 };
 
 struct Event {
@@ -63,6 +70,7 @@ struct Event {
     gfx::Point pos;
     int button = 0;
     unsigned buttons = 0;
+    PadButton pad = PadButton::None;
 };
 
 // A PCM sound to play: 8-bit unsigned or 16-bit signed little-endian samples.

@@ -27,10 +27,14 @@ bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
     gfx::release_font_lookup();                 // until a face not yet found is asked for
     if (!user_acted_) gfx::Font::keep_glyphs(); // for the next start
     for (;;) {
+        look_for_pads();
         host::Millis now = now_ms();
+        if (pads_.next(out, now, modifier_bits(SDL_GetModState()))) return true;
         host::Millis wake = deadline;
         if (Uint64 due = sound_.close_due())
             wake = wake == host::kNoDeadline ? host::Millis(due) : std::min(wake, host::Millis(due));
+        for (host::Millis due : {pads_.next_due(), next_pad_look()})
+            if (due != host::kNoDeadline) wake = wake == host::kNoDeadline ? due : std::min(wake, due);
 
         SDL_Event e;
         int got = 0;
@@ -54,6 +58,7 @@ bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
 bool SdlHost::poll_event(host::Event& out)
 {
     work_area_.reset();
+    if (pads_.next(out, now_ms(), modifier_bits(SDL_GetModState()))) return true;
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (translate(e, out)) return true;
@@ -102,7 +107,10 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
         out.modifiers = modifier_bits(SDL_GetModState());
         return find(out.window) != nullptr;
     case SDL_WINDOWEVENT: return translate_window_event(e.window, out);
-    default: return false;
+    default: {
+        const unsigned modifiers = modifier_bits(SDL_GetModState());
+        return pads_.handle(e, modifiers, now_ms()) && pads_.next(out, now_ms(), modifiers);
+    }
     }
 }
 
@@ -140,6 +148,10 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (w->popup) return false; // a menu never holds the focus
+        if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            pads_.set_focus(out.window);
+        else if (pads_.focus() == out.window)
+            pads_.set_focus(0);
         out.type = e.event == SDL_WINDOWEVENT_FOCUS_GAINED ? host::EventType::FocusIn : host::EventType::FocusOut;
         return true;
     case SDL_WINDOWEVENT_LEAVE: out.type = host::EventType::MouseLeave; return true;

@@ -5,6 +5,8 @@
 // device pixels and the host converts; under Wayland SDL already counts in logical ones.
 #include "host/host.h"
 #include "sdl/audio.h"
+#include "sdl/gamepad.h"
+#include "sdl/pad_presence.h"
 
 #include <SDL.h>
 
@@ -104,6 +106,16 @@ private:
     void enable_caption_drag(SDL_Window* window);
     static void apply_icon(SDL_Window* window, const gfx::Surface& icon);
     static SDL_HitTestResult hit_test(SDL_Window* window, const SDL_Point* point, void* self);
+    // Game pads (gamepad.cpp): started once a window shows the program's first frame and
+    // a pad is connected (looked for once a second until then: a look at the device
+    // folder's inode), with the desktop's typematic delay and rate.
+    void look_for_pads();
+    // When to look again (kNoDeadline: pads started, or nothing shown yet).
+    host::Millis next_pad_look() const
+    {
+        return pads_.started() || next_pad_look_ == 0 ? host::kNoDeadline : next_pad_look_;
+    }
+    static constexpr host::Millis kPadLookInterval = 1000;
 
     std::map<host::WindowId, Window> windows_;
     std::map<Uint32, host::WindowId> ids_; // SDL's window ids to ours
@@ -120,6 +132,9 @@ private:
     // only what it shows before, and nothing the user types goes into the file.
     bool user_acted_ = false;
     SoundPlayer sound_;
+    Pads pads_;
+    PadPresence pad_presence_;
+    host::Millis next_pad_look_ = 0;
 };
 
 } // namespace sdlhost

@@ -2,7 +2,10 @@
 
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace sdlhost::wayland {
 
@@ -14,6 +17,34 @@ void on_global(void* found, wl_registry*, uint32_t, const char* interface, uint3
 }
 
 void on_global_remove(void*, wl_registry*, uint32_t) {}
+
+struct Repeat {
+    wl_seat* seat = nullptr;
+    bool told = false;
+    int32_t rate = 0; // keys per second
+    int32_t delay = 0;
+};
+
+void on_seat_global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version)
+{
+    auto* r = static_cast<Repeat*>(data);
+    // Repeat information came with version 4 of the seat.
+    if (std::strcmp(interface, "wl_seat") == 0 && !r->seat && version >= 4)
+        r->seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 4));
+}
+
+void on_keymap(void*, wl_keyboard*, uint32_t, int32_t fd, uint32_t) { close(fd); }
+void on_enter(void*, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {}
+void on_leave(void*, wl_keyboard*, uint32_t, wl_surface*) {}
+void on_key(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t) {}
+void on_modifiers(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {}
+void on_repeat_info(void* data, wl_keyboard*, int32_t rate, int32_t delay)
+{
+    auto* r = static_cast<Repeat*>(data);
+    r->told = true;
+    r->rate = rate;
+    r->delay = delay;
+}
 
 } // namespace
 
@@ -38,6 +69,33 @@ bool has_seat()
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return found;
+}
+
+bool key_repeat(int& delay, int& interval)
+{
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) return false;
+    Repeat r;
+    static const wl_registry_listener listener{&on_seat_global, &on_global_remove};
+    static const wl_keyboard_listener keys{&on_keymap, &on_enter, &on_leave, &on_key, &on_modifiers, &on_repeat_info};
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &r);
+    wl_display_roundtrip(display);
+    if (r.seat) {
+        // A seat without a keyboard answers the request with an error on this connection
+        // alone; the repeat is then simply not told.
+        wl_keyboard* keyboard = wl_seat_get_keyboard(r.seat);
+        wl_keyboard_add_listener(keyboard, &keys, &r);
+        wl_display_roundtrip(display);
+        wl_keyboard_destroy(keyboard);
+        wl_seat_destroy(r.seat);
+    }
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    if (!r.told) return false;
+    delay = r.delay;
+    interval = r.rate > 0 ? std::max(1, 1000 / r.rate) : 0;
+    return true;
 }
 
 } // namespace sdlhost::wayland

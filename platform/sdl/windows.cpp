@@ -18,6 +18,7 @@ SdlHost::~SdlHost()
     for (SDL_Window* sdl : retired_) SDL_DestroyWindow(sdl);
     retired_.clear();
     sound_.shutdown();
+    pads_.stop();
     SDL_Quit(); // install() started SDL for this host
 }
 

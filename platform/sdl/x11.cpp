@@ -2,6 +2,7 @@
 #include "sdl/send_pieces.h"
 
 #include <SDL_syswm.h>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
@@ -231,6 +232,20 @@ bool can_drag_windows(SDL_Window* window)
     bool found = status == Success && data && count > 0;
     if (data) XFree(data);
     return found;
+}
+
+bool key_repeat(SDL_Window* window, int& delay, int& interval)
+{
+    Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (!x11_window(window, display, xwindow)) return false;
+    unsigned int d = 0, i = 0;
+    if (!XkbGetAutoRepeatRate(display, XkbUseCoreKbd, &d, &i)) return false;
+    XKeyboardState state;
+    XGetKeyboardControl(display, &state);
+    delay = int(d);
+    interval = state.global_auto_repeat == AutoRepeatModeOff ? 0 : int(i);
+    return true;
 }
 
 } // namespace sdlhost::x11

@@ -52,4 +52,9 @@ void put_pixels(SDL_Window* window, const gfx::Surface& surface, std::span<const
 // manager on X11 (none under a bare Xvfb), always elsewhere.
 bool can_drag_windows(SDL_Window* window);
 
+// The X server's key auto-repeat: the delay before a held key repeats and the interval
+// of its repeats, in milliseconds; an interval of 0 when repeating is off. False when
+// the window is not an X11 window.
+bool key_repeat(SDL_Window* window, int& delay, int& interval);
+
 } // namespace sdlhost::x11

@@ -44,6 +44,25 @@ held-key)
   e2e_wait_log '^KeyUp .* key=39 '
   e2e_expect "first press" "$(grep -m1 '^KeyDown' "$E2E_OUT/program.log" | grep -c 'repeat=0')" 1
   ;;
+pad-repeat)
+  # A game pad's held direction repeats at the desktop's typematic delay and rate, here
+  # set to 300 ms and 20 a second (the X server's own are 660 ms and 25).
+  start_window
+  xset r rate 300 20 || e2e_fail "xset r rate"
+  e2e_key j
+  e2e_wait_log '^pad attached'
+  sleep 1.5 # the host looks for pads once a second
+  e2e_key k
+  e2e_wait_log '^PadDown window=1 .* repeat=1 .* pad=4 ' 4
+  e2e_key l
+  e2e_wait_log '^PadUp window=1 .* pad=4 '
+  at=($(grep '^PadDown' "$E2E_OUT/program.log" | sed -E 's/.* at=([0-9]+).*/\1/'))
+  delay=$((at[1] - at[0])) fourth=$((at[4] - at[0]))
+  e2e_log "first repeat $delay ms after the press, the fourth $fourth ms after it"
+  [ $delay -ge 300 ] && [ $delay -lt 600 ] || e2e_fail "the first repeat came $delay ms after the press"
+  # Each repeat is due an interval after the one before, never earlier.
+  [ $fourth -ge 450 ] || e2e_fail "the fourth repeat came $fourth ms after the press, faster than 20 a second"
+  ;;
 focus-back)
   # A window that took the focus closes: its owner gets it back, and the
   # owner's pixels under it are shown again.

@@ -6,12 +6,16 @@
 #include "presentation/colors.h"
 #include "resources/resource_ids.h"
 #include "settings/menu_commands.h"
+#include "settings/not_stored.h"
+#include "win32/registry/tests/plain_user.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 using win32::testing::Click;
 using win32::testing::PixelAt;
+using win32::testing::Pixels;
 using win32::testing::PressKey;
 using win32::testing::PumpFor;
 
@@ -68,6 +72,64 @@ TEST_F(MenuCommands, AColourStyleTicksItselfAndRepaintsThePreviewAtOnce)
     EXPECT_TRUE(Ticked(IDM_SOLID));
     EXPECT_FALSE(Ticked(IDM_VGA));
     EXPECT_EQ(TopPreview(), PixelOfColor(DitheredColors[game->nextColumn.back()])) << "a display of true colours";
+}
+
+TEST_F(MenuCommands, SymbolsOnBlocksShowAtOnceAndAreKeptForTheNextStart)
+{
+    const char* key = "Software\\Prism Stacks 1.0\\";
+    EXPECT_FALSE(Ticked(IDM_SYMBOLS));
+    EXPECT_TRUE(StoredValue(HKEY_CURRENT_USER, key, "Symbols").empty()) << "off, and nothing stored, until chosen";
+    const COLORREF bottom = CurrentColors[game->column.front()];
+    EXPECT_EQ(ColumnPixel(), PixelOfColor(bottom));
+    EXPECT_EQ(TopPreview(), TopPreviewColour());
+
+    Command(IDM_SYMBOLS);
+    EXPECT_TRUE(Ticked(IDM_SYMBOLS));
+    EXPECT_NE(ColumnPixel(), PixelOfColor(bottom)) << "the falling column shows its shapes at once";
+    EXPECT_NE(TopPreview(), TopPreviewColour()) << "and so does the preview";
+    EXPECT_EQ(StoredValue(HKEY_CURRENT_USER, key, "Symbols"), (std::vector<BYTE>{1, 0, 0, 0}));
+    EXPECT_EQ(StoredSettings().size(), 28u) << "the settings record keeps its layout";
+
+    // A restart: the windows go as at the end of a run, the stored values stay.
+    win32::testing::DestroyAllWindows();
+    win32::testing::ResetWindowSystem();
+    ASSERT_TRUE(Start());
+    PumpFor(3000);
+    EXPECT_TRUE(Ticked(IDM_SYMBOLS)) << "chosen for the next start too";
+    EXPECT_NE(ColumnPixel(), PixelOfColor(CurrentColors[game->column.front()]));
+
+    Command(IDM_SYMBOLS);
+    EXPECT_FALSE(Ticked(IDM_SYMBOLS));
+    EXPECT_EQ(ColumnPixel(), PixelOfColor(CurrentColors[game->column.front()]));
+    EXPECT_EQ(TopPreview(), TopPreviewColour());
+    EXPECT_EQ(StoredValue(HKEY_CURRENT_USER, key, "Symbols"), (std::vector<BYTE>{0, 0, 0, 0}));
+}
+
+// The choice still holds for the run; the player hears once that it is not kept.
+TEST_F(MenuCommands, SymbolsThatCannotBeKeptAreSaidSoOncePerRun)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = userRoot / "Software/Prism Stacks 1.0";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    gfx::Surface shown;
+    bool toldAgain = true;
+    host().when_idle([&] {
+        shown = Pixels(TopWindow("Prism Stacks"), false);
+        PressKey(VK_RETURN);
+    });
+    {
+        PlainUser plain;
+        Command(IDM_SYMBOLS);
+        EXPECT_TRUE(Ticked(IDM_SYMBOLS));
+        Command(IDM_SYMBOLS);
+        toldAgain = TopWindow("Prism Stacks") != nullptr;
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_FALSE(Ticked(IDM_SYMBOLS));
+    EXPECT_FALSE(toldAgain);
+    EXPECT_TRUE(StoredValue(HKEY_CURRENT_USER, "Software\\Prism Stacks 1.0\\", "Symbols").empty());
+    const std::string text = NotStoredText(StoredThing::Settings, StoreStatus::ReadOnly);
+    EXPECT_EQ(win32::testing::CountDiffering(shown, WarningBoxPixels(text)), 0);
 }
 
 TEST_F(MenuCommands, NewGameAbandonsTheGameAndEnablesPauseAgain)

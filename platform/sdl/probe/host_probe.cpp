@@ -6,10 +6,14 @@
 //                                   P shows a menu-like popup (H hides it),
 //                                   M moves and resizes the window (in three steps),
 //                                   F fills the screen,
+//                                   J plugs in a game pad of SDL's own, K holds its
+//                                   D-pad right, L lets go,
 //                                   Q quits
 //   host_probe timer X Y W H        the same, with a square that blinks every second
 #include "host/host.h"
 #include "sdl/sdl_host.h"
+
+#include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
@@ -40,6 +44,8 @@ const char* type_name(host::EventType t)
     case host::EventType::FocusOut: return "FocusOut";
     case host::EventType::Exposed: return "Exposed";
     case host::EventType::Quit: return "Quit";
+    case host::EventType::PadDown: return "PadDown";
+    case host::EventType::PadUp: return "PadUp";
     }
     return "?";
 }
@@ -70,6 +76,7 @@ int window(host::Host& h, gfx::Rect outer, bool blink)
     Shown main = show(h, {"host probe", outer, true, 0, false}, kMain);
     h.focus_window(main.id);
     Shown owned, popup;
+    SDL_Joystick* pad = nullptr;
     std::printf("window %u\n", main.id);
     std::fflush(stdout);
 
@@ -88,8 +95,9 @@ int window(host::Host& h, gfx::Rect outer, bool blink)
             continue;
         }
         if (e.type == host::EventType::MouseMove) continue;
-        std::printf("%s window=%u key=%d mods=%u repeat=%d text=%s pos=%d,%d button=%d\n", type_name(e.type), e.window,
-                    e.key, e.modifiers, int(e.repeat), e.text.c_str(), e.pos.x, e.pos.y, e.button);
+        std::printf("%s window=%u key=%d mods=%u repeat=%d text=%s pos=%d,%d button=%d pad=%d at=%lld\n",
+                    type_name(e.type), e.window, e.key, e.modifiers, int(e.repeat), e.text.c_str(), e.pos.x, e.pos.y,
+                    e.button, int(e.pad), static_cast<long long>(h.now_ms()));
         std::fflush(stdout);
         if (e.type == host::EventType::Quit || (e.type == host::EventType::Close && e.window == main.id)) break;
         if (e.type == host::EventType::Exposed) {
@@ -121,6 +129,15 @@ int window(host::Host& h, gfx::Rect outer, bool blink)
             std::printf("moved in %lld ms\n", static_cast<long long>(took.count()));
             main.surface.resize(outer.width(), outer.height(), kMain);
             h.present(main.id, main.surface);
+        } else if (e.key == 'J' && !pad) {
+            // A pad of SDL's own, its D-pad held to the right until K.
+            SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+            int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                  SDL_CONTROLLER_BUTTON_MAX, 0);
+            pad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+            std::printf(pad ? "pad attached\n" : "no pad: %s\n", SDL_GetError());
+        } else if ((e.key == 'K' || e.key == 'L') && pad) {
+            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, e.key == 'K' ? 1 : 0);
         } else if (e.key == 'H' && popup.id) {
             h.destroy_window(popup.id);
             popup = {};

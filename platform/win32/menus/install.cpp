@@ -1,6 +1,7 @@
 // Menus in the window system: class menus loaded and window menus destroyed with their
 // windows, the bar's height, drawing, mouse and keyboard entry points, and the rule that
 // an accelerator whose item is greyed does nothing.
+#include "win32/menus/menu_loop.h"
 #include "win32/menus/tracker.h"
 
 #include "win32/user/hooks.h"
@@ -48,6 +49,7 @@ void InstallMenuBar()
     hooks.click = click;
     hooks.key = key;
     hooks.accelerator_allowed = accelerator_allowed;
+    hooks.tracking = [] { return ActiveTracker() != nullptr; };
     user::SetMenuBarHooks(std::move(hooks));
 }
 

@@ -27,6 +27,8 @@ struct MenuBarHooks {
     std::function<void(HWND hwnd, HMENU menu, WPARAM ch)> key;
     // An accelerator's command: false drops the key (its menu item is greyed).
     std::function<bool(HWND hwnd, WORD command)> accelerator_allowed;
+    // Whether a menu is being tracked now (its loop takes the keys).
+    std::function<bool()> tracking;
 };
 void SetMenuBarHooks(MenuBarHooks hooks);
 const MenuBarHooks& MenuBar();

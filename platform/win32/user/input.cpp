@@ -4,6 +4,7 @@
 // system's window events become system commands.
 #include "win32/user/focus.h"
 #include "win32/user/messages.h"
+#include "win32/user/pad_keys.h"
 
 #include "gfx/utf8.h"
 
@@ -121,6 +122,27 @@ void text(const host::Event& e, bool folded_before)
     Window* w = Find(s.focus);
     if (!w || !EnabledChain(w)) return;
     for (char32_t cp : gfx::decode_utf8(e.text)) post_input(s.focus, WM_CHAR, WPARAM(cp), 1, e.modifiers);
+}
+
+// A pad's button as the key it stands for where the focus is when it goes down; its
+// repeats and its release are that same key, wherever the focus has gone meanwhile.
+void pad_button(const host::Event& e)
+{
+    auto& keys = S().pad_keys;
+    const auto index = std::size_t(e.pad);
+    if (index == 0 || index >= keys.size()) return;
+    host::Event key = e;
+    if (e.type == host::EventType::PadDown) {
+        if (!e.repeat || !keys[index]) keys[index] = PadKey(e.pad, FocusAnswers());
+        key.type = host::EventType::KeyDown;
+        key.key = keys[index];
+        key.repeat = e.repeat;
+        if (key.key) key_down(key);
+    } else {
+        key.type = host::EventType::KeyUp;
+        key.key = std::exchange(keys[index], 0);
+        if (key.key) key_up(key);
+    }
 }
 
 struct Hit {
@@ -395,6 +417,8 @@ void ConvertHostEvent(const host::Event& e)
         if (w) w->surface.damage_all();
         break;
     case host::EventType::Quit: PostQuitMessage(0); break;
+    case host::EventType::PadDown:
+    case host::EventType::PadUp: pad_button(e); break;
     }
 }
 

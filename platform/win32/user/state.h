@@ -80,7 +80,8 @@ struct State {
     host::WindowId pointer_in = 0; // the host window the pointer is over (0: none of ours)
     HWND leave_tracked = nullptr;  // TrackMouseEvent(TME_LEAVE): told when the pointer leaves it
     Click last_click;
-    bool alt_alone = false; // Alt went down and nothing else since: its release opens the menu bar
+    bool alt_alone = false;        // Alt went down and nothing else since: its release opens the menu bar
+    std::array<int, 9> pad_keys{}; // per host::PadButton held down: the key it went down as
 
     std::vector<Timer> timers;
     UINT_PTR next_thread_timer = 0x7000;

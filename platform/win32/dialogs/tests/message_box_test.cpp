@@ -46,6 +46,13 @@ TEST_F(MessageBoxes, AnswersByKeyboardMouseAndCloseBox)
     auto close_box = [this] {
         host().window_event(host::EventType::Close, win32::testing::HostWindow(ActiveDialog()));
     };
+    // A game pad's button pressed and released.
+    auto pad = [this](host::PadButton b) {
+        return [this, b] {
+            host().pad_down(b);
+            host().pad_up(b);
+        };
+    };
     auto click_button = [](int id) {
         return [id] {
             HWND b = GetDlgItem(ActiveDialog(), id);
@@ -71,6 +78,12 @@ TEST_F(MessageBoxes, AnswersByKeyboardMouseAndCloseBox)
         {"Yes/No: a click on No", MB_YESNO, {click_button(IDNO)}, IDNO},
         {"OK/Cancel: Escape answers Cancel", MB_OKCANCEL, {[] { PressKey(VK_ESCAPE); }}, IDCANCEL},
         {"OK/Cancel: the close box answers Cancel", MB_OKCANCEL, {close_box}, IDCANCEL},
+        {"Yes/No: a pad's A is Enter", MB_YESNO | MB_DEFBUTTON2, {pad(host::PadButton::A)}, IDNO},
+        {"OK/Cancel: a pad's B is Escape", MB_OKCANCEL, {pad(host::PadButton::B)}, IDCANCEL},
+        {"Yes/No: the pad's D-pad moves to No, A takes it",
+         MB_YESNO,
+         {pad(host::PadButton::Right), pad(host::PadButton::A)},
+         IDNO},
     };
     for (const Case& c : cases) {
         for (const auto& step : c.steps) Then(step);

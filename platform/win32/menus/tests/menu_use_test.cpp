@@ -70,6 +70,50 @@ TEST_F(MenuKeys, ChoicesByKeyboard)
     }
 }
 
+TEST_F(MenuKeys, APadOpensTheBarWithBackMovesWithTheDPadAndAnswersWithAAndB)
+{
+    using host::PadButton;
+    struct Case {
+        const char* what;
+        std::vector<PadButton> buttons;
+        UINT command;
+    } cases[] = {
+        {"Back, Right, Down, Down, Down, Right opens Colors, Down, A",
+         {PadButton::Back, PadButton::Right, PadButton::Down, PadButton::Down, PadButton::Down, PadButton::Right,
+          PadButton::Down, PadButton::A},
+         kSolid},
+        {"Back, A opens the first pop-up, A takes its first item",
+         {PadButton::Back, PadButton::A, PadButton::A},
+         kNewGame},
+        {"B steps back to the bar, a second B leaves it",
+         {PadButton::Back, PadButton::Down, PadButton::B, PadButton::B},
+         0},
+        {"Back again closes the menu", {PadButton::Back, PadButton::Back}, 0},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        // One press at a time, each when the one before has been handled, as a player's.
+        for (PadButton b : c.buttons)
+            host().when_idle([this, b] {
+                host().pad_down(b);
+                host().pad_up(b);
+            });
+        while (host().idle_actions_left() > 0) win32::testing::PumpFor(10);
+        PumpUntilIdle();
+        std::vector<UINT> expected;
+        if (c.command) expected.push_back(c.command);
+        EXPECT_EQ(Commands(), expected) << c.what;
+        EXPECT_EQ(OpenLevels(), 0u) << c.what;
+        EXPECT_EQ(Count(WM_KEYDOWN), 0) << c.what << ": keys of the menu reached the window";
+    }
+    // Outside the menu A and B are the window's own keys again.
+    messages.clear();
+    host().pad_down(PadButton::A);
+    host().pad_up(PadButton::A);
+    PumpUntilIdle();
+    EXPECT_EQ(Count(WM_KEYDOWN), 1);
+}
+
 TEST_F(MenuKeys, GreyedItemIsHighlightedButCannotBeChosen)
 {
     std::vector<std::string> seen;

@@ -68,6 +68,53 @@ TEST_F(Keyboard, RepeatsWaitingInTheQueueFoldIntoOneMessage)
     EXPECT_EQ(downs[2].wp, WPARAM(VK_UP));
 }
 
+TEST_F(Keyboard, APadPlaysAsTheKeysOfTheWindowWithTheFocus)
+{
+    using host::PadButton;
+    const struct {
+        PadButton button;
+        WPARAM vk;
+    } cases[] = {
+        {PadButton::Left, VK_LEFT},   {PadButton::Right, VK_RIGHT}, {PadButton::Up, VK_UP},
+        {PadButton::Down, VK_DOWN},   {PadButton::A, VK_SPACE},     {PadButton::B, VK_RETURN},
+        {PadButton::Start, VK_PAUSE},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        host().pad_down(c.button);
+        host().pad_up(c.button);
+        PumpUntilIdle();
+        auto downs = Of(w, WM_KEYDOWN), ups = Of(w, WM_KEYUP);
+        ASSERT_EQ(downs.size(), 1u) << int(c.button);
+        ASSERT_EQ(ups.size(), 1u) << int(c.button);
+        EXPECT_EQ(downs[0].wp, c.vk) << int(c.button);
+        EXPECT_EQ(ups[0].wp, c.vk) << int(c.button);
+    }
+
+    // A held direction's repeats fold as a held key's do.
+    log.clear();
+    host().pad_down(PadButton::Right);
+    host().pad_down(PadButton::Right, true);
+    host().pad_down(PadButton::Right, true);
+    host().pad_up(PadButton::Right);
+    PumpUntilIdle();
+    auto downs = Of(w, WM_KEYDOWN);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].wp, WPARAM(VK_RIGHT));
+    EXPECT_EQ(LOWORD(downs[0].lp), 3);
+
+    // A window without the focus hears nothing of the pad.
+    HWND other = Top(WS_POPUP | WS_VISIBLE, 200, 0, 100, 100);
+    PumpUntilIdle();
+    SetFocus(w);
+    log.clear();
+    host().pad_down(PadButton::A);
+    host().pad_up(PadButton::A);
+    PumpUntilIdle();
+    EXPECT_TRUE(Of(other, WM_KEYDOWN).empty());
+    EXPECT_EQ(Of(w, WM_KEYDOWN).size(), 1u);
+}
+
 TEST_F(Keyboard, TranslateMessageMakesTheCharactersOfControlKeys)
 {
     struct Case {
