@@ -68,7 +68,7 @@ void SdlHost::present(host::WindowId id, gfx::Surface& surface)
             x11::put_pixels(w->sdl, surface, parts, first);
             if (first) report_first_frame();
         } else {
-            if (!w->buffers->present(surface, parts)) return; // both buffers held: the damage stays
+            if (!w->buffers->present(surface, parts, now_ms())) return; // both buffers held: the damage stays
             if (first_frame_wanted()) {
                 w->buffers->sync();
                 report_first_frame();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -33,41 +34,11 @@ const wl_buffer_listener buffer_listener{&on_release};
 
 std::size_t bytes_of(int width, int height) { return std::size_t(width) * std::size_t(height) * 4; }
 
-// Drops our side of a buffer. One the compositor still holds stays valid there: it keeps
-// its own mapping, and we never write this memory again.
-void drop(wl_buffer*& buffer, gfx::Pixel*& pixels, int width, int height)
-{
-    if (buffer) wl_buffer_destroy(buffer);
-    if (pixels) munmap(pixels, bytes_of(width, height));
-    buffer = nullptr;
-    pixels = nullptr;
-}
-
-// A width x height XRGB8888 buffer (our 0x00RRGGBB words) in memory of its own, mapped;
-// false when the memory cannot be had. Made from our wl_shm, it sends its events to our queue.
-bool make(wl_shm* shm, int width, int height, wl_buffer*& buffer, gfx::Pixel*& pixels)
-{
-    const std::size_t bytes = bytes_of(width, height);
-    if (width <= 0 || height <= 0 || bytes > std::size_t(INT32_MAX)) return false;
-    int fd = memfd_create("window", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (fd < 0) return false;
-    void* mapped = MAP_FAILED;
-    if (ftruncate(fd, off_t(bytes)) == 0) {
-        // The compositor reads it too: it must not shrink under it.
-        fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_SEAL);
-        mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    }
-    if (mapped == MAP_FAILED) {
-        close(fd);
-        return false;
-    }
-    wl_shm_pool* pool = wl_shm_create_pool(shm, fd, int32_t(bytes));
-    buffer = wl_shm_pool_create_buffer(pool, 0, width, height, width * 4, WL_SHM_FORMAT_XRGB8888);
-    wl_shm_pool_destroy(pool); // the buffer keeps what it needs of it
-    close(fd);
-    pixels = static_cast<gfx::Pixel*>(mapped);
-    return true;
-}
+// A compositor that copies our pixels (into a texture) releases each buffer soon after it is
+// shown, and one buffer does; a second one made for a quick run of frames goes when it has
+// not been needed for this long. One that shows a buffer for as long as it is attached has
+// both in use all the time.
+constexpr std::int64_t kSpareKeptMs = 1000;
 
 void copy(const gfx::Surface& from, gfx::Pixel* to, const gfx::Rect& r)
 {
@@ -115,8 +86,8 @@ WindowBuffers::WindowBuffers(Shm& shm, wl_surface* surface, int scale) : shm_(sh
 
 WindowBuffers::~WindowBuffers()
 {
-    for (Buffer& b : buffers_) drop(b.buffer, b.pixels, b.width, b.height);
-    drop(solid_.buffer, solid_.pixels, 1, 1);
+    for (Buffer& b : buffers_) drop(b);
+    drop(solid_);
     if (viewport_) wp_viewport_destroy(viewport_);
     wl_display_flush(shm_.display_);
 }
@@ -124,6 +95,61 @@ WindowBuffers::~WindowBuffers()
 int WindowBuffers::buffers() const
 {
     return int(std::count_if(buffers_.begin(), buffers_.end(), [](const Buffer& b) { return b.buffer != nullptr; }));
+}
+
+bool WindowBuffers::make(Buffer& b, int width, int height)
+{
+    // Memory of its own, so that it goes whole when the buffer goes.
+    const std::size_t bytes = bytes_of(width, height);
+    if (width <= 0 || height <= 0 || bytes > std::size_t(INT32_MAX)) return false;
+    int fd = memfd_create("window", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0) return false;
+    void* mapped = MAP_FAILED;
+    if (ftruncate(fd, off_t(bytes)) == 0) {
+        // The compositor maps it too: it must not shrink under it.
+        fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_SEAL);
+        mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    }
+    if (mapped == MAP_FAILED) {
+        close(fd);
+        return false;
+    }
+    // Made from our wl_shm, the buffer sends its events to our queue.
+    wl_shm_pool* pool = wl_shm_create_pool(shm_.shm_, fd, int32_t(bytes));
+    b.buffer = wl_shm_pool_create_buffer(pool, 0, width, height, width * 4, WL_SHM_FORMAT_XRGB8888);
+    wl_shm_pool_destroy(pool); // the buffer keeps what it needs of it
+    close(fd);
+    wl_buffer_add_listener(b.buffer, &buffer_listener, &b.held);
+    b.pixels = static_cast<gfx::Pixel*>(mapped);
+    b.width = width;
+    b.height = height;
+    b.held = false;
+    b.stale = gfx::Region(gfx::Rect{0, 0, width, height});
+    return true;
+}
+
+void WindowBuffers::drop(Buffer& b)
+{
+    // One the compositor still holds stays valid there: it has its own mapping of the
+    // memory, which we never write again.
+    if (b.buffer) wl_buffer_destroy(b.buffer);
+    if (b.pixels) munmap(b.pixels, bytes_of(b.width, b.height));
+    b = Buffer{};
+}
+
+void WindowBuffers::read_releases()
+{
+    // What has come, without waiting: SDL reads the connection only while it waits for
+    // events, and an animation's frames come between sleeps.
+    wl_display* display = shm_.display_;
+    while (wl_display_prepare_read_queue(display, shm_.queue_) != 0)
+        wl_display_dispatch_queue_pending(display, shm_.queue_);
+    pollfd arrived{wl_display_get_fd(display), POLLIN, 0};
+    if (poll(&arrived, 1, 0) > 0)
+        wl_display_read_events(display);
+    else
+        wl_display_cancel_read(display);
+    wl_display_dispatch_queue_pending(display, shm_.queue_);
 }
 
 WindowBuffers::Buffer* WindowBuffers::free_one()
@@ -137,37 +163,25 @@ WindowBuffers::Buffer* WindowBuffers::free_one()
 
 WindowBuffers::Buffer* WindowBuffers::writable(int width, int height)
 {
-    // Releases already read from the connection (SDL reads it while it waits for events).
-    wl_display_dispatch_queue_pending(shm_.display_, shm_.queue_);
+    read_releases();
     Buffer* b = free_one();
-    if (!b && buffers() == 1) {
-        // A compositor that copies our pixels releases the buffer as soon as it has them:
-        // one round trip is cheaper than a second buffer for good.
+    if (!b && buffers() > 0) {
+        // The release of one we sent may be on its way: one round trip is cheaper than a
+        // second buffer. When both are held, the one sent last replaces the other there.
         wl_display_roundtrip_queue(shm_.display_, shm_.queue_);
         b = free_one();
     }
     if (!b) {
         auto empty = std::find_if(buffers_.begin(), buffers_.end(), [](const Buffer& e) { return !e.buffer; });
-        if (empty == buffers_.end()) { // both held: the one we sent last replaces the other soon
-            wl_display_roundtrip_queue(shm_.display_, shm_.queue_);
-            b = free_one();
-        } else {
-            b = &*empty;
-        }
+        if (empty == buffers_.end()) return nullptr;
+        b = &*empty;
     }
-    if (!b) return nullptr;
-    if (b->buffer && (b->width != width || b->height != height)) drop(b->buffer, b->pixels, b->width, b->height);
-    if (!b->buffer) {
-        if (!make(shm_.shm_, width, height, b->buffer, b->pixels)) return nullptr;
-        wl_buffer_add_listener(b->buffer, &buffer_listener, &b->held);
-        b->width = width;
-        b->height = height;
-        b->stale = gfx::Region(gfx::Rect{0, 0, width, height});
-    }
+    if (b->buffer && (b->width != width || b->height != height)) drop(*b);
+    if (!b->buffer && !make(*b, width, height)) return nullptr;
     return b;
 }
 
-bool WindowBuffers::present(const gfx::Surface& surface, std::span<const gfx::Rect> changed)
+bool WindowBuffers::present(const gfx::Surface& surface, std::span<const gfx::Rect> changed, std::int64_t now_ms)
 {
     const gfx::Rect bounds = surface.bounds();
     gfx::Region parts;
@@ -183,7 +197,10 @@ bool WindowBuffers::present(const gfx::Surface& surface, std::span<const gfx::Re
     if (!b) return false;
     for (const gfx::Rect& r : b->stale.rects()) copy(surface, b->pixels, r);
     b->stale.clear();
+    b->written_ms = now_ms;
     last_ = std::size_t(b - buffers_.data());
+    Buffer& spare = buffers_[1 - last_];
+    if (spare.buffer && !spare.held && now_ms - spare.written_ms >= kSpareKeptMs) drop(spare);
 
     wl_surface_attach(surface_, b->buffer, 0, 0);
     if (solid_shown_) { // the surface's size is the buffer's again
@@ -198,13 +215,10 @@ bool WindowBuffers::present(const gfx::Surface& surface, std::span<const gfx::Re
 
 bool WindowBuffers::present_colour(const gfx::Surface& surface, gfx::Pixel colour)
 {
-    if (solid_colour_ != colour) {
+    if (solid_colour_ != colour || !solid_.buffer) {
         // One still held keeps its colour until the compositor lets it go: a new one.
-        if (solid_.held) drop(solid_.buffer, solid_.pixels, 1, 1);
-        if (!solid_.buffer) {
-            if (!make(shm_.shm_, 1, 1, solid_.buffer, solid_.pixels)) return false;
-            wl_buffer_add_listener(solid_.buffer, &buffer_listener, &solid_.held);
-        }
+        if (solid_.held) drop(solid_);
+        if (!solid_.buffer && !make(solid_, 1, 1)) return false;
         *solid_.pixels = colour;
         solid_colour_ = colour;
     }

@@ -8,6 +8,7 @@
 #include "gfx/surface.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,10 +57,10 @@ public:
     WindowBuffers& operator=(const WindowBuffers&) = delete;
 
     // Shows `surface`, whose parts `changed` (clipped to it) differ from what was last
-    // shown; the first call must name it all. False when no buffer was free (the compositor
-    // still holds both) or none could be made: nothing was sent, and the same parts are to
-    // be presented again later.
-    bool present(const gfx::Surface& surface, std::span<const gfx::Rect> changed);
+    // shown; the first call must name it all. `now_ms` is a monotonic clock. False when no
+    // buffer was free (the compositor still holds both) or none could be made: nothing was
+    // sent, and the same parts are to be presented again later.
+    bool present(const gfx::Surface& surface, std::span<const gfx::Rect> changed, std::int64_t now_ms);
     // Returns once the compositor has everything sent so far.
     void sync();
     // How many pixel buffers the window holds memory for (the one-colour one aside).
@@ -72,12 +73,16 @@ private:
         int width = 0, height = 0;
         bool held = false; // attached, and the compositor has not released it yet
         gfx::Region stale; // where it does not show the current picture
+        std::int64_t written_ms = 0;
     };
 
     // The buffer to write this frame into, made or remade at the surface's size; nullptr
     // when the compositor holds every one there may be.
     Buffer* writable(int width, int height);
+    void read_releases();
     Buffer* free_one();
+    bool make(Buffer& b, int width, int height);
+    static void drop(Buffer& b);
     bool present_colour(const gfx::Surface& surface, gfx::Pixel colour);
     void commit(Buffer& b);
 
