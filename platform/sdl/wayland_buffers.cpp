@@ -139,8 +139,8 @@ void WindowBuffers::drop(Buffer& b)
 
 void WindowBuffers::read_releases()
 {
-    // What has come, without waiting: SDL reads the connection only while it waits for
-    // events, and an animation's frames come between sleeps.
+    // Without waiting: SDL reads the connection only while it waits for events, and an
+    // animation's frames come between sleeps.
     wl_display* display = shm_.display_;
     while (wl_display_prepare_read_queue(display, shm_.queue_) != 0)
         wl_display_dispatch_queue_pending(display, shm_.queue_);
@@ -163,8 +163,13 @@ WindowBuffers::Buffer* WindowBuffers::free_one()
 
 WindowBuffers::Buffer* WindowBuffers::writable(int width, int height)
 {
-    read_releases();
+    // Releases SDL has read while it waited for events; the others that have come.
+    wl_display_dispatch_queue_pending(shm_.display_, shm_.queue_);
     Buffer* b = free_one();
+    if (b != &buffers_[last_] && buffers_[last_].buffer) {
+        read_releases();
+        b = free_one();
+    }
     if (!b && buffers() > 0) {
         // The release of one we sent may be on its way: one round trip is cheaper than a
         // second buffer. When both are held, the one sent last replaces the other there.
