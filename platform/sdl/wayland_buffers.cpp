@@ -143,7 +143,7 @@ void WindowBuffers::read_releases()
     // animation's frames come between sleeps.
     wl_display* display = shm_.display_;
     while (wl_display_prepare_read_queue(display, shm_.queue_) != 0)
-        wl_display_dispatch_queue_pending(display, shm_.queue_);
+        if (wl_display_dispatch_queue_pending(display, shm_.queue_) < 0) return; // the connection failed
     pollfd arrived{wl_display_get_fd(display), POLLIN, 0};
     if (poll(&arrived, 1, 0) > 0)
         wl_display_read_events(display);

@@ -53,6 +53,7 @@ struct Compositor::State {
     int wake = -1; // the test's requests to the server's thread
     wl_event_source* wake_source = nullptr;
     bool release = false; // asked for, not yet done
+    bool fail = false;    // the same
     std::atomic<bool> stop{false};
 
     // The one surface: what its next commit applies, and what it shows.
@@ -61,6 +62,7 @@ struct Compositor::State {
     int pending_scale = 1, scale = 1;
     gfx::Point pending_size{-1, -1}, viewport_size{-1, -1};
     std::vector<gfx::Rect> pending_damage;
+    wl_resource* surface = nullptr;
     wl_resource* current = nullptr;
     std::list<Held> held;
     Shown shown;
@@ -198,6 +200,8 @@ const struct wl_compositor_interface compositor_requests {
         [](wl_client* c, wl_resource* r, uint32_t id) {
             wl_resource* surface = wl_resource_create(c, &wl_surface_interface, wl_resource_get_version(r), id);
             wl_resource_set_implementation(surface, &surface_requests, state_of(r), nullptr);
+            std::lock_guard lock(state_of(r)->mutex);
+            state_of(r)->surface = surface;
         },
     .create_region = [](wl_client* c, wl_resource*, uint32_t id) {
         wl_resource* region = wl_resource_create(c, &wl_region_interface, 1, id);
@@ -296,10 +300,14 @@ Compositor::Compositor(Holding holding) : state_(std::make_unique<State>())
             std::lock_guard lock(st->mutex);
             if (st->release) {
                 while (!st->held.empty()) st->give_back(st->held.front().buffer);
-                wl_display_flush_clients(st->display);
                 st->release = false;
-                st->done.notify_all();
             }
+            if (st->fail) {
+                wl_resource_post_error(st->surface, 0, "the test ends the connection");
+                st->fail = false;
+            }
+            wl_display_flush_clients(st->display);
+            st->done.notify_all();
             return 0;
         },
         s);
@@ -364,6 +372,15 @@ void Compositor::release_all()
     uint64_t one = 1;
     (void)!write(state_->wake, &one, sizeof one);
     state_->done.wait(lock, [&] { return !state_->release; });
+}
+
+void Compositor::fail()
+{
+    std::unique_lock lock(state_->mutex);
+    state_->fail = true;
+    uint64_t one = 1;
+    (void)!write(state_->wake, &one, sizeof one);
+    state_->done.wait(lock, [&] { return !state_->fail; });
 }
 
 void Compositor::detach()

@@ -52,6 +52,9 @@ public:
     void release_all();
     // The client detaches the surface's buffer, as SDL does when it hides a window.
     void detach();
+    // Ends the connection with a protocol error on the surface, as a compositor does with a
+    // client that broke the protocol.
+    void fail();
 
     struct State; // the server's side, in its thread
 

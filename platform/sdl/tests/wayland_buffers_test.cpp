@@ -5,6 +5,7 @@
 #include "sdl/tests/fake_compositor.h"
 
 #include <gtest/gtest.h>
+#include <wayland-client.h>
 
 #include <memory>
 #include <vector>
@@ -194,3 +195,16 @@ TEST(WaylandBuffers, ASpareBufferMadeForARunOfFramesGoesOnceUnused)
 }
 
 } // namespace
+
+TEST(WaylandBuffers, AFrameAfterTheConnectionFailedReturns)
+{
+    Window w(Holding::Copies);
+    gfx::Surface s(40, 30);
+    paint(s, s.bounds(), 0);
+    ASSERT_TRUE(w.present(s, s.bounds(), 0));
+    // SDL reads the release and the error while it waits for events.
+    w.compositor.fail();
+    wl_display_roundtrip(w.compositor.client());
+    paint(s, {0, 0, 4, 4}, 1);
+    w.present(s, {0, 0, 4, 4}, 10);
+}
