@@ -1,6 +1,7 @@
 // The screen, its scale and the sound of the SDL host.
 #include "sdl/sdl_host_impl.h"
 #include "sdl/scale.h"
+#include "sdl/wayland.h"
 #include "sdl/x11.h"
 
 #include <algorithm>
@@ -51,8 +52,9 @@ int SdlHost::dpi() { return LogicalDpi(physical_dpi(), scale_); }
 // many times its size.
 int SdlHost::wayland_output_scale()
 {
-    SDL_Window* probe =
-        SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 64, 64,
+                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI |
+                                             wayland::window_flags());
     if (!probe) return 1;
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(probe, &w, &h);
@@ -64,10 +66,9 @@ int SdlHost::wayland_output_scale()
 void SdlHost::choose_scale(bool wayland, std::optional<int> forced)
 {
     if (wayland) {
-        // SDL draws a Wayland window at scale 1 (the compositor enlarges it) or at the output's.
+        // A Wayland window is shown at scale 1 (the compositor enlarges it) or at the output's.
         scale_ = forced == 1 ? 1 : wayland_output_scale();
         unit_ = 1;
-        high_dpi_ = scale_ > 1;
         return;
     }
     scale_ = forced ? *forced : ScaleForDpi(physical_dpi());

@@ -162,16 +162,11 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
         // The SDL window surface still holds everything presented: send it again
         // here rather than have the layer repaint, unless it is new and empty. A
         // window without one is presented again from the layer's surface.
-        if (w->copy_all || w->path == Window::Path::Direct) {
+        if (w->copy_all || w->path != Window::Path::Sdl) {
             out.type = host::EventType::Exposed;
             return true;
         }
-        if (w->texture) {
-            SDL_RenderCopy(w->renderer, w->texture, nullptr, nullptr);
-            SDL_RenderPresent(w->renderer);
-        } else {
-            SDL_UpdateWindowSurface(w->sdl);
-        }
+        SDL_UpdateWindowSurface(w->sdl);
         return false;
     default: return false;
     }

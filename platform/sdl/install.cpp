@@ -65,9 +65,12 @@ std::unique_ptr<host::Host> open(std::string_view program)
         return nullptr;
     }
     // Our own pixel buffers go straight to the window: no GL renderer behind the
-    // window surface (100 MB more, slower start, and the X window re-created). SDL has
-    // no other window surface under Wayland.
-    if (!wayland) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // window surface (100 MB more, slower start, and the X window re-created). Under
+    // Wayland they go to the compositor in shared memory, without SDL's window surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The windows draw their own frames: libdecor would only look for its plugins, and
+    // complain on stderr where it finds none.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
     // A desktop program, not a game: closing the last window is the program's
     // business, the screen saver and compositor stay as the user has them.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -101,6 +104,7 @@ std::unique_ptr<host::Host> open(std::string_view program)
         no_display(program, why);
         return nullptr;
     }
+    wayland::allow_windows_without_gl();
     auto sdl_host = std::make_unique<SdlHost>();
     sdl_host->choose_scale(std::strcmp(driver, "wayland") == 0, ScaleOverride(std::getenv(kScaleVariable)));
     return sdl_host;

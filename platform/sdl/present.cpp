@@ -1,8 +1,9 @@
 // Presenting, only where the layer's 0x00RRGGBB surface changed: on X11 it goes
-// to the window as it is; under Wayland at a scale, through a texture of the
-// drawable's size; elsewhere it is copied into the SDL window surface
-// (XRGB8888 with framebuffer acceleration off).
+// to the window as it is; under Wayland it is handed to the compositor in shared
+// memory; elsewhere it is copied into the SDL window surface (XRGB8888 with
+// framebuffer acceleration off).
 #include "sdl/sdl_host_impl.h"
+#include "sdl/wayland.h"
 #include "sdl/x11.h"
 
 #include <algorithm>
@@ -36,64 +37,43 @@ void report_first_frame()
 
 } // namespace
 
-void SdlHost::release_renderer(Window& w)
+SdlHost::Window::Path SdlHost::choose_path(Window& w)
 {
-    if (w.texture) SDL_DestroyTexture(w.texture);
-    if (w.renderer) SDL_DestroyRenderer(w.renderer);
-    w.texture = nullptr;
-    w.renderer = nullptr;
-}
-
-void SdlHost::present_rendered(Window& w, gfx::Surface& surface)
-{
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.sdl, -1, 0);
-    if (!w.renderer) return; // damage stays for the next try
-    int tw = 0, th = 0;
-    if (w.texture) SDL_QueryTexture(w.texture, nullptr, nullptr, &tw, &th);
-    if (!w.texture || tw != surface.width() || th != surface.height()) {
-        if (w.texture) SDL_DestroyTexture(w.texture);
-        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, surface.width(),
-                                      surface.height());
-        w.copy_all = true;
+    if (x11::takes_our_pixels(w.sdl)) return Window::Path::Direct;
+    wl_display* display = nullptr;
+    wl_surface* surface = nullptr;
+    if (wayland::window_surface(w.sdl, display, surface)) {
+        if (!shm_) shm_ = wayland::Shm::open(display);
+        if (shm_) {
+            w.buffers = std::make_unique<wayland::WindowBuffers>(*shm_, surface, scale_);
+            return Window::Path::Shared;
+        }
     }
-    if (!w.texture) return;
-    std::vector<gfx::Rect> parts;
-    if (w.copy_all)
-        parts.push_back(surface.bounds());
-    else
-        for (const gfx::Rect& r : surface.damaged().rects()) parts.push_back(r.intersected(surface.bounds()));
-    for (const gfx::Rect& r : parts) {
-        if (r.empty()) continue;
-        const SDL_Rect area{r.left, r.top, r.width(), r.height()};
-        SDL_UpdateTexture(w.texture, &area, surface.row(r.top) + r.left, surface.width() * 4);
-    }
-    // The texture fills the drawable, one pixel for one.
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
-    SDL_RenderPresent(w.renderer);
-    if (first_frame_wanted()) report_first_frame();
-    surface.clear_damage();
-    w.copy_all = false;
+    return Window::Path::Sdl;
 }
 
 void SdlHost::present(host::WindowId id, gfx::Surface& surface)
 {
     Window* w = find(id);
     if (!w || !show_pending(id, *w)) return; // not shown yet: its first present copies everything
-    if (high_dpi_) {
-        present_rendered(*w, surface);
-        return;
-    }
-    if (w->path == Window::Path::Unknown)
-        w->path = x11::takes_our_pixels(w->sdl) ? Window::Path::Direct : Window::Path::Sdl;
-    if (w->path == Window::Path::Direct) {
+    if (w->path == Window::Path::Unknown) w->path = choose_path(*w);
+    if (w->path == Window::Path::Direct || w->path == Window::Path::Shared) {
         std::vector<gfx::Rect> parts;
         if (w->copy_all)
             parts.push_back(surface.bounds());
         else
             parts = surface.damaged().rects();
-        bool first = first_frame_wanted();
-        x11::put_pixels(w->sdl, surface, parts, first);
-        if (first) report_first_frame();
+        if (w->path == Window::Path::Direct) {
+            bool first = first_frame_wanted();
+            x11::put_pixels(w->sdl, surface, parts, first);
+            if (first) report_first_frame();
+        } else {
+            if (!w->buffers->present(surface, parts, now_ms())) return; // both buffers held: the damage stays
+            if (first_frame_wanted()) {
+                w->buffers->sync();
+                report_first_frame();
+            }
+        }
         surface.clear_damage();
         w->copy_all = false;
         return;

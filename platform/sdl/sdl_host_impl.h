@@ -2,15 +2,18 @@
 // The SDL2 host: every top-level window of the layer is a borderless SDL window
 // showing the layer's surface; SDL events become host events. On a dense screen the
 // layer works in logical pixels, `scale` device pixels each: under X11 SDL counts in
-// device pixels and the host converts; under Wayland SDL already counts in logical ones.
+// device pixels and the host converts; under Wayland SDL counts in logical ones, and the
+// host hands the compositor buffers `scale` times finer.
 #include "host/host.h"
 #include "sdl/audio.h"
 #include "sdl/gamepad.h"
 #include "sdl/pad_presence.h"
+#include "sdl/wayland_buffers.h"
 
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -65,13 +68,10 @@ private:
         host::ShowState state = host::ShowState::Hidden;
         // The SDL window surface is new (first present, resize): copy everything once.
         bool copy_all = true;
-        // Windows drawn at a Wayland output's scale: SDL's window surface would be the
-        // window's logical size, so the pixels go through a texture of the drawable's.
-        SDL_Renderer* renderer = nullptr;
-        SDL_Texture* texture = nullptr;
-        // Our pixels go to the X window as they are, not through an SDL window
-        // surface (asked at the first present).
-        enum class Path { Unknown, Direct, Sdl } path = Path::Unknown;
+        // Our pixels go to the X window as they are, or to the Wayland compositor in shared
+        // memory, rather than through an SDL window surface (asked at the first present).
+        enum class Path { Unknown, Direct, Shared, Sdl } path = Path::Unknown;
+        std::unique_ptr<wayland::WindowBuffers> buffers; // on the Shared path
         // Positions the layer asked for that the window system has not confirmed
         // yet: their confirmations are not moves by the user.
         std::vector<gfx::Point> own_moves;
@@ -87,9 +87,8 @@ private:
     // Maps a window shown before its first present; false when it has no native window.
     bool show_pending(host::WindowId id, Window& w);
     void show_native(Window& w, host::ShowState state);
-    // Presenting through the window's renderer and texture (present.cpp).
-    void present_rendered(Window& w, gfx::Surface& surface);
-    static void release_renderer(Window& w);
+    // The window's presenting path, and what it needs (present.cpp).
+    Window::Path choose_path(Window& w);
     // SDL's window coordinates from logical pixels and back.
     int to_sdl(int v) const { return v * unit_; }
     int from_sdl(int v) const { return v >= 0 ? v / unit_ : -((-v + unit_ - 1) / unit_); }
@@ -124,8 +123,8 @@ private:
     std::function<bool(host::WindowId, gfx::Point)> is_caption_;
     int dpi_ = 0; // the screen's own
     int scale_ = 1;
-    int unit_ = 1;          // SDL coordinate units per logical pixel: the scale under X11, 1 under Wayland
-    bool high_dpi_ = false; // Wayland windows drawn at the output's scale
+    int unit_ = 1;                      // SDL coordinate units per logical pixel: the scale under X11, 1 under Wayland
+    std::unique_ptr<wayland::Shm> shm_; // made for the first window on the Shared path
     // Asking costs a round trip to the X server; the answer holds until events are read again.
     std::optional<gfx::Rect> work_area_;
     // Glyphs are kept for the next start until the user first types or clicks: a start needs

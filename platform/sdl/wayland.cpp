@@ -1,9 +1,13 @@
 #include "sdl/wayland.h"
 
+#include <SDL_syswm.h>
+#include <SDL_vulkan.h>
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -46,7 +50,42 @@ void on_repeat_info(void* data, wl_keyboard*, int32_t rate, int32_t delay)
     r->delay = delay;
 }
 
+// The two instance extensions SDL looks for, laid out as the Vulkan API has them.
+struct ExtensionProperties {
+    char name[256];
+    std::uint32_t version;
+};
+constexpr ExtensionProperties kExtensions[] = {{"VK_KHR_surface", 25}, {"VK_KHR_wayland_surface", 6}};
+
+// vkEnumerateInstanceExtensionProperties: VK_SUCCESS, or VK_INCOMPLETE when `out` is too short.
+std::int32_t enumerate_extensions(const char* layer, std::uint32_t* count, ExtensionProperties* out)
+{
+    constexpr std::uint32_t all = std::size(kExtensions);
+    if (layer) { // no layers: VK_ERROR_LAYER_NOT_PRESENT
+        *count = 0;
+        return -6;
+    }
+    if (!out) {
+        *count = all;
+        return 0;
+    }
+    const std::uint32_t given = std::min(*count, all);
+    std::copy_n(kExtensions, given, out);
+    *count = given;
+    return given < all ? 5 : 0;
+}
+
+bool without_gl = false;
+
 } // namespace
+
+// SDL looks the library's entry point up by this name, in what it opens (here, the program).
+extern "C" __attribute__((visibility("default"))) void* vkGetInstanceProcAddr(void*, const char* name)
+{
+    if (name && std::strcmp(name, "vkEnumerateInstanceExtensionProperties") == 0)
+        return reinterpret_cast<void*>(&enumerate_extensions);
+    return nullptr;
+}
 
 bool connected()
 {
@@ -96,6 +135,26 @@ bool key_repeat(int& delay, int& interval)
     delay = r.delay;
     interval = r.rate > 0 ? std::max(1, 1000 / r.rate) : 0;
     return true;
+}
+
+bool allow_windows_without_gl()
+{
+    // dlopen("") opens the program itself, whose entry point the link exports.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    without_gl = driver && std::strcmp(driver, "wayland") == 0 && SDL_Vulkan_LoadLibrary("") == 0;
+    return without_gl;
+}
+
+Uint32 window_flags() { return without_gl ? SDL_WINDOW_VULKAN : 0; }
+
+bool window_surface(SDL_Window* window, wl_display*& display, wl_surface*& surface)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return false;
+    display = info.info.wl.display;
+    surface = info.info.wl.surface;
+    return display && surface;
 }
 
 } // namespace sdlhost::wayland

@@ -1,6 +1,7 @@
 // Windows of the SDL host: made and mapped at their first present, placement, showing, focus,
 // caption dragging.
 #include "sdl/sdl_host_impl.h"
+#include "sdl/wayland.h"
 #include "sdl/x11.h"
 
 #include <algorithm>
@@ -11,10 +12,11 @@ namespace sdlhost {
 SdlHost::~SdlHost()
 {
     for (auto& [id, w] : windows_) {
-        release_renderer(w);
+        w.buffers.reset();
         if (w.sdl) SDL_DestroyWindow(w.sdl);
     }
     windows_.clear();
+    shm_.reset(); // while SDL's connection is open
     for (SDL_Window* sdl : retired_) SDL_DestroyWindow(sdl);
     retired_.clear();
     sound_.shutdown();
@@ -49,10 +51,9 @@ bool SdlHost::realize(host::WindowId id, Window& w)
 {
     if (w.sdl) return true;
     // The layer draws frames and captions itself: every SDL window is borderless.
-    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | wayland::window_flags();
     if (!w.spec.in_taskbar || w.popup) flags |= SDL_WINDOW_SKIP_TASKBAR;
     if (w.popup) flags |= SDL_WINDOW_POPUP_MENU;
-    if (high_dpi_) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     const gfx::Rect& r = w.spec.outer;
     w.sdl = SDL_CreateWindow(w.spec.title.c_str(), to_sdl(r.left), to_sdl(r.top), to_sdl(std::max(1, r.width())),
                              to_sdl(std::max(1, r.height())), flags);
@@ -81,7 +82,7 @@ void SdlHost::destroy_window(host::WindowId id)
     }
     bool had_focus = SDL_GetKeyboardFocus() == w->sdl;
     host::WindowId owner = w->owner;
-    release_renderer(*w);
+    w->buffers.reset();
     ids_.erase(SDL_GetWindowID(w->sdl));
     retire(w->sdl);
     windows_.erase(id);

@@ -32,12 +32,16 @@ done
 # the start-up benchmark): its window is mapped then. weston's own screenshots wait for a
 # repaint that its headless backend does not make for them.
 export SDLHOST_REPORT_FIRST_FRAME=1
-# Mesa's GL stack and libdecor, loaded by SDL under Wayland, keep allocations to the end
-# in modules already unloaded: the leak checker cannot tell them from ours here.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# SDL 2.26's Wayland backend leaves a few allocations of its own at exit; ours are checked.
+# Whole stacks, so that the suppression sees SDL behind libwayland (built without frame pointers).
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")" && pwd)/sdl_wayland.supp
 
 e2e_start "$program"
 e2e_wait_log 'sdlhost: first frame'
+# Its pixels went to the compositor in shared memory: no OpenGL behind them.
+gl=$(grep -oE '[^/ ]*(libEGL|libGL|_dri)[^/ ]*\.so[^ ]*' /proc/"$E2E_PID"/maps | sort -u | tr '\n' ' ')
+e2e_expect "OpenGL libraries mapped after the first frame" "$gl" ""
 sleep 1
 e2e_running || e2e_fail "the program ended after its first frame: $(tail -n3 "$E2E_OUT/program.log")"
 # A close request, as the session sends one: the program ends by itself, with status 0.

@@ -8,6 +8,10 @@
 #   - CPU per second in play over thirty seconds: glint in a game at level 0 and in one
 #     at the top level (100 ms falls), halvik with the countdown running,
 #   - pixels drawn on the screen per second over the same stretch (XDamage).
+# Then the same programs under Wayland: weston (on an Xvfb of its own, GL in software) with
+# an output of the X screen's size in logical pixels, at scale 1 and at scale 2, keys typed
+# on its X server. No floor there (SDL's own window surface needs OpenGL under
+# Wayland) and no damage meter.
 #
 #   platform/sdl/bench/programs.sh BUILD_DIR [OUT_DIR]
 #
@@ -16,7 +20,8 @@
 # Exits 1 when a goal is missed. Environment: BENCH_RUNS (launches of each program for
 # memory and play, 3), BENCH_STARTS (launches for the start-up time, 21: a median of fewer
 # moves with whatever else the machine does), BENCH_PLAY_SECONDS (30), BENCH_SETTLE_SECONDS
-# (when memory is read, 10), BENCH_SCREEN (1280x1024x24).
+# (when memory is read, 10), BENCH_SCREEN (1280x1024x24), BENCH_WAYLAND (1; 0 leaves Wayland
+# out, as does a machine without weston), BENCH_WAYLAND_STARTS (11).
 set -uo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [OUT_DIR]" >&2; exit 2; }
 build=$(cd "$1" && pwd) || exit 2
@@ -31,6 +36,8 @@ starts=${BENCH_STARTS:-21}
 play_seconds=${BENCH_PLAY_SECONDS:-30}
 settle_seconds=${BENCH_SETTLE_SECONDS:-10}
 screen=${BENCH_SCREEN:-1280x1024x24}
+wayland=${BENCH_WAYLAND:-1}
+wayland_starts=${BENCH_WAYLAND_STARTS:-11}
 
 floor=$build/platform/sdl/bench_floor
 glint=$build/glint/glint
@@ -64,11 +71,16 @@ glint_settings() {
   printf "$bytes" >"$file"
 }
 
-# launch PROGRAM: starts it; LAUNCHED_US is the wall clock of the exec, in microseconds.
+# launch PROGRAM: starts it (on the Wayland compositor once WAYLAND_DISPLAY is set); LAUNCHED_US
+# is the wall clock of the exec, in microseconds.
 launch() {
   : >"$E2E_OUT/program.log" # no line of the last launch may be taken for this one's
   LAUNCHED_US=${EPOCHREALTIME/./}
-  SDLHOST_REPORT_FIRST_FRAME=1 e2e_start "$1"
+  if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    SDLHOST_REPORT_FIRST_FRAME=1 e2e_start env -u DISPLAY "$1" # env execs: the same process
+  else
+    SDLHOST_REPORT_FIRST_FRAME=1 e2e_start "$1"
+  fi
 }
 
 # Microseconds from the exec to the first frame the program reported. The time is the
@@ -124,6 +136,23 @@ wait_windows() {
 
 # Puts the program in play (what a user does first).
 start_play() {
+  if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    # No window of the program to wait for on the X server: its first frame was reported, and
+    # the rest is shown within moments.
+    case $1 in
+    halvik*)
+      sleep 1.5      # the form, mapped last, has the keyboard
+      xdotool type --delay 30 30 || e2e_fail "xdotool type"
+      e2e_key Return ;;
+    glint-top*)
+      sleep 1.5
+      local keys=() i
+      for i in $(seq 230); do keys+=(space); done
+      xdotool key --delay 8 "${keys[@]}" || e2e_fail "xdotool key"
+      sleep 1 ;;
+    esac
+    return
+  fi
   case $1 in
   halvik)
     wait_windows 2       # the backdrop and the form; the focus waits in the age box
@@ -142,29 +171,79 @@ start_play() {
 }
 
 # measure NAME LAUNCH PROGRAM: memory ten seconds in, then CPU and damage over the play time.
+# NAME is floor, glint, glint-top or halvik, with ":wl1" or ":wl2" under Wayland.
 measure() {
   local name=$1 n=$2 program=$3 before after pixels events
-  use_home "$name" fresh
-  [ "$name" = glint-top ] && glint_settings 20 30 12 6 1 0 1
+  use_home "${name%%:*}" fresh
+  [ "${name%%:*}" = glint-top ] && glint_settings 20 30 12 6 1 0 1
   launch "$program"
   first_frame_us >/dev/null
   start_play "$name"
-  if [ "$name" != glint-top ]; then
+  if [ "${name%%:*}" != glint-top ]; then
     sleep_until "$settle_seconds"
     record "$name" "$n" vmrss_kib "$(awk '/^VmRSS:/ {print $2}' /proc/"$E2E_PID"/status)"
     record "$name" "$n" pss_kib "$(awk '/^Pss:/ {print $2}' /proc/"$E2E_PID"/smaps_rollup)"
   fi
-  "$damage" "$play_seconds" >"$E2E_OUT/damage.txt" &
-  local meter=$!
-  before=$(cpu_ns)
-  wait "$meter" || e2e_fail "the damage meter failed"
-  after=$(cpu_ns)
+  if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    before=$(cpu_ns)
+    sleep "$play_seconds"
+    after=$(cpu_ns)
+  else
+    "$damage" "$play_seconds" >"$E2E_OUT/damage.txt" &
+    local meter=$!
+    before=$(cpu_ns)
+    wait "$meter" || e2e_fail "the damage meter failed"
+    after=$(cpu_ns)
+  fi
   e2e_running || e2e_fail "$name ended during play: $(tail -n3 "$E2E_OUT/program.log")"
-  read -r _ pixels _ events <"$E2E_OUT/damage.txt"
   record "$name" "$n" cpu_us_per_s $(( (after - before) / play_seconds / 1000 ))
-  record "$name" "$n" damage_px_per_s $(( pixels / play_seconds ))
-  record "$name" "$n" damage_events_per_s_x10 $(( events * 10 / play_seconds ))
+  if [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    read -r _ pixels _ events <"$E2E_OUT/damage.txt"
+    record "$name" "$n" damage_px_per_s $(( pixels / play_seconds ))
+    record "$name" "$n" damage_events_per_s_x10 $(( events * 10 / play_seconds ))
+  fi
   stop_program
+}
+
+# --- the Wayland compositor ---------------------------------------------------------
+
+WESTON_PID=
+stop_weston() {
+  [ -n "$WESTON_PID" ] && e2e_stop "$WESTON_PID" # before its X server: without it, it stays
+  WESTON_PID=
+  unset WAYLAND_DISPLAY
+}
+trap 'stop_weston; e2e_cleanup' EXIT
+
+# start_weston SCALE: weston on a private Xvfb of its own (its X11 backend), whose one output is
+# BENCH_SCREEN's size in logical pixels at SCALE; keys typed on the X server reach the program
+# through it. The programs started after it run on it (WAYLAND_DISPLAY). Its renderer is GL
+# (in software here), as on a desktop with a graphics card: it copies each buffer it is given
+# into a texture and gives it back at once. (With its pixman renderer it would show our
+# buffers themselves and hold each while it is attached: every window would keep two.)
+start_weston() {
+  local scale=$1 size=${screen%x*} output=
+  local width=${size%x*} height=${size#*x}
+  e2e_stop "$E2E_XVFB_PID" # the X11 runs' server
+  e2e_xvfb "$((width * scale))x$((height * scale))x24"
+  mkdir -p "$E2E_OUT/run"
+  chmod 700 "$E2E_OUT/run"
+  printf '[shell]\npanel-position=none\n' >"$E2E_OUT/weston.ini"
+  XDG_RUNTIME_DIR=$E2E_OUT/run weston --backend=x11-backend.so --socket=bench-wayland \
+    --width="$width" --height="$height" --scale="$scale" --idle-time=0 --config="$E2E_OUT/weston.ini" \
+    >"$E2E_OUT/weston.log" 2>&1 &
+  WESTON_PID=$!
+  for _ in $(seq 400); do
+    output=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n1)
+    [ -n "$output" ] && break
+    kill -0 "$WESTON_PID" 2>/dev/null || e2e_fail "weston did not start: $(tail -n3 "$E2E_OUT/weston.log")"
+    sleep 0.05
+  done
+  [ -n "$output" ] || e2e_fail "no weston window within 20 s"
+  # Its window has the X focus and the pointer: its keyboard then goes to the program.
+  e2e_focus "$output"
+  e2e_move $((width * scale / 2)) $((height * scale / 2))
+  export XDG_RUNTIME_DIR=$E2E_OUT/run WAYLAND_DISPLAY=bench-wayland
 }
 
 # --- the runs ---------------------------------------------------------------------
@@ -190,9 +269,39 @@ for n in $(seq "$runs"); do
   done
 done
 
+if [ "$wayland" != 0 ] && ! command -v weston >/dev/null; then
+  echo "bench: no weston here: the Wayland rows are left out" >&2
+  wayland=0
+fi
+if [ "$wayland" != 0 ]; then
+  for scale in 1 2; do
+    start_weston "$scale"
+    echo "bench: Wayland at scale $scale: start-up, $wayland_starts launches each" >&2
+    for p in glint halvik; do use_home "$p" fresh; done
+    for n in $(seq "$wayland_starts"); do
+      for p in glint halvik; do
+        use_home "$p"
+        case $p in glint) exe=$glint ;; halvik) exe=$halvik ;; esac
+        launch "$exe"
+        record "$p:wl$scale" "$n" first_frame_us "$(first_frame_us)"
+        sleep 0.3
+        stop_program
+      done
+    done
+    for n in $(seq "$runs"); do
+      for p in glint glint-top halvik; do
+        echo "bench: Wayland at scale $scale, memory and play, launch $n of $runs: $p" >&2
+        case $p in glint | glint-top) exe=$glint ;; halvik) exe=$halvik ;; esac
+        measure "$p:wl$scale" "$n" "$exe"
+      done
+    done
+    stop_weston
+  done
+fi
+
 # --- the table --------------------------------------------------------------------
 
-awk -F'\t' -v runs="$runs" -v starts="$starts" -v screen="$screen" -v play="$play_seconds" \
+awk -F'\t' -v runs="$runs" -v starts="$starts" -v screen="$screen" -v size="${screen%x*}" -v play="$play_seconds" \
     -v settle="$settle_seconds" '
 NR == 1 { next }
 { key = $1 SUBSEP $3; n = ++count[key]; value[key, n] = $4 }
@@ -216,20 +325,42 @@ function cell(p, f, scale, unit, digits,    m) {
 }
 END {
   printf "The programs under Xvfb %s: medians of %d launches (start-up: %d), ratios to the floor\n", screen, runs, starts
-  printf "%-20s %-19s %-19s %-19s %-19s %s\n", "", "exec to 1st frame", "VmRSS at " settle " s", "Pss at " settle " s", "CPU in play", "damaged px/s"
-  n = split("floor glint glint-top halvik", programs, " ")
+  printf "%-26s %-19s %-19s %-19s %-19s %s\n", "", "exec to 1st frame", "VmRSS at " settle " s", "Pss at " settle " s", "CPU in play", "damaged px/s"
+  n = split("floor glint glint-top halvik glint:wl1 glint-top:wl1 halvik:wl1 glint:wl2 glint-top:wl2 halvik:wl2", programs, " ")
   label["floor"] = "floor (bare SDL2)"; label["glint"] = "glint, level 0"
   label["glint-top"] = "glint, top level"; label["halvik"] = "halvik, countdown"
+  for (s = 1; s <= 2; s++) {
+    label["glint:wl" s] = "Wayland " s "x: glint, lvl 0"; label["glint-top:wl" s] = "Wayland " s "x: glint, top"
+    label["halvik:wl" s] = "Wayland " s "x: halvik"
+  }
   for (i = 1; i <= n; i++) {
     p = programs[i]
-    printf "%-20s %s %s %s %s %s\n", label[p], cell(p, "first_frame_us", 1000, "ms", 1), cell(p, "vmrss_kib", 1024, "MiB", 1),
+    if (p ~ /:wl/ && !count[p SUBSEP "cpu_us_per_s"] && !count[p SUBSEP "first_frame_us"]) continue
+    printf "%-26s %s %s %s %s %s\n", label[p], cell(p, "first_frame_us", 1000, "ms", 1), cell(p, "vmrss_kib", 1024, "MiB", 1),
            cell(p, "pss_kib", 1024, "MiB", 1), cell(p, "cpu_us_per_s", 1000, "ms/s", 2), cell(p, "damage_px_per_s", 1, "", 0)
   }
-  printf "CPU and damage over %d s of play; damage is the area the X server was asked to redraw.\n\n", play
+  printf "CPU and damage over %d s of play; damage is the area the X server was asked to redraw.\n", play
+  printf "Wayland: weston (GL renderer), output %s logical pixels at scale 1 and 2; ratios to the X11 floor.\n\n", size
   missed = 0
   goal("glint", "vmrss_kib", 15 * 1024, "glint resident <= 15 MiB")
   goal("halvik", "vmrss_kib", 20 * 1024, "halvik resident <= 20 MiB")
   goal("glint", "first_frame_us", 1.2 * median("floor", "first_frame_us"), "glint exec to first frame <= 1.2 x the floor")
+  if (count["glint:wl1" SUBSEP "vmrss_kib"]) {
+    goal("glint:wl1", "vmrss_kib", 17 * 1024, "glint resident under Wayland <= 17 MiB")
+    goal("halvik:wl1", "vmrss_kib", 19 * 1024, "halvik resident under Wayland <= 19 MiB")
+    split("glint halvik", both, " ")
+    for (i = 1; i <= 2; i++) {
+      p = both[i]
+      goal(p ":wl1", "vmrss_kib", median(p, "vmrss_kib") + 3 * 1024, p " resident under Wayland within 3 MiB of X11")
+      goal(p ":wl2", "vmrss_kib", median(p ":wl1", "vmrss_kib") + 12 * 1024, p " resident under Wayland at scale 2 within 12 MiB of scale 1")
+    }
+    split("glint glint-top halvik", played, " ")
+    for (i = 1; i <= 3; i++) {
+      p = played[i]
+      goal(p ":wl1", "cpu_us_per_s", median(p, "cpu_us_per_s") + 500, label[p] " CPU under Wayland within 0.5 ms/s of X11")
+    }
+    goal("halvik:wl2", "cpu_us_per_s", 2000 - 1, "halvik countdown CPU under Wayland at scale 2 < 2 ms/s")
+  }
   exit missed
 }
 function goal(p, f, limit, text,    m) {

@@ -10,6 +10,13 @@
 //                                   D-pad right, L lets go,
 //                                   Q quits
 //   host_probe timer X Y W H        the same, with a square that blinks every second
+//   host_probe picture W H FILE     a window of fine detail (lines one screen pixel wide)
+//                                   put through changes, a step every 200 ms: a part
+//                                   redrawn, the window made larger, hidden and shown
+//                                   again, a second window opened and closed, another part
+//                                   redrawn. Then it writes what it shows to FILE (PNG,
+//                                   screen pixels), prints "settled" and waits to be closed.
+#include "gfx/png.h"
 #include "host/host.h"
 #include "sdl/sdl_host.h"
 
@@ -146,6 +153,66 @@ int window(host::Host& h, gfx::Rect outer, bool blink)
     return 0;
 }
 
+// The picture's pixels: a border of kMarker (where a screenshot finds the window), one-pixel
+// stripes and checks of the screen's own pixels, and colours that change with `step`.
+constexpr gfx::Pixel kMarker = gfx::rgb(255, 0, 255);
+
+void draw_picture(gfx::Surface& s, const gfx::Rect& part, int step)
+{
+    for (int y = part.top; y < part.bottom; ++y) {
+        for (int x = part.left; x < part.right; ++x) {
+            gfx::Pixel p = ((x + y) & 1) ? gfx::rgb(250, 250, 240) : gfx::rgb(20, 30, 60 + 40 * step);
+            if (x >= s.width() / 2) p = gfx::rgb(x * 3, y * 5, 90 + 30 * step);
+            if (x == 0 || y == 0 || x == s.width() - 1 || y == s.height() - 1) p = kMarker;
+            s.set(x, y, p);
+        }
+    }
+    s.damage(part);
+}
+
+int picture(host::Host& h, int width, int height, const std::string& file)
+{
+    const int scale = h.scale();
+    gfx::Rect outer = gfx::Rect::from_size(40, 40, width, height);
+    Shown main{h.create_window({"picture", outer, true, 0, false}), gfx::Surface(width * scale, height * scale)};
+    draw_picture(main.surface, main.surface.bounds(), 0);
+    h.show_window(main.id, host::ShowState::Normal);
+    h.present(main.id, main.surface);
+    Shown second;
+    host::Event e;
+    for (int step = 1;; ++step) {
+        const host::Millis next = h.now_ms() + 200;
+        while (h.wait_event(e, next))
+            if (e.type == host::EventType::Quit || e.type == host::EventType::Close) return 0;
+        gfx::Surface& s = main.surface;
+        switch (step) {
+        case 1: draw_picture(s, gfx::Rect::from_size(s.width() / 4, s.height() / 4, s.width() / 2, 9), 1); break;
+        case 2:
+            outer = gfx::Rect::from_size(outer.left, outer.top, width + 40, height + 30);
+            h.move_window(main.id, outer);
+            s.resize(outer.width() * scale, outer.height() * scale);
+            draw_picture(s, s.bounds(), 2);
+            break;
+        case 3: h.show_window(main.id, host::ShowState::Hidden); break;
+        case 4:
+            h.show_window(main.id, host::ShowState::Normal);
+            s.damage_all(); // as the layer does when it shows a window
+            break;
+        case 5: second = show(h, {"second", gfx::Rect::from_size(300, 60, 50, 40), true, 0, false}, kOwned); break;
+        case 6: h.destroy_window(second.id); break;
+        case 7: draw_picture(s, gfx::Rect::from_size(3, s.height() - 20, s.width() - 6, 17), 3); break;
+        default:
+            if (!gfx::write_png(s, file)) return 1;
+            std::printf("settled\n");
+            std::fflush(stdout);
+            while (h.wait_event(e, host::kNoDeadline))
+                if (e.type == host::EventType::Quit || e.type == host::EventType::Close) return 0;
+            return 0;
+        }
+        if (step != 3 && step != 5 && step != 6) h.present(main.id, s);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -160,8 +227,10 @@ int main(int argc, char** argv)
             window(host::current(),
                    gfx::Rect::from_size(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])),
                    what == "timer");
+    else if (what == "picture" && argc == 5)
+        rc = picture(host::current(), std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
     else
-        std::fputs("usage: host_probe info | host_probe window|timer X Y W H\n", stderr);
+        std::fputs("usage: host_probe info | host_probe window|timer X Y W H | host_probe picture W H FILE\n", stderr);
     host::install(nullptr);
     return rc;
 }
