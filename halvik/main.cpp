@@ -5,7 +5,7 @@
 
 int main()
 {
-    if (!win32::InstallLayer(sdlhost::open("halvik"))) return 1;
+    if (!win32::InstallLayer(sdlhost::open("halvik", "org.desktoppair.halvik"))) return 1;
     halvik::Program program;
     program.Main();
     return forms::Run();

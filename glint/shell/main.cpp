@@ -16,7 +16,7 @@ int main()
         std::fprintf(stderr, "glint: cannot give up the games group\n");
         return 1;
     }
-    if (!win32::InstallLayer(sdlhost::open("glint"))) return 1;
+    if (!win32::InstallLayer(sdlhost::open("glint", "org.desktoppair.glint"))) return 1;
     const int code = WinMain(GetModuleHandleA(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
     // The quit paths leave the windows standing; the process's end takes them down.
     if (IsWindow(TheProgram().hwndMain)) DestroyWindow(TheProgram().hwndMain);

@@ -29,6 +29,7 @@ public:
     void show_window(host::WindowId id, host::ShowState state) override;
     void set_title(host::WindowId id, std::string_view title) override;
     void set_icon(host::WindowId id, const gfx::Surface& icon) override;
+    void set_full_screen(host::WindowId id, bool full_screen) override;
     void focus_window(host::WindowId id) override;
     void present(host::WindowId id, gfx::Surface& surface) override;
     void set_caption_test(std::function<bool(host::WindowId, gfx::Point)> is_caption) override;
@@ -85,6 +86,11 @@ private:
     // Maps a window shown before its first present; false when it has no native window.
     bool show_pending(host::WindowId id, Window& w);
     void show_native(Window& w, host::ShowState state);
+    // The window the desktop is to keep this one above: its owner, else the full-screen
+    // backdrop it stands in front of; 0 for none (windows.cpp).
+    host::WindowId parent_of(host::WindowId id, const Window& w) const;
+    // Under Wayland, once a window is shown: its parent, and its fixed size (windows.cpp).
+    void relate_shown(host::WindowId id, Window& w);
     // Presenting through the window's renderer and texture (present.cpp).
     void present_rendered(Window& w, gfx::Surface& surface);
     static void release_renderer(Window& w);

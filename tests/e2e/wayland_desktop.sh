@@ -20,10 +20,9 @@ fi
 
 home=$E2E_OUT/home
 rm -rf "$home"
-mkdir -p "$home/run"
-chmod 700 "$home/run"
 mkdir -p "$home/user" "$home/machine"
-export HOME=$home XDG_RUNTIME_DIR=$home/run WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
+export HOME=$home WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
+e2e_runtime_dir
 unset WIN32_DISPLAY_SCALE
 
 e2e_xvfb 3840x2160x24
