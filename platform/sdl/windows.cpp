@@ -66,7 +66,10 @@ bool SdlHost::realize(host::WindowId id, Window& w)
     // The layer draws frames and captions itself: every SDL window is borderless.
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
     if (!w.spec.in_taskbar || w.popup) flags |= SDL_WINDOW_SKIP_TASKBAR;
-    if (w.popup) flags |= SDL_WINDOW_POPUP_MENU;
+    // SDL 2.26 places a Wayland popup at the pointer, in the window the pointer is in, and
+    // crashes when it is in none (a menu opened from the keyboard): such a menu is an owned
+    // window there, which the desktop places.
+    if (w.popup && !(on_wayland() && !SDL_GetMouseFocus())) flags |= SDL_WINDOW_POPUP_MENU;
     if (high_dpi_) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     // An owned window is a dialog to an X11 window manager: a tiling one floats it. A
     // backdrop stands alone whoever owns it.
@@ -110,7 +113,7 @@ host::WindowId SdlHost::parent_of(host::WindowId id, const Window& w) const
 
 void SdlHost::relate_shown(host::WindowId id, Window& w)
 {
-    if (!on_wayland() || w.popup) return;
+    if (!on_wayland() || (SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_POPUP_MENU)) return;
     // Our windows are never resized by the desktop: saying so makes a tiling one float
     // them at their own size instead of stretching them over a tile.
     if (!w.spec.full_screen) {

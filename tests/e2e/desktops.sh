@@ -38,9 +38,9 @@ x11_window() { # x11_window NAME: the visible window of the program with that na
   e2e_wait_window "$1"
   echo "$E2E_WINDOW"
 }
-prop() { xprop -id "$1" "$2" 2>/dev/null | sed 's/^[^=]*= //'; }
+prop() { xprop -id "$1" "$2" 2>/dev/null | sed -E 's/^[^ ]+( =|:) //'; }
 geometry() { # geometry WINDOW: "X Y W H"
-  xdotool getwindowgeometry --shell "$1" | sed -n 's/^[XYWH][A-Z]*=//p' | tr '\n' ' ' | sed 's/ $//'
+  xdotool getwindowgeometry --shell "$1" | sed -En 's/^(X|Y|WIDTH|HEIGHT)=//p' | tr '\n' ' ' | sed 's/ $//'
 }
 expect_dialog_of() { # expect_dialog_of DIALOG OWNER
   e2e_expect "the dialog's window type" "$(prop "$1" _NET_WM_WINDOW_TYPE)" _NET_WM_WINDOW_TYPE_DIALOG
@@ -57,14 +57,18 @@ x11_case() {
   e2e_start "$exe"
   case $program in
   halvik)
-    local form backdrop x y w h
-    form=$(x11_window "$title")
+    local form= backdrop= window x y w h
+    # Both are named by the program: the backdrop is the one that covers the screen.
     for _ in $(seq $((E2E_TIMEOUT * 20))); do
-      backdrop=$(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null | grep -vx "$form" | head -n1)
-      [ -n "$backdrop" ] && [ "$(geometry "$backdrop")" = "0 0 1024 768" ] && break
+      for window in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+        if [ "$(geometry "$window")" = "0 0 1024 768" ]; then backdrop=$window; else form=$window; fi
+      done
+      [ -n "$backdrop" ] && [ -n "$form" ] && break
+      e2e_running || e2e_fail "the program ended"
       sleep 0.05
     done
-    e2e_expect "the backdrop" "$(geometry "$backdrop")" "0 0 1024 768"
+    [ -n "$backdrop" ] && [ -n "$form" ] || e2e_fail "no backdrop and form: $(e2e_program_windows | tr '\n' ' ')"
+    e2e_expect "the form's name" "$(prop "$form" _NET_WM_NAME)" "\"$title\""
     [[ $(prop "$backdrop" _NET_WM_STATE) == *_NET_WM_STATE_FULLSCREEN* ]] ||
       e2e_fail "the backdrop is not full screen: $(prop "$backdrop" _NET_WM_STATE)"
     read -r x y w h <<<"$(geometry "$form")"
@@ -109,8 +113,10 @@ x11_case() {
 # ---- sway: a tiling Wayland desktop ---------------------------------------------------
 sway_user=
 sway_pid=
+keyboard_pid=
 private=
 stop_sway() {
+  [ -z "$keyboard_pid" ] || e2e_stop "$keyboard_pid"
   [ -z "$sway_pid" ] || e2e_stop "$sway_pid"
   [ -z "$private" ] || rm -rf "$private"
 }
@@ -147,7 +153,7 @@ shot() { # shot FILE: the output as sway shows it
   grim "$E2E_OUT/$1" || e2e_fail "grim"
   [ -z "$shots" ] || cp "$E2E_OUT/$1" "$shots/$1"
 }
-key() { wtype "$@" || e2e_fail "wtype $*"; sleep 0.2; } # one virtual keyboard per call
+key() { wtype "$@" || e2e_fail "wtype $*"; } # one virtual keyboard per call
 click() { # click X Y: the seat's pointer, as a mouse would
   swaymsg -q "seat seat0 cursor set $1 $2" && swaymsg -q "seat seat0 cursor press button1" &&
     swaymsg -q "seat seat0 cursor release button1" || e2e_fail "click at $1,$2"
@@ -195,6 +201,11 @@ sway_case() {
   # libdecor and Mesa, loaded by SDL under Wayland, keep allocations to the end in modules
   # already unloaded: the leak checker cannot tell them from ours here.
   export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+  # The headless seat has a keyboard only while a virtual one exists: without one held for
+  # the whole case, each wtype would add and take away the seat's keyboard, and a program
+  # loses the keys sent to a window it has just mapped.
+  wtype -s 600000 &
+  keyboard_pid=$!
   as_user "$exe"
   e2e_start "${CMD[@]}"
 
@@ -209,8 +220,7 @@ sway_case() {
     e2e_expect "the form" "$kind $w $h $name" "floating_con 800 600 $title"
     near "$x" 560 && near "$y" 240 || e2e_fail "the form at $x,$y, not centred"
     local form=$id
-    key 2
-    key 5
+    key 25
     sleep 0.5
     shot halvik.png
     # Closed from the desktop, the form asks as its Konec does; "Ano" ends the program.
@@ -227,8 +237,7 @@ sway_case() {
     read -r id kind fs x y w h name <<<"$(windows)"
     e2e_expect "the main window" "$kind $name" "floating_con Prism Stacks 1.2"
     local main=$id mx=$x my=$y mw=$w mh=$h
-    key -M alt h -m alt
-    key a
+    key -M alt h -m alt -s 500 a
     wait_windows 2
     read -r id kind fs x y w h name <<<"$(named About)"
     [ "$kind" = floating_con ] || e2e_fail "About is not floating: $(windows)"
