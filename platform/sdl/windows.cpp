@@ -245,6 +245,9 @@ void SdlHost::show_native(Window& w, host::ShowState state)
         if (!(w.popup && x11::map_without_focus(w.sdl))) SDL_ShowWindow(w.sdl);
         break;
     case host::ShowState::Minimized:
+        // The system's own (a window manager's, or another client unmapping the window):
+        // mapping it here would show it while the layer takes it for minimised.
+        if (w.state == host::ShowState::Minimized) break;
         SDL_ShowWindow(w.sdl);
         SDL_MinimizeWindow(w.sdl);
         break;

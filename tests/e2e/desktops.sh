@@ -253,7 +253,28 @@ sway_case() {
   esac
 }
 
+# No window manager: another client unmaps the main window and maps it again (SDL reports
+# the unmapping as a minimising); it comes back drawn whole, not black.
+bare_case() {
+  [ "$program" = glint ] || e2e_fail "the bare case is glint's"
+  e2e_xvfb 1024x768x24
+  export HOME=$home WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
+  e2e_start "$exe"
+  local main caption x y w h
+  main=$(x11_window 'Prism Stacks 1\.2')
+  e2e_wait_until "the active caption" eval '[ "$(e2e_find 000080)" != none ]'
+  caption=$(e2e_find 000080)
+  xdotool windowunmap --sync "$main" || e2e_fail "xdotool windowunmap"
+  xdotool windowmap --sync "$main" || e2e_fail "xdotool windowmap"
+  e2e_wait_find 000080 "$caption"
+  read -r x y w h <<<"$(geometry "$main")"
+  e2e_expect "the menu bar" "$(e2e_pixel $((x + w / 2)) $((y + 3 + 18 + 8)))" c0c0c0
+  e2e_finish
+  exit 0
+}
+
 case $desktop in
+none) bare_case ;;
 mutter | xfwm4 | openbox) x11_case ;;
 sway) sway_case ;;
 *) e2e_fail "no desktop '$desktop'" ;;
