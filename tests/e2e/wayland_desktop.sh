@@ -12,12 +12,6 @@ for tool in setxkbmap xwininfo; do
   command -v $tool >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
 done
 
-# Under load the caption drag sometimes never takes (weston on Xvfb, a window just mapped):
-# not understood yet, so that case runs only when asked for.
-if [ "$case_name" = glint-frame ] && [ -z "${E2E_WAYLAND_DRAG:-}" ]; then
-  e2e_skip "the drag under weston on Xvfb is not reliable yet; E2E_WAYLAND_DRAG=1 runs it"
-fi
-
 home=$E2E_OUT/home
 rm -rf "$home"
 mkdir -p "$home/user" "$home/machine"
@@ -80,6 +74,10 @@ glint-frame)
   e2e_move $((cx + 300)) $((cy + ch / 2))
   sleep 0.5
   xdotool mousedown 1 || e2e_fail "xdotool mousedown"
+  # The program answers the press on its caption by asking weston to move the window, and
+  # weston moves it from where the pointer is when that request arrives: motion sent before
+  # (a slow program, a busy machine) is lost to the drag, and the window lands short.
+  sleep 0.5
   # Not synced: while weston moves the window it holds the pointer, and a synced move may
   # never see the pointer arrive.
   for i in $(seq 1 10); do xdotool mousemove $((cx + 300 + 40 * i)) $((cy + ch / 2 + 20 * i)); sleep 0.1; done
