@@ -63,6 +63,7 @@ int SdlHost::wayland_output_scale()
 
 void SdlHost::choose_scale(bool wayland, std::optional<int> forced)
 {
+    wayland_ = wayland;
     if (wayland) {
         // SDL draws a Wayland window at scale 1 (the compositor enlarges it) or at the output's.
         scale_ = forced == 1 ? 1 : wayland_output_scale();

@@ -154,12 +154,11 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
             out.type = host::EventType::Exposed;
             return true;
         }
-        if (w->texture) {
-            SDL_RenderCopy(w->renderer, w->texture, nullptr, nullptr);
-            SDL_RenderPresent(w->renderer);
-        } else {
-            SDL_UpdateWindowSurface(w->sdl);
-        }
+        // A Wayland compositor keeps the last frame: nothing was lost. SDL passes on
+        // libdecor's wish for a commit after a configure; weston takes a full-screen
+        // window's first commit after its map for a new configuration and stacks it above
+        // its own dialogs again.
+        if (!wayland_) SDL_UpdateWindowSurface(w->sdl);
         return false;
     default: return false;
     }

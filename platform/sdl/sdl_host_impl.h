@@ -119,6 +119,7 @@ private:
     int dpi_ = 0; // the screen's own
     int scale_ = 1;
     int unit_ = 1;          // SDL coordinate units per logical pixel: the scale under X11, 1 under Wayland
+    bool wayland_ = false;  // SDL's Wayland driver
     bool high_dpi_ = false; // Wayland windows drawn at the output's scale
     // Asking costs a round trip to the X server; the answer holds until events are read again.
     std::optional<gfx::Rect> work_area_;
