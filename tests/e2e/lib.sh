@@ -262,23 +262,27 @@ e2e_program_windows() {
 e2e_expect() { [ "$2" = "$3" ] || e2e_fail "$1: got '$2', expected '$3'"; }
 
 # e2e_wait_for DESCRIPTION EXPECTED COMMAND...: takes screenshots until the
-# command's output (run on each shot) is EXPECTED.
+# command's output (run on each shot) is EXPECTED. The screenshot waits end by the clock,
+# not after so many tries: taking and reading a shot of a large screen on a busy machine
+# takes seconds, far longer than the pause between tries.
 e2e_wait_for() {
-  local what=$1 want=$2 got=; shift 2
-  for _ in $(seq $((E2E_TIMEOUT * 10))); do
+  local what=$1 want=$2 got= until=$((SECONDS + E2E_TIMEOUT)); shift 2
+  while :; do
     e2e_shot
     got=$("$@") || got= # a shot taken while a window changed can be unreadable
     [ "$got" = "$want" ] && return 0
+    [ "$SECONDS" -lt "$until" ] || break
     sleep 0.1
   done
   e2e_fail "$what: still '$got' after ${E2E_TIMEOUT}s, expected '$want'"
 }
 # e2e_wait_until DESCRIPTION COMMAND...: takes screenshots until the command succeeds on one.
 e2e_wait_until() {
-  local what=$1; shift
-  for _ in $(seq $((E2E_TIMEOUT * 10))); do
+  local what=$1 until=$((SECONDS + E2E_TIMEOUT)); shift
+  while :; do
     e2e_shot
     "$@" && return 0
+    [ "$SECONDS" -lt "$until" ] || break
     sleep 0.1
   done
   e2e_fail "$what: not within ${E2E_TIMEOUT}s"
