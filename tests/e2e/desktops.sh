@@ -149,6 +149,14 @@ wait_windows() { # wait_windows COUNT: until the program has that many windows
   e2e_fail "the program has $got windows, not $1: $(windows)"
 }
 named() { windows | awk -v n="$1" '{ name = $8; for (i = 9; i <= NF; i++) name = name " " $i } name == n'; }
+wait_named() { # wait_named NAME: until the program has a window of that name
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    [ -n "$(named "$1")" ] && return 0
+    e2e_running || e2e_fail "the program ended"
+    sleep 0.05
+  done
+  e2e_fail "no window '$1': $(windows)"
+}
 shot() { # shot FILE: the output as sway shows it
   grim "$E2E_OUT/$1" || e2e_fail "grim"
   [ -z "$shots" ] || cp "$E2E_OUT/$1" "$shots/$1"
@@ -237,8 +245,10 @@ sway_case() {
     read -r id kind fs x y w h name <<<"$(windows)"
     e2e_expect "the main window" "$kind $name" "floating_con Prism Stacks 1.2"
     local main=$id mx=$x my=$y mw=$w mh=$h
+    # The Help menu is a window of its own until the A reaches the program: counting
+    # windows could catch it instead of About.
     key -M alt h -m alt -s 500 a
-    wait_windows 2
+    wait_named About
     read -r id kind fs x y w h name <<<"$(named About)"
     [ "$kind" = floating_con ] || e2e_fail "About is not floating: $(windows)"
     near $((x + w / 2)) $((mx + mw / 2)) && near $((y + h / 2)) $((my + mh / 2)) ||
