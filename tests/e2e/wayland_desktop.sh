@@ -57,7 +57,10 @@ e2e_move 1920 1080
 case $case_name in
 halvik-keys)
   # weston places the form; the red age box (368, 316 in the client area) shows where.
-  e2e_wait_until "the form above its backdrop, its age box red" eval '[ "$(e2e_find ff0000)" != none ]'
+  # weston's window is all red until its first frame: the red must be the box's inside
+  # (49x30 less its sunken edge).
+  age_box() { [ "$(e2e_find ff0000 | cut -d' ' -f3-)" = "$((2 * 45)) $((2 * 26))" ]; }
+  e2e_wait_until "the form above its backdrop, its age box red" age_box
   read -r ax ay _ <<<"$(e2e_find ff0000)"
   at() { echo $((ax + 2 * ($1 - 368))) $((ay + 2 * ($2 - 316))); }
 
