@@ -139,7 +139,13 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (w->popup) return false; // a menu never holds the focus
+        if (w->popup) {
+            // A menu never holds the focus. A desktop that gives it the keyboard anyway (a
+            // menu shown as a window of its own under sway) took it from the menu's owner
+            // for the owner's own menu, not for another program: the keys stay the owner's.
+            if (e.event == SDL_WINDOWEVENT_FOCUS_LOST || !find(w->owner)) return false;
+            out.window = w->owner;
+        }
         out.type = e.event == SDL_WINDOWEVENT_FOCUS_GAINED ? host::EventType::FocusIn : host::EventType::FocusOut;
         return true;
     case SDL_WINDOWEVENT_LEAVE: out.type = host::EventType::MouseLeave; return true;
