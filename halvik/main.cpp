@@ -34,7 +34,7 @@ int main(int argc, char** argv)
         record =
             std::make_unique<halvik::TestRecord>(std::move(line.folder), line.participant, halvik::ProgramVersion());
 
-    if (!win32::InstallLayer(sdlhost::open("halvik"))) return 1;
+    if (!win32::InstallLayer(sdlhost::open("halvik", "org.desktoppair.halvik"))) return 1;
     // Any end of the program before the test ended is an interruption, with its time from
     // the host's clock: registered after the host, so that it runs while the host stands.
     if (record) std::atexit([] { record->Interrupt(); });

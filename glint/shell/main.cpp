@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         }
         return line.status;
     }
-    if (!win32::InstallLayer(sdlhost::open("glint"))) return 1;
+    if (!win32::InstallLayer(sdlhost::open("glint", "org.desktoppair.glint"))) return 1;
     const int code = WinMain(GetModuleHandleA(nullptr), nullptr, nullptr, SW_SHOWDEFAULT);
     // The quit paths leave the windows standing; the process's end takes them down.
     if (IsWindow(TheProgram().hwndMain)) DestroyWindow(TheProgram().hwndMain);

@@ -8,6 +8,7 @@ namespace halvik {
 
 Program::Program() : cerna(CernaDefinition()), frmrozliseni(FrmrozliseniDefinition())
 {
+    forms::App::set_title(kProgramTitle);
     // The backdrop never is active nor has the focus: these guard a stray activation.
     cerna.on_deactivate([this] { cerna.set_window_state(forms::WindowState::Minimized); });
     cerna.on_lost_focus([this] { cerna.set_window_state(forms::WindowState::Minimized); });

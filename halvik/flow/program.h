@@ -5,6 +5,9 @@
 
 namespace halvik {
 
+// The program's name as its desktop entry gives it: what taskbars call its windows.
+inline constexpr const char* kProgramTitle = "Halvik Verbal Test";
+
 // The main form's outer width: the narrowest screen the program runs on, in twips.
 inline constexpr int kRequiredScreenWidth = 12000;
 

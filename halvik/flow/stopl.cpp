@@ -33,6 +33,8 @@ Stopl::Stopl()
     stopl.menu_item("mnupredchozi").on_click([this] { PreviousItem(); });
     stopl.menu_item("vysledky").on_click([this] { RequestResults(); });
     stopl.menu_item("konec").on_click([this] { RequestQuit(); });
+    // Closed from the desktop (a taskbar, a window list), the form asks as Konec does.
+    stopl.on_close_request([this] { RequestQuit(); });
 
     forms::VScrollBar& bar = stopl.scroll_bar("posunovatko");
     bar.on_change([this] { RefreshItemList(); });

@@ -151,7 +151,7 @@ void Form::set_caption(std::string_view caption)
 {
     load();
     caption_ = caption;
-    if (hwnd_) SetWindowTextA(hwnd_, caption_.c_str());
+    if (hwnd_) SetWindowTextA(hwnd_, window_text().c_str());
 }
 
 namespace {

@@ -116,6 +116,9 @@ public:
     // The form's own window (not one of its controls) lost the keyboard focus.
     void on_lost_focus(Handler handler) { on_lost_focus_ = std::move(handler); }
     void on_unload(Handler handler) { on_unload_ = std::move(handler); }
+    // The desktop asks to close the form (its close box, a taskbar's or a window list's
+    // close): the handler decides, in place of the unloading a control box gives.
+    void on_close_request(Handler handler) { on_close_request_ = std::move(handler); }
 
     // ---- The runtime's side -----------------------------------------------------------------
     // Client pixels of a value in the form's unit, and back.
@@ -141,6 +144,8 @@ private:
     friend LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT msg, WPARAM wparam, LPARAM lparam);
     void create_window();
+    // The window's text: what desktops name it by.
+    std::string window_text() const;
     void reset();
     void apply_enabled();
     void paint();
@@ -169,7 +174,7 @@ private:
     HWND last_focus_ = nullptr;
     Control* pressed_ = nullptr; // the windowless control a left button went down on
 
-    Handler on_load_, on_activate_, on_deactivate_, on_lost_focus_, on_unload_;
+    Handler on_load_, on_activate_, on_deactivate_, on_lost_focus_, on_unload_, on_close_request_;
 };
 
 // The elements of one control array, in index order.

@@ -102,8 +102,8 @@ void Form::create_window()
         Form* active = FromWindow(GetActiveWindow());
         owner = active && active != this ? active->hwnd_ : HiddenOwner();
     }
-    HWND made =
-        CreateWindowExA(ex, class_name(def_).c_str(), caption_.c_str(), style, x, y, w, h, owner, menu_, nullptr, this);
+    HWND made = CreateWindowExA(ex, class_name(def_).c_str(), window_text().c_str(), style, x, y, w, h, owner, menu_,
+                                nullptr, this);
     hwnd_ = made;
     if (!hwnd_) {
         if (menu_) DestroyMenu(menu_);
@@ -114,6 +114,13 @@ void Form::create_window()
     // Later controls lie in front: each new child window goes to the top.
     for (auto& c : controls_) c->attach();
     for (auto& t : timers_) t->attach();
+}
+
+std::string Form::window_text() const
+{
+    // Without a title bar the caption shows nowhere, and an empty one would leave a blank
+    // entry in taskbars and window lists: the program's title names the window there.
+    return caption_.empty() && !has_title_bar(def_) ? App::title() : caption_;
 }
 
 void Form::paint()
@@ -213,9 +220,14 @@ LRESULT Form::handle(UINT msg, WPARAM wparam, LPARAM lparam)
         if (self && !quiet() && FromWindow(reinterpret_cast<HWND>(wparam)) != this) Raise(on_lost_focus_);
         return 0;
     case WM_CLOSE:
-        // Without a control box the form cannot be closed from outside (Alt+F4, the
-        // system): only the program unloads it.
-        if (def_.control_box && self) unload();
+        // Without a control box or a handler of its own the form cannot be closed from
+        // outside (Alt+F4, the desktop): only the program unloads it.
+        if (!self) return 0;
+        if (on_close_request_) {
+            if (!quiet()) Raise(on_close_request_);
+        } else if (def_.control_box) {
+            unload();
+        }
         return 0;
     case WM_LBUTTONDOWN: {
         POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};

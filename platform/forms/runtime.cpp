@@ -102,6 +102,19 @@ void End(int status)
     std::exit(status);
 }
 
+namespace {
+
+std::string& app_title()
+{
+    static std::string title;
+    return title;
+}
+
+} // namespace
+
+const std::string& App::title() { return app_title(); }
+void App::set_title(std::string_view title) { app_title() = title; }
+
 int Screen::width() { return int(PixelsToTwips(GetSystemMetrics(SM_CXSCREEN)) + 0.5); }
 int Screen::height() { return int(PixelsToTwips(GetSystemMetrics(SM_CYSCREEN)) + 0.5); }
 double Screen::twips_per_pixel_x() { return TwipsPerPixel(); }

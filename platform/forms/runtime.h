@@ -2,6 +2,9 @@
 // The program around its forms: the message loop, the end of the program, the screen.
 #include "forms/form.h"
 
+#include <string>
+#include <string_view>
+
 namespace forms {
 
 // Runs the events of every form until the last form is unloaded, then returns 0. A
@@ -20,6 +23,13 @@ bool PreTranslate(const MSG& msg);
 
 // Every form object of the program, in order of creation.
 const std::vector<Form*>& AllForms();
+
+// The program as the desktop knows it. Its title (its desktop entry's name) names the
+// forms that show no caption of their own in taskbars and window lists; "" by default.
+struct App {
+    static const std::string& title();
+    static void set_title(std::string_view title);
+};
 
 // The screen, in twips.
 struct Screen {

@@ -51,6 +51,12 @@ void HeadlessHost::set_icon(WindowId id, const gfx::Surface&)
     if (it != windows_.end()) it->second.has_icon = true;
 }
 
+void HeadlessHost::set_full_screen(WindowId id, bool full_screen)
+{
+    auto it = windows_.find(id);
+    if (it != windows_.end()) it->second.spec.full_screen = full_screen;
+}
+
 void HeadlessHost::focus_window(WindowId id) { focused_ = id; }
 
 void HeadlessHost::present(WindowId id, gfx::Surface& surface)

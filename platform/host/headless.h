@@ -15,7 +15,7 @@ namespace host {
 class HeadlessHost : public Host {
 public:
     struct WindowRecord {
-        WindowSpec spec; // outer follows move_window, title follows set_title
+        WindowSpec spec; // outer, title and full_screen follow their calls
         ShowState state = ShowState::Hidden;
         gfx::Surface pixels; // what has been presented so far
         int presents = 0;
@@ -39,6 +39,7 @@ public:
     void show_window(WindowId id, ShowState state) override;
     void set_title(WindowId id, std::string_view title) override;
     void set_icon(WindowId id, const gfx::Surface& icon) override;
+    void set_full_screen(WindowId id, bool full_screen) override;
     void focus_window(WindowId id) override;
     void present(WindowId id, gfx::Surface& surface) override;
     void set_caption_test(std::function<bool(WindowId, gfx::Point)> is_caption) override;

@@ -36,6 +36,9 @@ struct WindowSpec {
     bool in_taskbar = true;  // false for backdrops, dialogs, tool windows
     WindowId owner = 0;      // stays above its owner (dialogs)
     bool popup_menu = false; // a menu drop-down: no focus of its own
+    // Covers the whole screen without a frame (a backdrop): desktops show it full screen,
+    // and the program's other windows stay in front of it.
+    bool full_screen = false;
 };
 
 enum class EventType {
@@ -97,7 +100,8 @@ public:
     virtual void show_window(WindowId id, ShowState state) = 0;
     virtual void set_title(WindowId id, std::string_view title) = 0;
     virtual void set_icon(WindowId id, const gfx::Surface& icon) = 0;
-    virtual void focus_window(WindowId id) = 0; // raise it and give it the keyboard
+    virtual void set_full_screen(WindowId id, bool full_screen) = 0; // see WindowSpec::full_screen
+    virtual void focus_window(WindowId id) = 0;                      // raise it and give it the keyboard
     // The window's pixels changed: copy surface.damaged() to the screen and clear it. The
     // surface is scale() times the window's outer size each way.
     virtual void present(WindowId id, gfx::Surface& surface) = 0;

@@ -65,6 +65,7 @@ int SdlHost::wayland_output_scale()
 
 void SdlHost::choose_scale(bool wayland, std::optional<int> forced)
 {
+    wayland_ = wayland;
     if (wayland) {
         // A Wayland window is shown at scale 1 (the compositor enlarges it) or at the output's.
         scale_ = forced == 1 ? 1 : wayland_output_scale();

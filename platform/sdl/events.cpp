@@ -147,7 +147,13 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (w->popup) return false; // a menu never holds the focus
+        if (w->popup) {
+            // A menu never holds the focus. A desktop that gives it the keyboard anyway (a
+            // menu shown as a window of its own under sway) took it from the menu's owner
+            // for the owner's own menu, not for another program: the keys stay the owner's.
+            if (e.event == SDL_WINDOWEVENT_FOCUS_LOST || !find(w->owner)) return false;
+            out.window = w->owner;
+        }
         if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             pads_.set_focus(out.window);
         else if (pads_.focus() == out.window)
@@ -159,6 +165,11 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
         w->copy_all = true; // SDL made a new window surface
         return false;
     case SDL_WINDOWEVENT_EXPOSED:
+        // A Wayland compositor keeps the last frame: nothing was lost. SDL passes on
+        // libdecor's wish for a commit after a configure; weston takes a full-screen
+        // window's first commit after its map for a new configuration and stacks it above
+        // its own dialogs again.
+        if (wayland_ && !w->copy_all) return false;
         // The SDL window surface still holds everything presented: send it again
         // here rather than have the layer repaint, unless it is new and empty. A
         // window without one is presented again from the layer's surface.

@@ -50,7 +50,7 @@ void no_bus_of_our_own()
 
 } // namespace
 
-std::unique_ptr<host::Host> open(std::string_view program)
+std::unique_ptr<host::Host> open(std::string_view program, std::string_view app_id)
 {
     if (!env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY") && !env_set("SDL_VIDEODRIVER")) {
         no_display(program, "DISPLAY is not set");
@@ -86,6 +86,11 @@ std::unique_ptr<host::Host> open(std::string_view program)
         x11::tolerate_lost_wakeups();
         x11::end_when_display_lost(std::string(program).c_str());
     }
+
+    // SDL names every window's class after these, read when its video starts; without them
+    // it takes the executable's file name, whatever the file was called.
+    setenv("SDL_VIDEO_X11_WMCLASS", std::string(program).c_str(), 1);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", std::string(app_id.empty() ? program : app_id).c_str(), 1);
 
     no_bus_of_our_own();
     // SDL opens the X input method in SDL_Init; its Wayland driver reads the table itself.

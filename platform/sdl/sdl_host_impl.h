@@ -34,6 +34,7 @@ public:
     void show_window(host::WindowId id, host::ShowState state) override;
     void set_title(host::WindowId id, std::string_view title) override;
     void set_icon(host::WindowId id, const gfx::Surface& icon) override;
+    void set_full_screen(host::WindowId id, bool full_screen) override;
     void focus_window(host::WindowId id) override;
     void present(host::WindowId id, gfx::Surface& surface) override;
     void set_caption_test(std::function<bool(host::WindowId, gfx::Point)> is_caption) override;
@@ -89,6 +90,11 @@ private:
     void show_native(Window& w, host::ShowState state);
     // The window's presenting path, and what it needs (present.cpp).
     Window::Path choose_path(Window& w);
+    // The window the desktop is to keep this one above: its owner, else the full-screen
+    // backdrop it stands in front of; 0 for none (windows.cpp).
+    host::WindowId parent_of(host::WindowId id, const Window& w) const;
+    // Under Wayland, once a window is shown: its parent, and its fixed size (windows.cpp).
+    void relate_shown(host::WindowId id, Window& w);
     // SDL's window coordinates from logical pixels and back.
     int to_sdl(int v) const { return v * unit_; }
     int from_sdl(int v) const { return v >= 0 ? v / unit_ : -((-v + unit_ - 1) / unit_); }
@@ -124,6 +130,7 @@ private:
     int dpi_ = 0; // the screen's own
     int scale_ = 1;
     int unit_ = 1;                      // SDL coordinate units per logical pixel: the scale under X11, 1 under Wayland
+    bool wayland_ = false;              // SDL's Wayland driver
     std::unique_ptr<wayland::Shm> shm_; // made for the first window on the Shared path
     // Asking costs a round trip to the X server; the answer holds until events are read again.
     std::optional<gfx::Rect> work_area_;

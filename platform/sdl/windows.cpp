@@ -5,9 +5,25 @@
 #include "sdl/x11.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace sdlhost {
+
+namespace {
+
+bool on_wayland()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+bool shown(const SDL_Window* sdl)
+{
+    return sdl && (SDL_GetWindowFlags(const_cast<SDL_Window*>(sdl)) & SDL_WINDOW_SHOWN);
+}
+
+} // namespace
 
 SdlHost::~SdlHost()
 {
@@ -53,23 +69,65 @@ bool SdlHost::realize(host::WindowId id, Window& w)
     // The layer draws frames and captions itself: every SDL window is borderless.
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | wayland::window_flags();
     if (!w.spec.in_taskbar || w.popup) flags |= SDL_WINDOW_SKIP_TASKBAR;
-    if (w.popup) flags |= SDL_WINDOW_POPUP_MENU;
+    // SDL 2.26 places a Wayland popup at the pointer, in the window the pointer is in, and
+    // crashes when it is in none (a menu opened from the keyboard): such a menu is an owned
+    // window there, which the desktop places.
+    if (w.popup && !(on_wayland() && !SDL_GetMouseFocus())) flags |= SDL_WINDOW_POPUP_MENU;
+    // An owned window is a dialog to an X11 window manager: a tiling one floats it. A
+    // backdrop stands alone whoever owns it.
+    const bool dialog = w.owner && !w.popup && !w.spec.full_screen;
+    if (dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     const gfx::Rect& r = w.spec.outer;
     w.sdl = SDL_CreateWindow(w.spec.title.c_str(), to_sdl(r.left), to_sdl(r.top), to_sdl(std::max(1, r.width())),
                              to_sdl(std::max(1, r.height())), flags);
+    if (dialog) SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
     if (!w.sdl) return false;
     // Characters come as text events, whatever the keyboard layout. Started once a window
     // exists: a compositor may tie text input to a surface.
     if (ids_.empty()) SDL_StartTextInput();
     ids_[SDL_GetWindowID(w.sdl)] = id;
-    if (Window* owner = find(w.owner); owner && realize(w.owner, *owner))
-        SDL_SetWindowModalFor(w.sdl, owner->sdl); // only "stays above its owner"; the layer does the disabling
+    // Under X11 the relation is a property of the window, kept while it is hidden; a
+    // Wayland window only has one while shown (relate_shown).
+    if (host::WindowId parent = parent_of(id, w); parent && !on_wayland())
+        if (Window* p = find(parent); p && realize(parent, *p))
+            SDL_SetWindowModalFor(w.sdl, p->sdl); // only "stays above it"; the layer does the disabling
+    if (w.spec.full_screen && on_wayland()) SDL_SetWindowFullscreen(w.sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (w.icon) {
         apply_icon(w.sdl, *w.icon);
         w.icon.reset();
     }
     if (!w.popup) enable_caption_drag(w.sdl);
     return true;
+}
+
+host::WindowId SdlHost::parent_of(host::WindowId id, const Window& w) const
+{
+    if (w.spec.full_screen) return 0;
+    if (w.owner) return windows_.count(w.owner) ? w.owner : 0;
+    if (w.popup) return 0;
+    // A tiling desktop shows nothing over a full-screen window but the windows that name
+    // it as their parent. A window never shown (an owner kept hidden) names none.
+    if (!w.show_pending && !shown(w.sdl)) return 0;
+    for (const auto& [other, o] : windows_)
+        if (other != id && o.spec.full_screen && (o.show_pending || shown(o.sdl))) return other;
+    return 0;
+}
+
+void SdlHost::relate_shown(host::WindowId id, Window& w)
+{
+    if (!on_wayland() || (SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_POPUP_MENU)) return;
+    // Our windows are never resized by the desktop: saying so makes a tiling one float
+    // them at their own size instead of stretching them over a tile.
+    if (!w.spec.full_screen) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(w.sdl, &width, &height);
+        SDL_SetWindowMinimumSize(w.sdl, width, height);
+    }
+    if (host::WindowId parent = parent_of(id, w))
+        if (Window* p = find(parent); p && shown(p->sdl)) SDL_SetWindowModalFor(w.sdl, p->sdl);
+    // A window shown again is a new one to the compositor: its children name it again.
+    for (auto& [child, c] : windows_)
+        if (child != id && !c.popup && shown(c.sdl) && parent_of(child, c) == id) SDL_SetWindowModalFor(c.sdl, w.sdl);
 }
 
 void SdlHost::destroy_window(host::WindowId id)
@@ -151,16 +209,23 @@ void SdlHost::show_window(host::WindowId id, host::ShowState state)
         return;
     }
     if (!realize(id, *w)) return;
+    const bool was_shown = shown(w->sdl);
     show_native(*w, state);
+    if (state == host::ShowState::Normal && !was_shown) relate_shown(id, *w);
 }
 
 bool SdlHost::show_pending(host::WindowId id, Window& w)
 {
     if (w.sdl || !w.show_pending) return w.sdl != nullptr;
+    // The window it stands in front of is mapped first: a Wayland window can only name a
+    // parent that is shown.
+    if (host::WindowId parent = parent_of(id, w))
+        if (Window* p = find(parent); p && p->show_pending) show_pending(parent, *p);
     if (!realize(id, w)) return false;
     w.show_pending = false;
     w.state = host::ShowState::Hidden;
     show_native(w, host::ShowState::Normal);
+    relate_shown(id, w);
     if (w.focus_pending) {
         w.focus_pending = false;
         focus_window(id);
@@ -176,10 +241,15 @@ void SdlHost::show_native(Window& w, host::ShowState state)
         break;
     case host::ShowState::Normal:
         if (w.state == host::ShowState::Minimized) SDL_RestoreWindow(w.sdl);
+        // A window manager reads the full-screen state as the window is mapped.
+        if (w.spec.full_screen) x11::set_full_screen(w.sdl, true);
         // Without a window manager SDL would give a shown window the focus; a menu never takes it.
         if (!(w.popup && x11::map_without_focus(w.sdl))) SDL_ShowWindow(w.sdl);
         break;
     case host::ShowState::Minimized:
+        // The system's own (a window manager's, or another client unmapping the window):
+        // mapping it here would show it while the layer takes it for minimised.
+        if (w.state == host::ShowState::Minimized) break;
         SDL_ShowWindow(w.sdl);
         SDL_MinimizeWindow(w.sdl);
         break;
@@ -193,6 +263,18 @@ void SdlHost::set_title(host::WindowId id, std::string_view title)
     if (!w) return;
     w->spec.title = title;
     if (w->sdl) SDL_SetWindowTitle(w->sdl, w->spec.title.c_str());
+}
+
+void SdlHost::set_full_screen(host::WindowId id, bool full_screen)
+{
+    Window* w = find(id);
+    if (!w || w->spec.full_screen == full_screen) return;
+    w->spec.full_screen = full_screen;
+    if (!w->sdl) return;
+    if (on_wayland())
+        SDL_SetWindowFullscreen(w->sdl, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    else if (shown(w->sdl) || !full_screen)
+        x11::set_full_screen(w->sdl, full_screen);
 }
 
 void SdlHost::set_icon(host::WindowId id, const gfx::Surface& icon)

@@ -5,6 +5,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <xcb/xcb.h>
 
@@ -16,8 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <string_view>
+#include <unistd.h>
+#include <vector>
 
 namespace sdlhost::x11 {
 
@@ -213,6 +215,47 @@ void put_pixels(SDL_Window* window, const gfx::Surface& surface, std::span<const
     image->data = nullptr; // the surface's, not Xlib's to free
     XDestroyImage(image);
     finish(display, wait);
+}
+
+bool set_full_screen(SDL_Window* window, bool full_screen)
+{
+    Display* display = nullptr;
+    ::Window xwindow = 0;
+    if (!x11_window(window, display, xwindow)) return false;
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    const Atom full = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = xwindow;
+        e.xclient.message_type = state;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = full_screen ? 1 : 0; // _NET_WM_STATE_ADD, _REMOVE
+        e.xclient.data.l[1] = long(full);
+        e.xclient.data.l[3] = 1; // from a normal application
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
+        XFlush(display);
+        return true;
+    }
+    // The other states SDL put there (no taskbar entry) stay.
+    std::vector<Atom> states;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, xwindow, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) ==
+            Success &&
+        data && format == 32) {
+        const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            if (atoms[i] != full) states.push_back(Atom(atoms[i]));
+    }
+    if (data) XFree(data);
+    if (full_screen) states.push_back(full);
+    XChangeProperty(display, xwindow, state, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(states.data()), int(states.size()));
+    XFlush(display);
+    return true;
 }
 
 bool can_drag_windows(SDL_Window* window)

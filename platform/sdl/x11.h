@@ -48,6 +48,12 @@ bool takes_our_pixels(SDL_Window* window);
 // With `wait`, returns once the X server has drawn them.
 void put_pixels(SDL_Window* window, const gfx::Surface& surface, std::span<const gfx::Rect> parts, bool wait);
 
+// Asks for the window to be shown full screen (EWMH's _NET_WM_STATE_FULLSCREEN), or no
+// longer: a window not mapped carries the state to the window manager that maps it, a mapped
+// one asks the window manager. Without one nothing changes: the window keeps its place.
+// False when the window is not an X11 window.
+bool set_full_screen(SDL_Window* window, bool full_screen);
+
 // Whether something can move windows dragged by their caption: a window
 // manager on X11 (none under a bare Xvfb), always elsewhere.
 bool can_drag_windows(SDL_Window* window);

@@ -20,6 +20,8 @@ E2E_OUT=${E2E_OUT:-$(mktemp -d /tmp/e2e.XXXXXX)}
 E2E_TIMEOUT=${E2E_TIMEOUT:-15}   # seconds for any one wait (sanitized builds start slowly)
 E2E_XVFB_PID=
 E2E_WM_PID=
+E2E_BUS_PID=
+E2E_RUNTIME=
 E2E_PID=
 E2E_SHOT=
 E2E_WINDOW=
@@ -48,7 +50,9 @@ e2e_cleanup() {
     kill -KILL "$E2E_PID" 2>/dev/null
   fi
   [ -z "$E2E_WM_PID" ] || e2e_stop "$E2E_WM_PID"
+  [ -z "$E2E_BUS_PID" ] || e2e_stop "$E2E_BUS_PID"
   [ -z "$E2E_XVFB_PID" ] || e2e_stop "$E2E_XVFB_PID"
+  [ -z "$E2E_RUNTIME" ] || rm -rf "$E2E_RUNTIME"
 }
 # e2e_stop PID: TERM, and KILL after two seconds (a server whose clients were killed can
 # wait on them).
@@ -85,18 +89,45 @@ e2e_xvfb() {
   unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 }
 
-# e2e_wm: a window manager (openbox, with its default settings) on the server; returns
-# once it manages windows.
+# e2e_wm [openbox|xfwm4|mutter]: a window manager (openbox unless named, each with its
+# default settings) on the server; returns once it manages windows. xfwm4 reads its
+# settings over a session bus of its own.
 e2e_wm() {
-  command -v openbox >/dev/null || e2e_skip "openbox is not installed (./run test installs it)"
-  openbox --sm-disable >"$E2E_OUT/openbox.log" 2>&1 &
+  local wm=${1:-openbox} command=()
+  command -v "$wm" >/dev/null || e2e_skip "$wm is not installed (./run test installs it)"
+  case $wm in
+  openbox) command=(openbox --sm-disable) ;;
+  xfwm4)
+    command -v dbus-daemon >/dev/null || e2e_skip "dbus-daemon is not installed (./run test installs it)"
+    e2e_runtime_dir
+    dbus-daemon --session --nofork --address="unix:path=$E2E_RUNTIME/bus" >"$E2E_OUT/dbus.log" 2>&1 &
+    E2E_BUS_PID=$!
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_RUNTIME/bus"
+    for _ in $(seq $((E2E_TIMEOUT * 20))); do [ -S "$E2E_RUNTIME/bus" ] && break; sleep 0.05; done
+    command=(xfwm4 --replace --compositor=off) ;;
+  mutter) command=(env DBUS_SESSION_BUS_ADDRESS=disabled: mutter --x11 --replace --sm-disable) ;;
+  *) e2e_fail "no window manager '$wm'" ;;
+  esac
+  "${command[@]}" >"$E2E_OUT/$wm.log" 2>&1 &
   E2E_WM_PID=$!
   for _ in $(seq $((E2E_TIMEOUT * 20))); do
     xdotool get_num_desktops >/dev/null 2>&1 && return 0
-    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "openbox did not start: $(tail -n3 "$E2E_OUT/openbox.log")"
+    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "$wm did not start: $(tail -n3 "$E2E_OUT/$wm.log")"
     sleep 0.05
   done
-  e2e_fail "openbox did not take the screen within ${E2E_TIMEOUT}s"
+  e2e_fail "$wm did not take the screen within ${E2E_TIMEOUT}s"
+}
+
+# e2e_runtime_dir [USER]: a private runtime folder (XDG_RUNTIME_DIR, owned by USER when
+# given) for a compositor's or a bus's sockets. It lies under /tmp, not under the build
+# tree: a socket's path may not be longer than 108 bytes. Removed at the end.
+e2e_runtime_dir() {
+  if [ -z "$E2E_RUNTIME" ]; then
+    E2E_RUNTIME=$(mktemp -d /tmp/e2e-run.XXXXXX) || e2e_fail "no runtime folder"
+    chmod 700 "$E2E_RUNTIME"
+  fi
+  [ -z "${1:-}" ] || chown "$1:" "$E2E_RUNTIME" || e2e_fail "chown $1 $E2E_RUNTIME"
+  export XDG_RUNTIME_DIR=$E2E_RUNTIME
 }
 
 # e2e_start PROGRAM [ARGS...]: starts the program under test in the background.
@@ -231,23 +262,27 @@ e2e_program_windows() {
 e2e_expect() { [ "$2" = "$3" ] || e2e_fail "$1: got '$2', expected '$3'"; }
 
 # e2e_wait_for DESCRIPTION EXPECTED COMMAND...: takes screenshots until the
-# command's output (run on each shot) is EXPECTED.
+# command's output (run on each shot) is EXPECTED. The screenshot waits end by the clock,
+# not after so many tries: taking and reading a shot of a large screen on a busy machine
+# takes seconds, far longer than the pause between tries.
 e2e_wait_for() {
-  local what=$1 want=$2 got=; shift 2
-  for _ in $(seq $((E2E_TIMEOUT * 10))); do
+  local what=$1 want=$2 got= until=$((SECONDS + E2E_TIMEOUT)); shift 2
+  while :; do
     e2e_shot
     got=$("$@") || got= # a shot taken while a window changed can be unreadable
     [ "$got" = "$want" ] && return 0
+    [ "$SECONDS" -lt "$until" ] || break
     sleep 0.1
   done
   e2e_fail "$what: still '$got' after ${E2E_TIMEOUT}s, expected '$want'"
 }
 # e2e_wait_until DESCRIPTION COMMAND...: takes screenshots until the command succeeds on one.
 e2e_wait_until() {
-  local what=$1; shift
-  for _ in $(seq $((E2E_TIMEOUT * 10))); do
+  local what=$1 until=$((SECONDS + E2E_TIMEOUT)); shift
+  while :; do
     e2e_shot
     "$@" && return 0
+    [ "$SECONDS" -lt "$until" ] || break
     sleep 0.1
   done
   e2e_fail "$what: not within ${E2E_TIMEOUT}s"

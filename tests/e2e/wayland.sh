@@ -10,17 +10,17 @@ command -v weston >/dev/null || e2e_skip "weston is not installed (./run test in
 
 home=$E2E_OUT/home
 rm -rf "$home"
-mkdir -p "$home/user" "$home/machine" "$home/run"
-chmod 700 "$home/run"
+mkdir -p "$home/user" "$home/machine"
 export HOME=$home WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
-export XDG_RUNTIME_DIR=$home/run WAYLAND_DISPLAY=e2e-wayland
+e2e_runtime_dir
+export WAYLAND_DISPLAY=e2e-wayland
 unset DISPLAY SDL_VIDEODRIVER WIN32_DISPLAY_SCALE
 
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width=1920 --height=1080 --scale=2 \
   --idle-time=0 --modules="$seat" >"$E2E_OUT/weston.log" 2>&1 &
 weston_pid=$!
 stop_weston() { kill -TERM "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null; }
-trap 'e2e_cleanup; stop_weston' EXIT
+trap 'stop_weston; e2e_cleanup' EXIT
 for _ in $(seq $((E2E_TIMEOUT * 20))); do
   [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
   kill -0 "$weston_pid" 2>/dev/null || e2e_fail "weston did not start: $(tail -n3 "$E2E_OUT/weston.log")"

@@ -12,21 +12,15 @@ for tool in setxkbmap xwininfo; do
   command -v $tool >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
 done
 
-# Under load the caption drag sometimes never takes (weston on Xvfb, a window just mapped):
-# not understood yet, so that case runs only when asked for.
-if [ "$case_name" = glint-frame ] && [ -z "${E2E_WAYLAND_DRAG:-}" ]; then
-  e2e_skip "the drag under weston on Xvfb is not reliable yet; E2E_WAYLAND_DRAG=1 runs it"
-fi
-
 home=$E2E_OUT/home
 rm -rf "$home"
-mkdir -p "$home/run"
-chmod 700 "$home/run"
 mkdir -p "$home/user" "$home/machine"
-export HOME=$home XDG_RUNTIME_DIR=$home/run WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
+export HOME=$home WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
+e2e_runtime_dir
 unset WIN32_DISPLAY_SCALE
 
-e2e_xvfb 3840x2160x24
+# A band below weston's window (3840x2160 at the top left), for the pointer to enter it from.
+e2e_xvfb 3840x2200x24
 setxkbmap cz || e2e_fail "setxkbmap cz"
 # No panel: it would lie over the windows' captions, which weston puts at the top.
 printf '[shell]\npanel-position=none\n' >"$E2E_OUT/weston.ini"
@@ -51,12 +45,22 @@ e2e_start env -u DISPLAY WAYLAND_DISPLAY=e2e-keys LC_ALL=C.UTF-8 "$program"
 # weston's window gets the X focus and the pointer: its seat's keyboard then goes to the
 # program's active window, and XTEST input reaches it.
 e2e_focus "$output"
+# weston's X11 backend takes the pointer's place from the X server when the pointer enters
+# its window, and from then on moves its own pointer by the X pointer's motion. Its window
+# is mapped under the pointer, and in about half the starts here its pointer begins at the
+# output's corner while the X pointer is in the middle: it then stays that far off (clamped
+# at the edges) and never reaches where the input is aimed. Entering the window again puts
+# the two in one place.
+e2e_move 1920 2180
 e2e_move 1920 1080
 
 case $case_name in
 halvik-keys)
   # weston places the form; the red age box (368, 316 in the client area) shows where.
-  e2e_wait_until "the form above its backdrop, its age box red" eval '[ "$(e2e_find ff0000)" != none ]'
+  # weston's window is all red until its first frame: the red must be the box's inside
+  # (49x30 less its sunken edge).
+  age_box() { [ "$(e2e_find ff0000 | cut -d' ' -f3-)" = "$((2 * 45)) $((2 * 26))" ]; }
+  e2e_wait_until "the form above its backdrop, its age box red" age_box
   read -r ax ay _ <<<"$(e2e_find ff0000)"
   at() { echo $((ax + 2 * ($1 - 368))) $((ay + 2 * ($2 - 316))); }
 
@@ -77,15 +81,20 @@ glint-frame)
   # The caption (the active caption's navy) dragged moves the window; the minimise box hides it.
   e2e_wait_until "the window" eval '[ "$(e2e_find 000080)" != none ]'
   read -r cx cy cw ch <<<"$(e2e_find 000080)"
-  # The press must come after the compositor has told the program where the pointer is.
-  e2e_move $((cx + 300)) $((cy + ch / 2))
-  sleep 0.5
+  # Pressed on its caption, the program asks weston to move the window, and weston places it
+  # by the pointer's way from the press on. The button is held until the window has followed
+  # (weston refuses a request that comes after the release, and one that comes after the last
+  # motion waits for the next): the pointer keeps moving about the end meanwhile.
+  px=$((cx + 300)) py=$((cy + ch / 2))
+  e2e_move $px $py
   xdotool mousedown 1 || e2e_fail "xdotool mousedown"
-  # Not synced: while weston moves the window it holds the pointer, and a synced move may
-  # never see the pointer arrive.
-  for i in $(seq 1 10); do xdotool mousemove $((cx + 300 + 40 * i)) $((cy + ch / 2 + 20 * i)); sleep 0.1; done
-  xdotool mouseup 1
-  e2e_wait_for "the caption after the drag" "$((cx + 400)) $((cy + 200)) $cw $ch" e2e_find 000080
+  for i in $(seq 1 10); do e2e_move $((px + 40 * i)) $((py + 20 * i)); done
+  followed() {
+    xdotool mousemove $((px + 402)) $((py + 200)) mousemove $((px + 400)) $((py + 200))
+    [ "$(e2e_find 000080)" = "$((cx + 400)) $((cy + 200)) $cw $ch" ]
+  }
+  e2e_wait_until "the caption after the drag" followed
+  xdotool mouseup 1 || e2e_fail "xdotool mouseup"
   # The minimise box: the second from the right, 2 + 16 + 2 logical pixels in from the caption's end.
   e2e_click $((cx + 400 + cw - 2 * (2 + 16 + 2 + 8))) $((cy + 200 + ch / 2))
   e2e_wait_for "the window minimised" none e2e_find 000080

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@ struct Dump {
     int width = 0, height = 0, bits_per_pixel = 0, bytes_per_line = 0;
     bool msb_first = false;
     std::uint32_t masks[3]{};
+    int shifts[3]{};                 // of each mask's lowest bit
     std::vector<unsigned char> data; // the pixel rows
     std::size_t pixels_at = 0;
 
@@ -35,10 +35,8 @@ struct Dump {
     std::uint32_t rgb(int x, int y) const
     {
         std::uint32_t v = raw(x, y), out = 0;
-        for (std::uint32_t mask : masks) {
-            int shift = 0;
-            while (mask && !(mask >> shift & 1)) ++shift;
-            std::uint32_t bits = (v & mask) >> shift, top = mask >> shift;
+        for (int i = 0; i < 3; ++i) {
+            std::uint32_t bits = (v & masks[i]) >> shifts[i], top = masks[i] >> shifts[i];
             out = out << 8 | (top ? bits * 255 / top : 0);
         }
         return out;
@@ -52,8 +50,13 @@ std::uint32_t be32(const std::vector<unsigned char>& d, std::size_t at)
 
 bool load(const char* path, Dump& dump)
 {
-    std::ifstream in(path, std::ios::binary);
-    dump.data.assign(std::istreambuf_iterator<char>(in), {});
+    // In one read: a screenshot of a large screen is tens of megabytes, and a wait reads
+    // one after another.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    dump.data.resize(std::size_t(in.tellg()));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(dump.data.data()), std::streamsize(dump.data.size()))) return false;
     if (dump.data.size() < 100) return false;
     auto field = [&](int i) { return be32(dump.data, std::size_t(i) * 4); };
     std::uint32_t header_size = field(0), version = field(1), format = field(2);
@@ -66,6 +69,8 @@ bool load(const char* path, Dump& dump)
     dump.masks[0] = field(14);
     dump.masks[1] = field(15);
     dump.masks[2] = field(16);
+    for (int i = 0; i < 3; ++i)
+        while (dump.masks[i] && !(dump.masks[i] >> dump.shifts[i] & 1)) ++dump.shifts[i];
     std::uint32_t colours = field(19);
     dump.pixels_at = header_size + std::size_t(colours) * 12;
     if (dump.bits_per_pixel != 24 && dump.bits_per_pixel != 32) return false;

@@ -2,6 +2,8 @@
 // main form as it is loaded, and the screen-error dialog.
 #include "flow_fixture.h"
 
+#include "win32/testing.h"
+
 namespace {
 
 std::string Rect(long left, long top, long right, long bottom)
@@ -69,6 +71,16 @@ TEST_F(StartUp, TheBackdropCoversTheScreenAndTheFormWaitsForTheAge)
     EXPECT_EQ(cerna.window_state(), forms::WindowState::Normal);
     EXPECT_EQ(WindowRect(cerna.hwnd()), Rect(0, 0, 1024, 768));
     EXPECT_EQ(formstest::Pixel(cerna, 5, 5), 0u);
+
+    // Desktops show the backdrop full screen; taskbars name both by the program.
+    const auto* backdrop = host().window(win32::testing::HostWindow(cerna.hwnd()));
+    const auto* form = host().window(win32::testing::HostWindow(stopl().hwnd()));
+    ASSERT_TRUE(backdrop && form);
+    EXPECT_TRUE(backdrop->spec.full_screen);
+    EXPECT_FALSE(form->spec.full_screen);
+    EXPECT_EQ(form->spec.title, "Halvik Verbal Test");
+    EXPECT_EQ(backdrop->spec.title, "Halvik Verbal Test");
+    EXPECT_EQ(stopl().caption(), "");
 
     EXPECT_EQ(WindowRect(stopl().hwnd()), Rect(112, 84, 912, 684));
     EXPECT_EQ(stopl().scale_width(), 798);

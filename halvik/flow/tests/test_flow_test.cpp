@@ -238,6 +238,32 @@ TEST_F(TestFlow, QuitAnsweredYesEndsTheProgramAtOnceWithStatus0)
         ::testing::ExitedWithCode(0), "");
 }
 
+// A close asked for by the desktop (a taskbar, a window list) is the Konec of the menu:
+// the question first, and "Ne" leaves the test running.
+TEST_F(TestFlow, TheDesktopsCloseAsksTheQuitQuestion)
+{
+    Start();
+    TypeAndEnter("25");
+    bool asked = false;
+    host().when_idle([&] {
+        asked = dialogs().opravduskoncit.visible();
+        AnswerWith(dialogs().opravduskoncit, "Command2");
+    });
+    host().window_event(host::EventType::Close, win32::testing::HostWindow(stopl().hwnd()));
+    PumpUntilIdle();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(inTest());
+    EXPECT_TRUE(stopl().visible());
+    EXPECT_EXIT(
+        {
+            AnswerWith(dialogs().opravduskoncit, "Command1");
+            host().window_event(host::EventType::Close, win32::testing::HostWindow(stopl().hwnd()));
+            PumpUntilIdle();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // The whole test typed in Czech, lower case with accents, moved with Enter, the arrows
 // and the list; pictures of each phase.
 TEST_F(TestFlow, AWholeRunAsAPersonTakesIt)

@@ -276,7 +276,55 @@ TEST_F(Forms, ADisabledBackdropNeverBecomesActive)
     const host::HeadlessHost::WindowRecord* record = host().window(win32::testing::HostWindow(backdrop.hwnd()));
     ASSERT_NE(record, nullptr);
     EXPECT_FALSE(record->spec.in_taskbar);
+    EXPECT_TRUE(record->spec.full_screen) << "covering the screen, the desktop shows it full screen";
     EXPECT_TRUE(host().window(win32::testing::HostWindow(main.hwnd()))->spec.in_taskbar);
+}
+
+// Taskbars and window lists name a window by its text: a form that shows no caption of its
+// own is named by the program's title there, one with a title bar keeps what it shows.
+TEST_F(Forms, FormsWithoutATitleBarAreNamedByTheProgramsTitle)
+{
+    forms::App::set_title("Program");
+    struct Case {
+        const char* caption;
+        forms::BorderStyle border;
+        bool control_box;
+        const char* named;
+    } cases[] = {
+        {"", forms::BorderStyle::None, false, "Program"},
+        {"", forms::BorderStyle::FixedSingle, false, "Program"},
+        {"Own", forms::BorderStyle::FixedSingle, false, "Own"},
+        {"", forms::BorderStyle::FixedSingle, true, ""},
+    };
+    for (const Case& c : cases) {
+        Form form{FormDef{.name = "f", .caption = c.caption, .border_style = c.border, .control_box = c.control_box}};
+        form.show();
+        auto title = [&] { return host().window(win32::testing::HostWindow(form.hwnd()))->spec.title; };
+        EXPECT_EQ(title(), c.named) << c.caption << int(c.border) << c.control_box;
+        EXPECT_EQ(form.caption(), c.caption);
+        form.set_caption("Set");
+        EXPECT_EQ(title(), "Set");
+        form.unload();
+    }
+    forms::App::set_title("");
+}
+
+// A close asked for by the desktop runs the form's handler, which decides; without one a
+// form without a control box stays.
+TEST_F(Forms, TheDesktopsCloseGoesToTheFormsHandler)
+{
+    FormDef def = DialogDef();
+    def.show_in_taskbar = true;
+    Form plain{def}, handled{def};
+    handled.on_close_request(note("CloseRequest"));
+    handled.on_unload(note("Unload"));
+    plain.show();
+    handled.show();
+    for (Form* f : {&plain, &handled})
+        host().window_event(host::EventType::Close, win32::testing::HostWindow(f->hwnd()));
+    PumpUntilIdle();
+    EXPECT_TRUE(plain.visible() && handled.visible());
+    EXPECT_EQ(log, (std::vector<std::string>{"CloseRequest"}));
 }
 
 TEST_F(Forms, ControlArraysKeepTheIndicesOfTheDefinitionAndTellHandlersTheIndex)

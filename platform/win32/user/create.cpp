@@ -29,6 +29,7 @@ host::WindowSpec host_spec(const Window& w)
     spec.in_taskbar = !(w.ex_style & WS_EX_TOOLWINDOW) && (!w.owner || (w.ex_style & WS_EX_APPWINDOW));
     if (Window* o = Find(w.owner)) spec.owner = o->host_id;
     spec.popup_menu = (w.style & WS_POPUP) && (w.ex_style & WS_EX_NOACTIVATE);
+    spec.full_screen = CoversScreen(w);
     return spec;
 }
 

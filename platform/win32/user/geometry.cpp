@@ -173,6 +173,12 @@ gfx::Point screen_client_origin(HWND hwnd)
 
 } // namespace
 
+bool CoversScreen(const Window& w)
+{
+    constexpr DWORD kFrames = WS_CAPTION | WS_BORDER | WS_DLGFRAME | WS_THICKFRAME;
+    return !w.is_child() && !(w.style & kFrames) && !(w.ex_style & WS_EX_NOACTIVATE) && w.rect == Host().screen();
+}
+
 void ExposeInParent(Window* w, const gfx::Rect& old_rect)
 {
     Window* p = ParentOf(w);
@@ -220,7 +226,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int width, int hei
     if (moved || sized || restacked || frame) GeometryChanged();
 
     if (!w->is_child()) {
-        if (moved || sized) Host().move_window(w->host_id, now);
+        if (moved || sized) {
+            Host().move_window(w->host_id, now);
+            Host().set_full_screen(w->host_id, CoversScreen(*w));
+        }
         if (sized) {
             resize_surface(w);
             invalidate_after_resize(w, old, old_client);

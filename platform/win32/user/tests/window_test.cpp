@@ -104,6 +104,23 @@ TEST_F(Windows, DraggedByTheUserTheWindowKnowsItsNewPlace)
     EXPECT_EQ(Of(main, WM_MOVE)[0].lp, MAKELPARAM(203, 171));
 }
 
+// A frameless window that covers the screen is the desktop's to show full screen; a framed
+// one of the same size, or the backdrop moved off part of the screen, is not.
+TEST_F(Windows, OnlyAFramelessWindowCoveringTheScreenIsFullScreen)
+{
+    HWND backdrop = Top(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    HWND framed = Top(WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0, 1024, 768);
+    HWND born_covering = Top(WS_POPUP, 0, 0, 1024, 768);
+    PumpUntilIdle();
+    auto full_screen = [this](HWND h) { return host().window(HostWindow(h))->spec.full_screen; };
+    EXPECT_FALSE(full_screen(backdrop));
+    EXPECT_FALSE(full_screen(framed));
+    EXPECT_TRUE(full_screen(born_covering));
+    SetWindowPos(backdrop, nullptr, 0, 0, 1024, 768, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(full_screen(backdrop));
+    SetWindowPos(backdrop, nullptr, 1, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_FALSE(full_screen(backdrop));
+}
 // The menu module's part of the non-client area: it measures and draws the bar and
 // hears the clicks in it.
 TEST_F(Windows, TheMenuBarIsMeasuredDrawnAndClickedThroughTheHooks)

@@ -1,0 +1,292 @@
+#!/usr/bin/env bash
+# Both programs as the desktops people run see them: the relations and names they are told
+# (full screen, owner, window type, class or app_id, name), where the windows end up, and a
+# close asked for by the desktop. X11 window managers under Xvfb (mutter, xfwm4, openbox),
+# read with xprop; sway headless (Wayland, tiling), read from its tree, run as an ordinary
+# user since it refuses root.
+# Usage: desktops.sh DESKTOP PROGRAM EXECUTABLE DESKTOP_ENTRY [SHOT_FOLDER]
+# SHOT_FOLDER, when given, receives the screenshots under sway (halvik.png, glint-about.png).
+source "$(dirname "$0")/lib.sh"
+desktop=$1 program=$2 exe=$3 entry=$4 shots=${5:-}
+
+app_id=$(basename "$entry" .desktop.in)
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$wm_class" ] || e2e_fail "$entry has no StartupWMClass"
+title=$(sed -n 's/^Name=//p' "$entry")
+
+near() { [ $(($1 - $2)) -le 4 ] && [ $(($2 - $1)) -le 4 ]; } # within a few pixels
+
+# e2e_wait_exit STATUS: the program ends by itself, with that status and no sanitizer report.
+wait_exit() {
+  local status
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do e2e_running || break; sleep 0.05; done
+  e2e_running && e2e_fail "the program did not end"
+  wait "$E2E_PID"; status=$?
+  E2E_PID=
+  grep -q 'Sanitizer' "$E2E_OUT/program.log" && e2e_fail "sanitizer report"
+  e2e_expect "exit status" "$status" "$1"
+  e2e_log "passed"
+  exit 0
+}
+
+home=$E2E_OUT/home
+rm -rf "$home"
+mkdir -p "$home/user" "$home/machine"
+
+# ---- X11: a window manager on Xvfb ------------------------------------------------------
+x11_window() { # x11_window NAME: the visible window of the program with that name, waited for
+  e2e_wait_window "$1"
+  echo "$E2E_WINDOW"
+}
+prop() { xprop -id "$1" "$2" 2>/dev/null | sed -E 's/^[^ ]+( =|:) //'; }
+geometry() { # geometry WINDOW: "X Y W H"
+  xdotool getwindowgeometry --shell "$1" | sed -En 's/^(X|Y|WIDTH|HEIGHT)=//p' | tr '\n' ' ' | sed 's/ $//'
+}
+expect_dialog_of() { # expect_dialog_of DIALOG OWNER
+  e2e_expect "the dialog's window type" "$(prop "$1" _NET_WM_WINDOW_TYPE)" _NET_WM_WINDOW_TYPE_DIALOG
+  e2e_expect "the dialog's owner" "$(prop "$1" WM_TRANSIENT_FOR)" "window id # $(printf '0x%x' "$2")"
+}
+close_x11() { wmctrl -i -c "$1" || e2e_fail "wmctrl -c $1"; } # as a taskbar asks
+
+x11_case() {
+  command -v xprop >/dev/null || e2e_skip "xprop is not installed (./run test installs it)"
+  command -v wmctrl >/dev/null || e2e_skip "wmctrl is not installed (./run test installs it)"
+  e2e_xvfb 1024x768x24
+  e2e_wm "$desktop"
+  export HOME=$home WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
+  e2e_start "$exe"
+  case $program in
+  halvik)
+    local form= backdrop= window x y w h
+    # Both are named by the program: the backdrop is the one that covers the screen.
+    for _ in $(seq $((E2E_TIMEOUT * 20))); do
+      for window in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+        if [ "$(geometry "$window")" = "0 0 1024 768" ]; then backdrop=$window; else form=$window; fi
+      done
+      [ -n "$backdrop" ] && [ -n "$form" ] && break
+      e2e_running || e2e_fail "the program ended"
+      sleep 0.05
+    done
+    [ -n "$backdrop" ] && [ -n "$form" ] || e2e_fail "no backdrop and form: $(e2e_program_windows | tr '\n' ' ')"
+    e2e_expect "the form's name" "$(prop "$form" _NET_WM_NAME)" "\"$title\""
+    [[ $(prop "$backdrop" _NET_WM_STATE) == *_NET_WM_STATE_FULLSCREEN* ]] ||
+      e2e_fail "the backdrop is not full screen: $(prop "$backdrop" _NET_WM_STATE)"
+    read -r x y w h <<<"$(geometry "$form")"
+    e2e_expect "the form's size" "$w $h" "800 600"
+    near "$x" 112 && near "$y" 84 || e2e_fail "the form at $x,$y, not centred"
+    e2e_expect "the form's class" "$(prop "$form" WM_CLASS)" "\"$wm_class\", \"$wm_class\""
+    [[ $(prop "$form" _NET_WM_STATE) != *SKIP_TASKBAR* ]] || e2e_fail "the form is kept out of the taskbar"
+    # A click on the backdrop leaves the form in front: the age typed goes to its box.
+    e2e_click 40 40
+    e2e_type 25
+    e2e_key Return
+    e2e_wait_pixel $((x + 1 + 372)) $((y + 20 + 258)) ffffff # item 1 shows
+    # Closed from the desktop, the form asks as its Konec does; "Ano" ends the program.
+    close_x11 "$form"
+    local question
+    question=$(x11_window 'Dr\. Kvelo')
+    expect_dialog_of "$question" "$form"
+    read -r x y w h <<<"$(geometry "$question")"
+    near $((x + w / 2)) 512 && near $((y + h / 2)) 384 || e2e_fail "the question at $x,$y, not centred"
+    e2e_key Return
+    wait_exit 0
+    ;;
+  glint)
+    local main about mx my mw mh x y w h
+    main=$(x11_window 'Prism Stacks 1\.2')
+    e2e_expect "the main window's class" "$(prop "$main" WM_CLASS)" "\"$wm_class\", \"$wm_class\""
+    e2e_key alt+h a
+    about=$(x11_window About)
+    expect_dialog_of "$about" "$main"
+    read -r mx my mw mh <<<"$(geometry "$main")"
+    read -r x y w h <<<"$(geometry "$about")"
+    near $((x + w / 2)) $((mx + mw / 2)) && near $((y + h / 2)) $((my + mh / 2)) ||
+      e2e_fail "About at $x,$y ${w}x$h is not centred on the main window at $mx,$my ${mw}x$mh"
+    e2e_key Return
+    e2e_wait_gone About
+    close_x11 "$main" # the game's own Exit ends it without a question
+    wait_exit 0
+    ;;
+  esac
+}
+
+# ---- sway: a tiling Wayland desktop ---------------------------------------------------
+sway_user=
+sway_pid=
+keyboard_pid=
+private=
+stop_sway() {
+  [ -z "$keyboard_pid" ] || e2e_stop "$keyboard_pid"
+  [ -z "$sway_pid" ] || e2e_stop "$sway_pid"
+  [ -z "$private" ] || rm -rf "$private"
+}
+# as_user COMMAND...: sets CMD to the words that run the command as the desktop's user, with
+# the session's environment; each program in it replaces the one before, so a started one's
+# process id is the command's.
+as_user() {
+  CMD=()
+  [ "$(id -u)" -ne 0 ] || CMD=(setpriv --reuid="$sway_user" --regid="$sway_user" --init-groups --)
+  CMD+=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$private" LANG=C.UTF-8 LC_ALL=C.UTF-8
+        XDG_RUNTIME_DIR="$E2E_RUNTIME" WAYLAND_DISPLAY="${WAYLAND_DISPLAY:-}"
+        WIN32_REGISTRY_HKCU="$private/user" WIN32_REGISTRY_HKLM="$private/machine"
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$@")
+}
+tree() { swaymsg -r -t get_tree; }
+# windows: the program's windows as lines "ID KIND FULLSCREEN X Y W H NAME", KIND con
+# (tiled) or floating_con.
+windows() {
+  tree | jq -r --arg id "$app_id" '.. | objects | select(.app_id? == $id) |
+    "\(.id) \(.type) \(.fullscreen_mode) \(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height) \(.name)"'
+}
+wait_windows() { # wait_windows COUNT: until the program has that many windows
+  local got=
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    got=$(windows | wc -l)
+    [ "$got" -eq "$1" ] && return 0
+    e2e_running || e2e_fail "the program ended"
+    sleep 0.05
+  done
+  e2e_fail "the program has $got windows, not $1: $(windows)"
+}
+named() { windows | awk -v n="$1" '{ name = $8; for (i = 9; i <= NF; i++) name = name " " $i } name == n'; }
+wait_named() { # wait_named NAME: until the program has a window of that name
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    [ -n "$(named "$1")" ] && return 0
+    e2e_running || e2e_fail "the program ended"
+    sleep 0.05
+  done
+  e2e_fail "no window '$1': $(windows)"
+}
+shot() { # shot FILE: the output as sway shows it
+  grim "$E2E_OUT/$1" || e2e_fail "grim"
+  [ -z "$shots" ] || cp "$E2E_OUT/$1" "$shots/$1"
+}
+key() { wtype "$@" || e2e_fail "wtype $*"; } # one virtual keyboard per call
+click() { # click X Y: the seat's pointer, as a mouse would
+  swaymsg -q "seat seat0 cursor set $1 $2" && swaymsg -q "seat seat0 cursor press button1" &&
+    swaymsg -q "seat seat0 cursor release button1" || e2e_fail "click at $1,$2"
+}
+
+sway_case() {
+  local tool
+  for tool in sway swaymsg grim wtype jq setpriv; do
+    command -v $tool >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
+  done
+  sway_user=$(id -un)
+  if [ "$(id -u)" -eq 0 ]; then
+    # sway refuses to run as root: an ordinary user of the system's own, without a login.
+    sway_user=e2e-desktop
+    id "$sway_user" >/dev/null 2>&1 ||
+      useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+        "$sway_user" 2>/dev/null || id "$sway_user" >/dev/null 2>&1 ||
+      e2e_skip "no ordinary user to run sway as (useradd failed)"
+  fi
+  trap 'stop_sway; e2e_cleanup' EXIT
+  e2e_runtime_dir "$sway_user"
+  private=$(mktemp -d /tmp/e2e-home.XXXXXX) || e2e_fail "mktemp"
+  mkdir -p "$private/user" "$private/machine"
+  printf 'output HEADLESS-1 resolution 1920x1080 scale 1\nxwayland disable\n' >"$private/sway.config"
+  # The program may lie where that user cannot reach it (a checkout in root's home).
+  as_user test -x "$exe"
+  if ! "${CMD[@]}"; then
+    cp "$exe" "$private/$program" && exe=$private/$program
+  fi
+  chown -R "$sway_user:" "$private"
+  as_user env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$private/sway.config"
+  "${CMD[@]}" >"$E2E_OUT/sway.log" 2>&1 &
+  sway_pid=$!
+  local socket=
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    socket=$(ls "$E2E_RUNTIME"/sway-ipc.*.sock 2>/dev/null | head -n1)
+    [ -n "$socket" ] && ls "$E2E_RUNTIME"/wayland-? >/dev/null 2>&1 && break
+    kill -0 "$sway_pid" 2>/dev/null || e2e_fail "sway did not start: $(tail -n3 "$E2E_OUT/sway.log")"
+    sleep 0.05
+  done
+  [ -n "$socket" ] || e2e_fail "sway gave no sockets"
+  export SWAYSOCK=$socket WAYLAND_DISPLAY
+  WAYLAND_DISPLAY=$(basename "$(ls "$E2E_RUNTIME"/wayland-? | head -n1)")
+  unset DISPLAY
+  # libdecor and Mesa, loaded by SDL under Wayland, keep allocations to the end in modules
+  # already unloaded: the leak checker cannot tell them from ours here.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+  # The headless seat has a keyboard only while a virtual one exists: without one held for
+  # the whole case, each wtype would add and take away the seat's keyboard, and a program
+  # loses the keys sent to a window it has just mapped.
+  wtype -s 600000 &
+  keyboard_pid=$!
+  as_user "$exe"
+  e2e_start "${CMD[@]}"
+
+  local id kind fs x y w h name
+  case $program in
+  halvik)
+    wait_windows 2
+    e2e_log "windows: $(windows | tr '\n' ';')"
+    read -r id kind fs x y w h name <<<"$(windows | awk '$3 == 1')"
+    e2e_expect "the full-screen backdrop" "$x $y $w $h" "0 0 1920 1080"
+    read -r id kind fs x y w h name <<<"$(windows | awk '$3 == 0')"
+    e2e_expect "the form" "$kind $w $h $name" "floating_con 800 600 $title"
+    near "$x" 560 && near "$y" 240 || e2e_fail "the form at $x,$y, not centred"
+    local form=$id
+    key 25
+    sleep 0.5
+    shot halvik.png
+    # Closed from the desktop, the form asks as its Konec does; "Ano" ends the program.
+    swaymsg -q "[con_id=$form] kill" || e2e_fail "swaymsg kill"
+    wait_windows 3
+    read -r id kind fs x y w h name <<<"$(named 'Dr. Kvelo')"
+    [ "$kind" = floating_con ] || e2e_fail "the question is not floating: $(windows)"
+    near $((x + w / 2)) 960 && near $((y + h / 2)) 540 || e2e_fail "the question at $x,$y ${w}x$h, not centred"
+    key -k Return
+    wait_exit 0
+    ;;
+  glint)
+    wait_windows 1
+    read -r id kind fs x y w h name <<<"$(windows)"
+    e2e_expect "the main window" "$kind $name" "floating_con Prism Stacks 1.2"
+    local main=$id mx=$x my=$y mw=$w mh=$h
+    # The Help menu is a window of its own until the A reaches the program: counting
+    # windows could catch it instead of About.
+    key -M alt h -m alt -s 500 a
+    wait_named About
+    read -r id kind fs x y w h name <<<"$(named About)"
+    [ "$kind" = floating_con ] || e2e_fail "About is not floating: $(windows)"
+    near $((x + w / 2)) $((mx + mw / 2)) && near $((y + h / 2)) $((my + mh / 2)) ||
+      e2e_fail "About at $x,$y ${w}x$h is not centred on the main window at $mx,$my ${mw}x$mh"
+    sleep 0.5
+    shot glint-about.png
+    key -k Return
+    wait_windows 1
+    swaymsg -q "[con_id=$main] kill" || e2e_fail "swaymsg kill"
+    wait_exit 0
+    ;;
+  esac
+}
+
+# No window manager: another client unmaps the main window and maps it again (SDL reports
+# the unmapping as a minimising); it comes back drawn whole, not black.
+bare_case() {
+  [ "$program" = glint ] || e2e_fail "the bare case is glint's"
+  e2e_xvfb 1024x768x24
+  export HOME=$home WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
+  e2e_start "$exe"
+  local main caption x y w h
+  main=$(x11_window 'Prism Stacks 1\.2')
+  e2e_wait_until "the active caption" eval '[ "$(e2e_find 000080)" != none ]'
+  caption=$(e2e_find 000080)
+  xdotool windowunmap --sync "$main" || e2e_fail "xdotool windowunmap"
+  xdotool windowmap --sync "$main" || e2e_fail "xdotool windowmap"
+  e2e_wait_find 000080 "$caption"
+  read -r x y w h <<<"$(geometry "$main")"
+  e2e_expect "the menu bar" "$(e2e_pixel $((x + w / 2)) $((y + 3 + 18 + 8)))" c0c0c0
+  e2e_finish
+  exit 0
+}
+
+case $desktop in
+none) bare_case ;;
+mutter | xfwm4 | openbox) x11_case ;;
+sway) sway_case ;;
+*) e2e_fail "no desktop '$desktop'" ;;
+esac
+e2e_fail "no check ran"
