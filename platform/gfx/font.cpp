@@ -3,7 +3,6 @@
 #include "gfx/font_file.h"
 #include "gfx/font_match.h"
 #include "gfx/freetype_library.h"
-#include "gfx/glyph_cache.h"
 #include "gfx/paint.h"
 
 #include FT_DRIVER_H
@@ -11,14 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace gfx {
 
@@ -52,12 +47,12 @@ int scale(long long a, long long b, long long c)
     return int(n >= 0 ? (2 * n + c) / (2 * c) : -((-2 * n + c) / (2 * c)));
 }
 
-struct Glyph : GlyphImage {
+// One glyph as drawn: its coverage box relative to the pen on the baseline.
+struct Glyph {
     bool loaded = false;
+    int left = 0, top = 0, width = 0, rows = 0, advance = 0;
+    std::vector<std::uint8_t> coverage; // rows x width, 0..255
 };
-
-// Control characters have no glyph; nothing to keep of them.
-bool drawable(char32_t c) { return c >= 0x20 && c != 0x7F; }
 
 constexpr char32_t kDirectGlyphs = 0x250; // Latin up to Extended-B: Czech and the rest of Europe
 
@@ -90,11 +85,10 @@ FT_Face shared_face(const FaceFile& file)
 struct Font::Impl {
     FontRequest request;
     FaceFile file;
-    FT_Face face = nullptr;   // shared with the other sizes of the file; opened when a glyph is first made
-    FT_Size size = nullptr;   // this font's
-    FT_Pos embolden = 0;      // synthetic bold strength, 26.6 pixels; 0 for none
-    bool slant = false;       // synthetic italic
-    bool made_glyphs = false; // glyphs made since they were last kept
+    FT_Face face = nullptr; // shared with the other sizes of the file
+    FT_Size size = nullptr; // this font's
+    FT_Pos embolden = 0;    // synthetic bold strength, 26.6 pixels; 0 for none
+    bool slant = false;     // synthetic italic
     // Latin glyphs in blocks of 64, each made when text first needs one of its glyphs.
     static constexpr char32_t kBlock = 64;
     std::array<std::unique_ptr<std::array<Glyph, kBlock>>, (kDirectGlyphs + kBlock - 1) / kBlock> direct;
@@ -119,29 +113,13 @@ struct Font::Impl {
         return (*block)[c % kBlock];
     }
 
-    // Every glyph made so far, control characters aside.
-    template <typename F>
-    void each_glyph(F&& f) const
-    {
-        for (std::size_t b = 0; b < direct.size(); ++b)
-            if (direct[b])
-                for (char32_t i = 0; i < kBlock; ++i)
-                    if ((*direct[b])[i].loaded && drawable(char32_t(b * kBlock + i)))
-                        f(char32_t(b * kBlock + i), (*direct[b])[i]);
-        for (const auto& [c, g] : others)
-            if (g.loaded && drawable(c)) f(c, g);
-    }
-
     // The face at the request's size, with its metrics. False when it cannot be opened.
     bool open(FontMetrics& m);
 
     void load(char32_t c, Glyph& g)
     {
         g.loaded = true;
-        if (!drawable(c)) return;
-        FontMetrics unused;
-        if (!face && !open(unused)) return;
-        made_glyphs = true;
+        if (c < 0x20 || c == 0x7F) return;      // control characters draw nothing
         const FreetypeLibrary* ft = Freetype(); // loaded: it opened the face
         // The face is shared: this font's size and slant first.
         ft->FT_Activate_Size(size);
@@ -172,130 +150,22 @@ struct Font::Impl {
     }
 };
 
-namespace {
-
-// What makes the glyphs: the way we ask FreeType, and its library file (an update
-// changes it); empty when the file cannot be found.
-std::string renderer(const std::string& library_file)
-{
-    struct stat st {};
-    if (library_file.empty() || library_file.find('\n') != std::string::npos || ::stat(library_file.c_str(), &st) != 0)
-        return {};
-    return "freetype hinting=35 flags=" + std::to_string(kLoadFlags) + " embolden=24 slant=0366A\n" + library_file +
-           "\n" + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
-           std::to_string(st.st_mtim.tv_nsec);
-}
-
-// The library file a renderer names: the one to look at before anything is loaded.
-std::string library_file(const std::string& renderer)
-{
-    const std::size_t first = renderer.find('\n'), second = renderer.find('\n', first + 1);
-    return first == std::string::npos || second == std::string::npos ? std::string()
-                                                                     : renderer.substr(first + 1, second - first - 1);
-}
-
-// The glyphs of earlier runs, and the fonts of this one.
-struct Fonts {
-    std::map<FontRequest, std::shared_ptr<Font>> made;
-    std::filesystem::path file; // empty: nothing kept
-    std::vector<KeptFont> kept; // read, and not yet taken by a font of this run
-    bool read = false;
-};
-
-Fonts& fonts()
-{
-    static auto& f = *new Fonts; // kept for the process (no exit-time ordering trouble)
-    if (!f.read) {
-        f.read = true;
-        // A program running with rights other than the user's keeps nothing in the user's folders.
-        if (getuid() == geteuid() && getgid() == getegid()) f.file = KeptGlyphsFile();
-        if (!f.file.empty()) {
-            KeptGlyphs kept = ReadKeptGlyphs(f.file);
-            if (!kept.renderer.empty() && kept.renderer == renderer(library_file(kept.renderer)))
-                f.kept = std::move(kept.fonts);
-        }
-    }
-    return f;
-}
-
-// The kept font for a request drawn with `face`, taken out of the list; nothing when none is kept.
-std::optional<KeptFont> take_kept(Fonts& f, const FontRequest& request, const FaceFile& face)
-{
-    for (auto it = f.kept.begin(); it != f.kept.end(); ++it) {
-        if (it->request != request || it->face.path != face.path || it->face.index != face.index ||
-            it->face.width_percent != face.width_percent || it->face.weight != face.weight ||
-            it->face.italic != face.italic)
-            continue;
-        KeptFont kept = std::move(*it);
-        f.kept.erase(it);
-        return kept;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 std::shared_ptr<Font> Font::get(const FontRequest& request)
 {
-    Fonts& all = fonts();
-    if (auto it = all.made.find(request); it != all.made.end()) return it->second;
+    // Kept for the process (never destroyed, so no exit-time ordering trouble).
+    static auto& made = *new std::map<FontRequest, std::shared_ptr<Font>>;
+    if (auto it = made.find(request); it != made.end()) return it->second;
 
     std::shared_ptr<Font> font;
-    std::optional<FaceFile> file = match_face(request);
     auto impl = std::make_unique<Impl>();
     impl->request = request;
     FontMetrics metrics;
-    if (file) {
+    if (std::optional<FaceFile> file = match_face(request)) {
         impl->file = *file;
-        if (std::optional<KeptFont> kept = take_kept(all, request, *file)) {
-            // Drawn before: the face is opened only for a glyph not kept.
-            metrics = kept->metrics;
-            for (KeptGlyph& k : kept->glyphs) {
-                Glyph& g = k.code < kDirectGlyphs ? impl->direct_glyph(k.code) : impl->others[k.code];
-                static_cast<GlyphImage&>(g) = std::move(k.image);
-                g.loaded = true;
-            }
-            font.reset(new Font(std::move(impl), metrics));
-        } else if (impl->open(metrics)) {
-            font.reset(new Font(std::move(impl), metrics));
-        }
+        if (impl->open(metrics)) font.reset(new Font(std::move(impl), metrics));
     }
-    all.made.emplace(request, font);
+    made.emplace(request, font);
     return font;
-}
-
-void Font::keep_glyphs()
-{
-    Fonts& all = fonts();
-    bool made = false;
-    for (const auto& [request, font] : all.made) made = made || (font && font->impl_->made_glyphs);
-    if (!made || all.file.empty()) return;
-    const std::string made_by = renderer(Freetype()->file); // loaded: it made the glyphs
-    if (made_by.empty()) return;
-    // This run's fonts, and those of earlier runs it did not ask for.
-    std::vector<KeptFont> kept;
-    for (const auto& [request, font] : all.made) {
-        if (!font) continue;
-        KeptFont& k = kept.emplace_back();
-        k.request = request;
-        k.face = font->impl_->file;
-        k.metrics = font->metrics_;
-        font->impl_->each_glyph([&k](char32_t c, const Glyph& g) { k.glyphs.push_back({c, g}); });
-        font->impl_->made_glyphs = false;
-    }
-    // A few of them: a program asks for the same handful of fonts at every start.
-    constexpr std::size_t kMostFonts = 64;
-    for (const KeptFont& k : all.kept)
-        if (kept.size() < kMostFonts) kept.push_back(k);
-    WriteKeptGlyphs(all.file, made_by, kept);
-}
-
-void Font::forget_fonts()
-{
-    Fonts& all = fonts();
-    all.made.clear();
-    all.kept.clear();
-    all.read = false;
 }
 
 Font::Font(std::unique_ptr<Impl> impl, const FontMetrics& metrics)

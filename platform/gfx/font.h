@@ -2,8 +2,7 @@
 // A sized font face, rendered with FreeType: glyphs fitted to the pixel grid by the face's
 // own hinting, each advancing a whole number of pixels (no kerning), drawn as grayscale
 // antialiased coverage over the destination (so the same text always gives the same pixels).
-// Faces and glyphs are cached, glyphs also between runs; fonts are shared by every equal
-// request.
+// Faces and glyphs are cached for the process; fonts are shared by every equal request.
 #include "gfx/font_request.h"
 #include "gfx/region.h"
 #include "gfx/surface.h"
@@ -53,14 +52,6 @@ public:
                  Pixel color);
     // The underline bar under [x, x + width) of a line whose cell starts at `top`.
     Rect underline_rect(int x, int width, int top) const;
-
-    // Glyphs are kept between runs (glyph_cache.h): writes those made since the last
-    // call, when there are any. A program calls it when it waits for input, until the user
-    // first acts: a start needs only what it shows before that.
-    static void keep_glyphs();
-    // Forgets every font made, so that the next requests make them anew and read the kept
-    // glyphs again, as a new run would. Fonts still held stay usable.
-    static void forget_fonts();
 
     struct Impl;
 
