@@ -2,10 +2,15 @@
 
 #include "gfx/font_file.h"
 #include "gfx/font_match.h"
-#include "gfx/freetype_library.h"
 #include "gfx/paint.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include FT_DRIVER_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
+#include FT_SIZES_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <array>
@@ -23,14 +28,13 @@ FT_Library library()
 {
     // Lives for the process, like the fonts cached on it.
     static FT_Library lib = [] {
-        const FreetypeLibrary* ft = Freetype();
         FT_Library l = nullptr;
-        if (!ft || ft->FT_Init_FreeType(&l) != 0) return FT_Library(nullptr);
+        if (FT_Init_FreeType(&l) != 0) return FT_Library(nullptr);
         // The faces' own hinting in full, across as well as down: each glyph's advance is
         // then the whole number of pixels the face's designers fitted it to at that size,
         // as the programs' layouts expect (unhinted advances run up to 5% wider).
         FT_UInt full_hinting = TT_INTERPRETER_VERSION_35;
-        ft->FT_Property_Set(l, "truetype", "interpreter-version", &full_hinting);
+        FT_Property_Set(l, "truetype", "interpreter-version", &full_hinting);
         return l;
     }();
     return lib;
@@ -96,7 +100,7 @@ struct Font::Impl {
 
     ~Impl()
     {
-        if (size) Freetype()->FT_Done_Size(size); // loaded: it made the size
+        if (size) FT_Done_Size(size);
     }
 
     Glyph& glyph(char32_t c)
@@ -119,22 +123,21 @@ struct Font::Impl {
     void load(char32_t c, Glyph& g)
     {
         g.loaded = true;
-        if (c < 0x20 || c == 0x7F) return;      // control characters draw nothing
-        const FreetypeLibrary* ft = Freetype(); // loaded: it opened the face
+        if (c < 0x20 || c == 0x7F) return; // control characters draw nothing
         // The face is shared: this font's size and slant first.
-        ft->FT_Activate_Size(size);
+        FT_Activate_Size(size);
         FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // slant by about 12 degrees
-        ft->FT_Set_Transform(face, slant ? &shear : nullptr, nullptr);
-        FT_UInt index = ft->FT_Get_Char_Index(face, c);
-        if (ft->FT_Load_Glyph(face, index, kLoadFlags) != 0) return;
+        FT_Set_Transform(face, slant ? &shear : nullptr, nullptr);
+        FT_UInt index = FT_Get_Char_Index(face, c);
+        if (FT_Load_Glyph(face, index, kLoadFlags) != 0) return;
         FT_GlyphSlot slot = face->glyph;
         FT_Pos advance = slot->advance.x;
         if (embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            ft->FT_Outline_EmboldenXY(&slot->outline, embolden, 0);
+            FT_Outline_EmboldenXY(&slot->outline, embolden, 0);
             advance += embolden;
         }
         g.advance = int((advance + 32) >> 6);
-        if (ft->FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
         const FT_Bitmap& bm = slot->bitmap;
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
@@ -176,13 +179,12 @@ Font::Font(std::unique_ptr<Impl> impl, const FontMetrics& metrics)
 bool Font::Impl::open(FontMetrics& m)
 {
     if (!(face = shared_face(file))) return false;
-    const FreetypeLibrary* ft = Freetype(); // loaded: it opened the face
-    if (ft->FT_New_Size(face, &size) != 0 || ft->FT_Activate_Size(size) != 0) {
+    if (FT_New_Size(face, &size) != 0 || FT_Activate_Size(size) != 0) {
         face = nullptr;
         return false;
     }
-    const auto* os2 = static_cast<const TT_OS2*>(ft->FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    const auto* hhea = static_cast<const TT_HoriHeader*>(ft->FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
     const long upem = face->units_per_EM > 0 ? face->units_per_EM : 2048;
     const bool win = os2 && os2->version != 0xFFFF && os2->usWinAscent > 0;
     const long asc = win ? os2->usWinAscent : face->ascender;
@@ -200,7 +202,7 @@ bool Font::Impl::open(FontMetrics& m)
         const int natural = std::max(1, scale(os2->xAvgCharWidth, ppem, upem));
         x_ppem = std::clamp(scale(ppem, request.width, natural), 1, 1000);
     }
-    ft->FT_Set_Pixel_Sizes(face, FT_UInt(x_ppem), FT_UInt(ppem));
+    FT_Set_Pixel_Sizes(face, FT_UInt(x_ppem), FT_UInt(ppem));
 
     // Faces without a bold or italic style get them synthesised.
     const int weight = request.weight <= 0 ? 400 : request.weight;
