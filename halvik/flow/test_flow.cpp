@@ -5,13 +5,13 @@
 #include "halvik/items/item_bank.h"
 #include "halvik/items/text_number.h"
 
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 namespace halvik {
 
 void Stopl::FilterAgeKey(int& keyAscii)
 {
-    std::size_t n = gfx::decode_utf8(stopl.text_box("stari").text()).size();
+    std::size_t n = text::decode_utf8(stopl.text_box("stari").text()).size();
     int k = keyAscii;
     // "/" and ":" pass with the digits; Backspace and Enter always.
     if (n <= 1) {

@@ -3,7 +3,7 @@
 #include "forms/cp1250.h"
 #include "forms/form.h"
 
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -33,7 +33,7 @@ int shift_state()
            (GetKeyState(VK_MENU) < 0 ? 4 : 0);
 }
 
-int length_of(const std::string& text) { return int(gfx::decode_utf8(text).size()); }
+int length_of(const std::string& text) { return int(text::decode_utf8(text).size()); }
 
 } // namespace
 

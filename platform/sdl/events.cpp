@@ -3,8 +3,6 @@
 #include "sdl/keys.h"
 #include "sdl/sdl_host_impl.h"
 
-#include "gfx/font_match.h"
-
 #include <algorithm>
 #include <climits>
 #include <ctime>
@@ -22,8 +20,7 @@ void SdlHost::sleep_ms(host::Millis ms)
 
 bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
 {
-    work_area_.reset();         // the desktop may have changed meanwhile
-    gfx::release_font_lookup(); // until a face not yet found is asked for
+    work_area_.reset(); // the desktop may have changed meanwhile
     for (;;) {
         host::Millis now = now_ms();
         host::Millis wake = deadline;

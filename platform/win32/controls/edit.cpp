@@ -8,7 +8,7 @@
 #include "win32/controls/clipboard.h"
 #include "win32/controls/edit_view.h"
 
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 #include <cstring>
@@ -75,7 +75,7 @@ void insert(HWND hwnd, Edit* e, std::u32string_view s)
 std::string selected_utf8(const Edit& e)
 {
     std::u32string_view all(e.model.text());
-    return gfx::encode_utf8(all.substr(e.model.start(), e.model.end() - e.model.start()));
+    return text::encode_utf8(all.substr(e.model.start(), e.model.end() - e.model.start()));
 }
 
 void copy(HWND hwnd, const Edit& e)
@@ -94,7 +94,7 @@ void paste(HWND hwnd, Edit* e)
 {
     if (read_only(hwnd)) return;
     std::string text = ClipboardText();
-    if (!text.empty()) insert(hwnd, e, gfx::decode_utf8(text));
+    if (!text.empty()) insert(hwnd, e, text::decode_utf8(text));
 }
 
 void Clear(HWND hwnd, Edit* e)
@@ -176,7 +176,7 @@ bool Key(HWND hwnd, Edit* e, WPARAM vk, int count)
 LRESULT get_text(const Edit& e, WPARAM size, LPSTR buffer)
 {
     if (!buffer || size == 0) return 0;
-    std::string text = gfx::encode_utf8(e.model.text());
+    std::string text = text::encode_utf8(e.model.text());
     std::size_t n = std::min(text.size(), std::size_t(size) - 1);
     if (n < text.size()) // never cut a character in two
         while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
@@ -187,7 +187,7 @@ LRESULT get_text(const Edit& e, WPARAM size, LPSTR buffer)
 
 void SetText(HWND hwnd, Edit* e, LPCSTR text)
 {
-    e->model.set_text(gfx::decode_utf8(text ? text : ""));
+    e->model.set_text(text::decode_utf8(text ? text : ""));
     e->scroll = 0;
     e->modified = false;
 }
@@ -267,7 +267,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         text_changed(hwnd, e);
         return TRUE;
     case WM_GETTEXT: return get_text(*e, wparam, reinterpret_cast<LPSTR>(lparam));
-    case WM_GETTEXTLENGTH: return LRESULT(gfx::encode_utf8(e->model.text()).size());
+    case WM_GETTEXTLENGTH: return LRESULT(text::encode_utf8(e->model.text()).size());
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_SETFOCUS: focus(hwnd, e, true); return 0;
     case WM_KILLFOCUS: focus(hwnd, e, false); return 0;
@@ -314,7 +314,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         e->model.select(static_cast<std::int32_t>(wparam), static_cast<std::int32_t>(lparam));
         caret_moved(hwnd, e);
         return 0;
-    case EM_REPLACESEL: insert(hwnd, e, gfx::decode_utf8(lparam ? reinterpret_cast<LPCSTR>(lparam) : "")); return 0;
+    case EM_REPLACESEL: insert(hwnd, e, text::decode_utf8(lparam ? reinterpret_cast<LPCSTR>(lparam) : "")); return 0;
     case EM_LIMITTEXT: e->model.set_limit(std::size_t(wparam)); return 0;
     case EM_GETLIMITTEXT: return LRESULT(e->model.limit());
     case EM_GETMODIFY: return e->modified;

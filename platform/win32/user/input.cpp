@@ -5,7 +5,7 @@
 #include "win32/user/focus.h"
 #include "win32/user/messages.h"
 
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -120,7 +120,7 @@ void text(const host::Event& e, bool folded_before)
     // Characters without a key press (an input method, a layout without the key): posted as they are.
     Window* w = Find(s.focus);
     if (!w || !EnabledChain(w)) return;
-    for (char32_t cp : gfx::decode_utf8(e.text)) post_input(s.focus, WM_CHAR, WPARAM(cp), 1, e.modifiers);
+    for (char32_t cp : text::decode_utf8(e.text)) post_input(s.focus, WM_CHAR, WPARAM(cp), 1, e.modifiers);
 }
 
 struct Hit {

@@ -1,6 +1,6 @@
-#include "gfx/font_match.h"
+#include "text/font_match.h"
 
-#include "gfx/face_cache.h"
+#include "text/face_cache.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -15,7 +15,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
-namespace gfx {
+namespace text {
 
 namespace {
 
@@ -262,4 +262,4 @@ std::optional<FaceFile> match_face(const FontRequest& request)
     return face;
 }
 
-} // namespace gfx
+} // namespace text

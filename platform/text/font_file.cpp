@@ -1,4 +1,4 @@
-#include "gfx/font_file.h"
+#include "text/font_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace gfx {
+namespace text {
 
 namespace {
 
@@ -100,4 +100,4 @@ FT_Error open_face_file(FT_Library library, const std::string& path, int index, 
     return FT_Open_Face(library, &args, index, face); // closes the stream itself on failure
 }
 
-} // namespace gfx
+} // namespace text

@@ -1,5 +1,5 @@
-#include "gfx/face_cache.h"
-#include "gfx/font_match.h"
+#include "text/face_cache.h"
+#include "text/font_match.h"
 #include "test_folder.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <thread>
 
-namespace gfx {
+namespace text {
 namespace {
 
 namespace fs = std::filesystem;
@@ -150,4 +150,4 @@ TEST(FaceAnswersFile, FoundFacesAreKeptForTheNextRun)
 }
 
 } // namespace
-} // namespace gfx
+} // namespace text

@@ -1,7 +1,7 @@
-#include "gfx/font.h"
+#include "text/font.h"
 
-#include "gfx/font_file.h"
-#include "gfx/font_match.h"
+#include "text/font_file.h"
+#include "text/font_match.h"
 #include "gfx/paint.h"
 
 #include <ft2build.h>
@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace gfx {
+namespace text {
 
 namespace {
 
@@ -60,7 +60,7 @@ struct Glyph {
 
 constexpr char32_t kDirectGlyphs = 0x250; // Latin up to Extended-B: Czech and the rest of Europe
 
-inline Pixel blend(Pixel dst, Pixel src, unsigned a)
+inline gfx::Pixel blend(gfx::Pixel dst, gfx::Pixel src, unsigned a)
 {
     const unsigned inv = 255 - a;
     auto ch = [&](int shift) {
@@ -241,28 +241,28 @@ int Font::measure(std::u32string_view text)
     return width;
 }
 
-Rect Font::underline_rect(int x, int width, int top) const
+gfx::Rect Font::underline_rect(int x, int width, int top) const
 {
     const int y = top + metrics_.ascent + metrics_.underline_offset;
     return {x, y, x + width, y + metrics_.underline_thickness};
 }
 
-int Font::draw(Surface& dst, const Region& clip, Point at, std::u32string_view text, Pixel color)
+int Font::draw(gfx::Surface& dst, const gfx::Region& clip, gfx::Point at, std::u32string_view text, gfx::Pixel color)
 {
     return draw_glyphs(dst, clip, at.x, at.y + metrics_.ascent, text, color, nullptr, 1);
 }
 
-int Font::draw_for(const Font& layout, int scale, Surface& dst, const Region& clip, Point at, std::u32string_view text,
-                   Pixel color)
+int Font::draw_for(const Font& layout, int scale, gfx::Surface& dst, const gfx::Region& clip, gfx::Point at,
+                   std::u32string_view text, gfx::Pixel color)
 {
     return draw_glyphs(dst, clip, at.x, at.y + layout.metrics_.ascent * scale, text, color, &layout, scale);
 }
 
-int Font::draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, std::u32string_view text, Pixel color,
-                      const Font* layout, int scale)
+int Font::draw_glyphs(gfx::Surface& dst, const gfx::Region& clip, int left, int baseline, std::u32string_view text,
+                      gfx::Pixel color, const Font* layout, int scale)
 {
-    const Rect limit = clip.bounds().intersected(dst.bounds());
-    Rect painted;
+    const gfx::Rect limit = clip.bounds().intersected(dst.bounds());
+    gfx::Rect painted;
     int x = left;
     for (char32_t c : text) {
         const Glyph& g = impl_->glyph(c);
@@ -271,15 +271,15 @@ int Font::draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, 
         // ends where the measured text ends).
         const int room = layout ? layout->impl_->glyph(c).advance * scale : g.advance;
         const int offset = layout ? (room - g.advance) / 2 : 0;
-        const Rect box = Rect::from_size(x + offset + g.left, baseline - g.top, g.width, g.rows);
+        const gfx::Rect box = gfx::Rect::from_size(x + offset + g.left, baseline - g.top, g.width, g.rows);
         if (g.rows > 0 && !box.intersected(limit).empty()) {
-            for (const Rect& piece : clip.rects()) {
-                const Rect p = box.intersected(piece).intersected(dst.bounds());
+            for (const gfx::Rect& piece : clip.rects()) {
+                const gfx::Rect p = box.intersected(piece).intersected(dst.bounds());
                 if (p.empty()) continue;
                 for (int y = p.top; y < p.bottom; ++y) {
                     const std::uint8_t* cov =
                         &g.coverage[std::size_t(y - box.top) * std::size_t(g.width) + std::size_t(p.left - box.left)];
-                    Pixel* row = dst.row_to_draw(y) + p.left;
+                    gfx::Pixel* row = dst.row_to_draw(y) + p.left;
                     for (int i = 0; i < p.width(); ++i) {
                         if (cov[i] == 255)
                             row[i] = color;
@@ -296,13 +296,13 @@ int Font::draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, 
     const int width = x - left;
     if (request_.underline) {
         const int y = baseline + metrics_.underline_offset;
-        fill_rect(dst, clip, {left, y, left + width, y + metrics_.underline_thickness}, color);
+        gfx::fill_rect(dst, clip, {left, y, left + width, y + metrics_.underline_thickness}, color);
     }
     if (request_.strikeout) {
         const int y = baseline - metrics_.strikeout_offset;
-        fill_rect(dst, clip, {left, y, left + width, y + metrics_.underline_thickness}, color);
+        gfx::fill_rect(dst, clip, {left, y, left + width, y + metrics_.underline_thickness}, color);
     }
     return width;
 }
 
-} // namespace gfx
+} // namespace text

@@ -1,5 +1,5 @@
-#include "gfx/font.h"
-#include "gfx/font_match.h"
+#include "text/font.h"
+#include "text/font_match.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace gfx {
+namespace text {
 namespace {
 
 TEST(Font, EqualRequestsShareOneFontAndFacesAreChecked)
@@ -38,9 +38,9 @@ TEST(Font, DrawingIsDeterministicAndMeasuredWidthIsWhatIsDrawn)
     auto font = Font::get(r);
     ASSERT_TRUE(font);
     const std::u32string text = U"12345 ";
-    Surface a(120, 30, 0xC0C0C0), b(120, 30, 0xC0C0C0);
-    const int wa = font->draw(a, Region(a.bounds()), {3, 2}, text, 0x007D76);
-    const int wb = font->draw(b, Region(b.bounds()), {3, 2}, text, 0x007D76);
+    gfx::Surface a(120, 30, 0xC0C0C0), b(120, 30, 0xC0C0C0);
+    const int wa = font->draw(a, gfx::Region(a.bounds()), {3, 2}, text, 0x007D76);
+    const int wb = font->draw(b, gfx::Region(b.bounds()), {3, 2}, text, 0x007D76);
     EXPECT_EQ(wa, font->measure(text));
     EXPECT_EQ(wa, wb);
     EXPECT_EQ(a.pixels(), b.pixels());
@@ -50,7 +50,7 @@ TEST(Font, DrawingIsDeterministicAndMeasuredWidthIsWhatIsDrawn)
 }
 
 // The leftmost inked column of each inked row of the surface.
-std::vector<int> left_edges(const Surface& s)
+std::vector<int> left_edges(const gfx::Surface& s)
 {
     std::vector<int> edges;
     for (int y = 0; y < s.height(); ++y)
@@ -84,8 +84,8 @@ TEST(Font, FacesAreFoundAgainAfterTheLookupIsReleased)
 // A "|" drawn on a fresh white surface: its left edge per inked row.
 std::vector<int> stem_edges(Font& font)
 {
-    Surface s(80, 60, 0xFFFFFF);
-    font.draw(s, Region(s.bounds()), {4, 4}, U"|", 0);
+    gfx::Surface s(80, 60, 0xFFFFFF);
+    font.draw(s, gfx::Region(s.bounds()), {4, 4}, U"|", 0);
     return left_edges(s);
 }
 
@@ -104,8 +104,8 @@ TEST(Font, SizesOfOneFaceDoNotMixWhenDrawnInTurn)
     large.height = -31;
     auto s = Font::get(small), l = Font::get(large);
     ASSERT_TRUE(s && l);
-    Surface big(80, 60, 0xFFFFFF);
-    l->draw(big, Region(big.bounds()), {4, 4}, U"Hl", 0);
+    gfx::Surface big(80, 60, 0xFFFFFF);
+    l->draw(big, gfx::Region(big.bounds()), {4, 4}, U"Hl", 0);
     const std::vector<int> edges = stem_edges(*s);
     EXPECT_GE(edges.size(), 8u);
     EXPECT_LT(edges.size(), 14u) << "drawn at the large size";
@@ -135,4 +135,4 @@ TEST(Font, ASlantMadeForOneSizeStaysWithIt)
 }
 
 } // namespace
-} // namespace gfx
+} // namespace text

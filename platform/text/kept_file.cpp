@@ -1,4 +1,4 @@
-#include "gfx/kept_file.h"
+#include "text/kept_file.h"
 
 #include <cstdlib>
 #include <random>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace gfx {
+namespace text {
 
 namespace fs = std::filesystem;
 
@@ -50,4 +50,4 @@ bool ReplaceKeptFile(const fs::path& file, std::string_view bytes)
     return false;
 }
 
-} // namespace gfx
+} // namespace text

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace gfx {
+namespace text {
 
 // $XDG_CACHE_HOME (or ~/.cache)/win32-layer/NAME; empty without a home.
 std::filesystem::path KeptFilePath(std::string_view name);
@@ -20,4 +20,4 @@ std::optional<std::string> ReadKeptFile(const std::filesystem::path& file, std::
 // cannot be written.
 bool ReplaceKeptFile(const std::filesystem::path& file, std::string_view bytes);
 
-} // namespace gfx
+} // namespace text

@@ -1,6 +1,6 @@
-#include "gfx/face_cache.h"
+#include "text/face_cache.h"
 
-#include "gfx/kept_file.h"
+#include "text/kept_file.h"
 
 #include <charconv>
 #include <initializer_list>
@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace gfx {
+namespace text {
 
 namespace fs = std::filesystem;
 
@@ -174,4 +174,4 @@ bool WriteFaceAnswers(const fs::path& file, const std::vector<fs::path>& watched
 
 fs::path FaceAnswersFile() { return KeptFilePath("faces"); }
 
-} // namespace gfx
+} // namespace text

@@ -5,7 +5,7 @@
 // fonts or their configuration do: the modification times of every font folder and of
 // the configuration are kept with them, and any change sets them all aside (a font added
 // or removed changes its folder's time; a folder added, its parent's).
-#include "gfx/font_match.h"
+#include "text/font_match.h"
 
 #include <filesystem>
 #include <map>
@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-namespace gfx {
+namespace text {
 
 // The family asked of fontconfig, the weight, italic, and whether it is our own mapping.
 using FaceKey = std::tuple<std::string, int, bool, bool>;
@@ -39,4 +39,4 @@ bool WriteFaceAnswers(const std::filesystem::path& file, const std::vector<std::
 // without a home.
 std::filesystem::path FaceAnswersFile();
 
-} // namespace gfx
+} // namespace text
