@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <tuple>
 #include <utility>
 
+#include <dlfcn.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -148,17 +148,17 @@ std::optional<FaceFile> find_face(const FaceWish& wish, bool italic)
     return std::nullopt;
 }
 
-// $VARIABLE when it is an absolute path, else `fallback` under the home folder.
-std::filesystem::path user_folder(const char* variable, const char* fallback)
+// fontconfig's library file: another version may choose other faces.
+std::filesystem::path fontconfig_file()
 {
-    const char* v = std::getenv(variable);
-    if (v && *v == '/') return v;
-    const char* home = std::getenv("HOME");
-    return home && *home == '/' ? std::filesystem::path(home) / fallback : std::filesystem::path();
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&FcFontMatch), &info) == 0 || !info.dli_fname) return {};
+    return info.dli_fname;
 }
 
-// What the answers depend on: the font folders of the lean configuration, and the
-// system's and the user's fontconfig configuration.
+// What the answers depend on, besides the code that finds them: the font folders of the
+// lean configuration, the system's and the user's fontconfig configuration, and
+// fontconfig itself.
 std::vector<std::filesystem::path> watched_paths()
 {
     const std::filesystem::path data = user_folder("XDG_DATA_HOME", ".local/share");
@@ -179,6 +179,7 @@ std::vector<std::filesystem::path> watched_paths()
     }
     std::vector<std::filesystem::path> watched = FontFolders(roots);
     watched.insert(watched.end(), settings.begin(), settings.end());
+    if (std::filesystem::path library = fontconfig_file(); !library.empty()) watched.push_back(library);
     return watched;
 }
 

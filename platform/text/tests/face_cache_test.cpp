@@ -78,7 +78,7 @@ TEST_F(FaceCache, DamagedFilesGiveNoAnswers)
     std::getline(std::ifstream(file), good);
     const std::string damaged[] = {
         "",
-        "faces 1\nFace Sans\t700\t0\t1\t-\n",
+        "faces 1\nFace Sans\t700\t0\t1\t-\n", // kept by other code
         good + "\nwatch\t/\n",
         good + "\nenv\tHOME\n",
         good + "\nFace Sans\tbold\t0\t1\t-\n",
@@ -147,6 +147,8 @@ TEST(FaceAnswersFile, FoundFacesAreKeptForTheNextRun)
     std::ifstream in(file);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Liberation Serif\t400\t0\t1\t"), std::string::npos) << text;
+    // fontconfig's own library is watched with the folders: another version may choose otherwise.
+    EXPECT_NE(text.find("/libfontconfig.so"), std::string::npos) << text;
 }
 
 } // namespace
