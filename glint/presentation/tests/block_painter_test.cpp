@@ -30,6 +30,14 @@ protected:
         windows.NewGame();
         gameView->ClearWindows();
     }
+    // Puts the falling column at (x, row) with the given colours, bottom first.
+    void Place(int x, int row, std::vector<int> colours)
+    {
+        game->column = std::move(colours);
+        game->columnX = x;
+        game->columnRow = row;
+        gameView->PaintColumnImage(*game);
+    }
     // Pixel (x, y) of the board cell (col, row).
     gfx::Pixel At(int col, int row, int x, int y)
     {
@@ -114,6 +122,29 @@ TEST_F(BlockPainter, TheColumnImageStandsTheRightWayUpAndTurnsBlackWhenHidden)
     game->hidden = 0;
     gameView->EraseColumn(*game);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(At(4, 6 + i, 10, 10), kBackground);
+}
+
+TEST_F(BlockPainter, AMoveLeavesNoTracesAlsoPartlyAboveTheTop)
+{
+    for (int row : {5, 16}) {
+        gameView->ClearWindows();
+        Place(2, row, {1, 2, 3});
+        gameView->DrawColumn(*game);
+        game->MoveRight(1);
+        const gfx::Surface after = Pixels(windows.board);
+        gameView->ClearWindows();
+        gameView->DrawColumn(*game);
+        EXPECT_EQ(after.pixels(), Pixels(windows.board).pixels()) << "row " << row;
+    }
+}
+
+TEST_F(BlockPainter, AColumnParkedAboveTheWellMovesSidewaysWithoutShowing)
+{
+    Place(2, 18, {1, 2, 3});
+    const gfx::Surface before = Pixels(windows.board);
+    game->MoveLeft(2);
+    EXPECT_EQ(game->columnX, 0);
+    EXPECT_EQ(Pixels(windows.board).pixels(), before.pixels());
 }
 
 TEST_F(BlockPainter, DrawBoardShowsBlocksAndTheColumnOrBlackTilesWhileHidden)

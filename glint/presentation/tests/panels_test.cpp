@@ -156,6 +156,19 @@ TEST_F(Panels, PreviewBoxesAreBlankWithShowNextOffOrAnEmptyColour)
         for (int x : {20, 32, 44}) EXPECT_EQ(PixelAt(windows.next, x, 30 + 25 * k + 12), kBackground);
 }
 
+TEST_F(Panels, ShowNextOffBlanksThePreviewAndOnShowsItAgain)
+{
+    windows.NewGame();
+    const std::vector<int> preview = game->nextColumn;
+    const gfx::Surface shown = Pixels(windows.next);
+    game->SetShowNext(0);
+    EXPECT_EQ(game->nextColumn, preview);
+    EXPECT_NE(Pixels(windows.next).pixels(), shown.pixels());
+    EXPECT_EQ(PixelAt(windows.next, 32, 42), kBackground);
+    game->SetShowNext(1);
+    EXPECT_EQ(Pixels(windows.next).pixels(), shown.pixels());
+}
+
 TEST_F(Panels, ClearWindowsBlanksTheBoardAndTheNextPanel)
 {
     windows.NewGame();

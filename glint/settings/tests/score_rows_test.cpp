@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -42,6 +44,36 @@ TEST_F(ScoreRows, UpdateRankMovesTheGamesLiveRow)
     EXPECT_STREQ(ScoreTable[0].name, "YOU   ---->");
     EXPECT_STREQ(ScoreTable[0].scoreText, "501");
     EXPECT_STREQ(ScoreTable[1].scoreText, "500");
+}
+
+TEST_F(ScoreRows, ASaturatedScoreTopsTheTableAsTheLargestThatFits)
+{
+    windows.Start();
+    game->score = INT_MAX;
+    UpdateRank(gameSession);
+    EXPECT_EQ(game->rankRow, 0);
+    EXPECT_STREQ(ScoreTable[0].scoreText, "9999999"); // the largest the 8-byte text holds
+    EXPECT_STREQ(ScoreTable[1].name, "empty");
+}
+
+// The live row passes two entries in one pass: the list shows it and the two it passed.
+TEST_F(ScoreRows, PassingTwoEntriesRefreshesThreeListRows)
+{
+    windows.Start();
+    for (int row = 0; row < 7; ++row) std::snprintf(ScoreTable[row].scoreText, sizeof ScoreTable[row].scoreText, "100");
+    std::snprintf(ScoreTable[7].name, sizeof ScoreTable[7].name, "ann");
+    std::snprintf(ScoreTable[7].scoreText, sizeof ScoreTable[7].scoreText, "2");
+    std::snprintf(ScoreTable[8].name, sizeof ScoreTable[8].name, "bob");
+    std::snprintf(ScoreTable[8].scoreText, sizeof ScoreTable[8].scoreText, "1");
+    Fill({{3, 3}});
+    game->column = {3, 4, 5};
+    game->columnX = 0;
+    game->columnRow = 2;
+    game->LandAndResolve(); // 3 points
+    EXPECT_EQ(game->rankRow, 7);
+    EXPECT_EQ(GameWindows::listTexts,
+              (std::vector<ListText>{
+                  {7, 0, "YOU   ---->"}, {7, 1, "3"}, {8, 0, "ann"}, {8, 1, "2"}, {9, 0, "bob"}, {9, 1, "1"}}));
 }
 
 TEST_F(ScoreRows, GameModeFollowsTheGameInPlay)

@@ -7,8 +7,11 @@
 #include "engine/random.h"
 #include "presentation/colors.h"
 #include "shell/board_window.h"
+#include "win32/testing.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using win32::testing::PressKey;
 using win32::testing::PumpFor;
@@ -136,4 +139,51 @@ TEST_F(BoardWindow, DestroyingTheBoardWindowFreesTheGameAndQuits)
     EXPECT_EQ(game, nullptr);
     EXPECT_EQ(PumpUntilIdle(), 0);
     PumpFor(3000); // no timer is left to tick
+}
+
+// Brushes and pens live only while tiles and preview boxes are painted; the images,
+// contexts and the menu pen go with the game object when the board window goes.
+using GameObjects = GameTest;
+
+TEST_F(GameObjects, TheGameObjectOwnsOnlyItsImagesAndPenAndFreesThem)
+{
+    const int before = win32::gdi::LiveObjectCount();
+    windows.Start();
+    windows.NewGame();
+    for (int i = 0; i < 30; ++i) game->Tick();
+    EXPECT_EQ(win32::gdi::LiveObjectCount(), before + 3); // tile image, column image, menu pen
+    DestroyWindow(windows.board);
+    EXPECT_EQ(game, nullptr);
+    EXPECT_EQ(win32::gdi::LiveObjectCount(), before);
+}
+
+// A few moves through the keys, as a picture to look at.
+using WellPicture = GameTest;
+
+TEST_F(WellPicture, ThePictureOfTheWellAfterAFewMoves)
+{
+    windows.Start(kDefaultGameSettings, 24);
+    SeedRandom(11);
+    windows.NewGame();
+    PumpUntilIdle();
+    const int script[][2] = {{VK_SPACE, 1}, {VK_LEFT, 1},  {VK_SPACE, 1},  {VK_RIGHT, 2}, {VK_UP, 1},    {VK_SPACE, 1},
+                             {VK_LEFT, 2},  {VK_SPACE, 1}, {VK_RETURN, 1}, {VK_SPACE, 1}, {VK_RIGHT, 1}, {VK_SPACE, 1},
+                             {VK_DOWN, 1},  {VK_SPACE, 1}, {VK_RIGHT, 3},  {VK_SPACE, 1}, {VK_LEFT, 3},  {VK_SPACE, 1}};
+    for (const auto& [key, count] : script) {
+        PumpFor(1000);
+        PressKey(key, count);
+        PumpUntilIdle();
+    }
+    PumpFor(4000); // the next column falls into view
+    // What the picture shows is a well of gap-free stacks with no marks left.
+    for (int c = 0; c < game->width; ++c) {
+        for (int r = 0; r < game->height; ++r) {
+            const int cell = game->CellIndex(c, r);
+            ASSERT_EQ(game->marks[std::size_t(cell)], 0) << c << "," << r;
+            const bool gapBelow = r > 0 && game->board[std::size_t(cell - 1)] == 0;
+            ASSERT_FALSE(gapBelow && game->board[std::size_t(cell)] != 0) << "a block over a gap at " << c << "," << r;
+        }
+    }
+    std::filesystem::create_directories(TEST_OUTPUT_DIR);
+    EXPECT_TRUE(win32::testing::SavePng(windows.main, TEST_OUTPUT_DIR "/glint_board.png"));
 }
