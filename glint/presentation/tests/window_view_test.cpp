@@ -28,10 +28,10 @@ TEST_F(WindowViewTest, TheFlashStays200MsAndEachSilentGroup110Ms)
     GameSettingsRecord silent = kDefaultGameSettings;
     silent.sound = 0;
     windows.Start(silent);
-    EXPECT_EQ(Elapsed([&] { gameView->FlashPause(); }), 200);
+    EXPECT_EQ(Elapsed([&] { session.view->FlashPause(); }), 200);
     EXPECT_EQ(Elapsed([&] {
-                  gameView->GroupPause(*game);
-                  gameView->GroupPause(*game);
+                  session.view->GroupPause(*session.game);
+                  session.view->GroupPause(*session.game);
               }),
               2 * 110);
     EXPECT_TRUE(host().sounds().empty());
@@ -40,12 +40,12 @@ TEST_F(WindowViewTest, TheFlashStays200MsAndEachSilentGroup110Ms)
 TEST_F(WindowViewTest, WithSoundEachGroupPlaysTheWaveToItsEndInsteadOfPausing)
 {
     windows.Start();
-    ASSERT_EQ(game->sound, 1);
+    ASSERT_EQ(session.game->sound, 1);
     const host::Millis start = host().now_ms();
     EXPECT_EQ(Elapsed([&] {
-                  gameView->FlashPause();
-                  gameView->GroupPause(*game);
-                  gameView->GroupPause(*game);
+                  session.view->FlashPause();
+                  session.view->GroupPause(*session.game);
+                  session.view->GroupPause(*session.game);
               }),
               200 + 2 * GameWindows::kWaveMs);
     ASSERT_EQ(host().sounds().size(), 2u);
@@ -58,8 +58,8 @@ TEST_F(WindowViewTest, ASoundThatCannotBePlayedIsNotReplacedByThePause)
     windows.Start();
     host().set_sound_available(false);
     EXPECT_EQ(Elapsed([&] {
-                  gameView->GroupPause(*game);
-                  gameView->GroupPause(*game);
+                  session.view->GroupPause(*session.game);
+                  session.view->GroupPause(*session.game);
               }),
               0);
 }
