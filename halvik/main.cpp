@@ -8,5 +8,5 @@ int main()
     if (!win32::InstallLayer(sdlhost::open("halvik"))) return 1;
     halvik::Program program;
     program.Main();
-    return forms::Run();
+    return forms::run();
 }

@@ -82,7 +82,7 @@ void Stopl::FinishTest()
 
 void Stopl::RequestQuit()
 {
-    if (dialogs.AskQuit()) forms::End(0);
+    if (dialogs.AskQuit()) forms::end(0);
 }
 
 } // namespace halvik
