@@ -23,7 +23,7 @@ struct GamesStore {
     gid_t games = 0; // the saved set-group-id
 };
 
-GamesStore& Store()
+GamesStore& the_store()
 {
     static GamesStore store;
     return store;
@@ -52,17 +52,17 @@ bool one_folder_name(std::string_view name)
 
 } // namespace
 
-std::string MachineFolderName() { return Store().name.empty() ? kFolderName : Store().name; }
+std::string MachineFolderName() { return the_store().name.empty() ? kFolderName : the_store().name; }
 
-bool ProgramNamedStore() { return !Store().name.empty(); }
+bool ProgramNamedStore() { return !the_store().name.empty(); }
 
-std::filesystem::path GamesFolder() { return Store().games_folder; }
+std::filesystem::path GamesFolder() { return the_store().games_folder; }
 
-bool RunsSetGroupId() { return Store().set_group_id; }
+bool RunsSetGroupId() { return the_store().set_group_id; }
 
 GroupScope::GroupScope(const std::filesystem::path& root)
 {
-    const GamesStore& store = Store();
+    const GamesStore& store = the_store();
     active_ = !store.name.empty() && root == store.games_folder / store.name;
     if (!active_ || scope_depth++ > 0) return;
     {
@@ -76,7 +76,7 @@ GroupScope::GroupScope(const std::filesystem::path& root)
 GroupScope::~GroupScope()
 {
     if (!active_ || --scope_depth > 0) return;
-    const GamesStore& store = Store();
+    const GamesStore& store = the_store();
     GroupIds& ids = CurrentGroupIds();
     gid_t real, effective, saved;
     if (store.set_group_id &&
@@ -88,8 +88,8 @@ GroupScope::~GroupScope()
 
 void ResetGamesStoreForTesting(const std::filesystem::path& games_folder)
 {
-    Store() = GamesStore{};
-    Store().games_folder = games_folder;
+    the_store() = GamesStore{};
+    the_store().games_folder = games_folder;
 }
 
 } // namespace win32::registry
@@ -100,7 +100,7 @@ bool UseGamesStore(const char* name)
 {
     using namespace win32::registry;
     if (!name || !one_folder_name(name)) return false;
-    GamesStore& store = Store();
+    GamesStore& store = the_store();
     store.name = name;
     GroupIds& ids = CurrentGroupIds();
     gid_t real, effective, saved;
