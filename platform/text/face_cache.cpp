@@ -132,14 +132,14 @@ bool replace_file(const fs::path& file, const std::string& bytes)
 
 } // namespace
 
-std::vector<fs::path> FontFolders(const std::vector<fs::path>& roots)
+std::vector<fs::path> font_folders(const std::vector<fs::path>& roots)
 {
     std::vector<fs::path> folders;
     for (const fs::path& root : roots) add_folders(root.native(), 0, folders);
     return folders;
 }
 
-FaceAnswers ReadFaceAnswers(const fs::path& file)
+FaceAnswers read_face_answers(const fs::path& file)
 {
     FaceAnswers answers;
     const std::optional<std::string> text = read_file(file);
@@ -180,8 +180,8 @@ FaceAnswers ReadFaceAnswers(const fs::path& file)
     return answers;
 }
 
-bool WriteFaceAnswers(const fs::path& file, const std::vector<fs::path>& watched,
-                      const std::vector<std::string>& variables, const FaceAnswers& answers)
+bool write_face_answers(const fs::path& file, const std::vector<fs::path>& watched,
+                        const std::vector<std::string>& variables, const FaceAnswers& answers)
 {
     std::string text = std::string(kHeader) + "\n";
     const auto line = [&text](std::initializer_list<std::string> fields) {
@@ -219,7 +219,7 @@ fs::path user_folder(const char* variable, const char* fallback)
     return home && *home == '/' ? fs::path(home) / fallback : fs::path();
 }
 
-fs::path FaceAnswersFile()
+fs::path face_answers_file()
 {
     const fs::path cache = user_folder("XDG_CACHE_HOME", ".cache");
     return cache.empty() ? cache : cache / "win32-layer/faces";

@@ -25,19 +25,19 @@ using FaceKey = std::tuple<std::string, int, bool, bool>;
 using FaceAnswers = std::map<FaceKey, std::optional<FaceFile>>;
 
 // Every folder under `roots`, the roots included (following links, not too deep).
-std::vector<std::filesystem::path> FontFolders(const std::vector<std::filesystem::path>& roots);
+std::vector<std::filesystem::path> font_folders(const std::vector<std::filesystem::path>& roots);
 
 // The answers kept in `file`: none when it is missing or damaged, kept by other code, or
 // when any path or environment variable watched with them has changed since. A face
 // whose file changed or went away is left out (found anew).
-FaceAnswers ReadFaceAnswers(const std::filesystem::path& file);
+FaceAnswers read_face_answers(const std::filesystem::path& file);
 
 // Replaces `file` with these answers, the present times of the `watched` paths (missing
 // ones count too, as missing) and values of the `variables`, through a file of its own
 // renamed over it: a reader sees the old answers or the new, never a part. Makes the
 // folder, the user's alone, when it is missing. False when it cannot be written.
-bool WriteFaceAnswers(const std::filesystem::path& file, const std::vector<std::filesystem::path>& watched,
-                      const std::vector<std::string>& variables, const FaceAnswers& answers);
+bool write_face_answers(const std::filesystem::path& file, const std::vector<std::filesystem::path>& watched,
+                        const std::vector<std::string>& variables, const FaceAnswers& answers);
 
 // $VARIABLE when it is an absolute path, else `fallback` under the home folder (the
 // freedesktop rule for the user's folders); empty without a home.
@@ -45,6 +45,6 @@ std::filesystem::path user_folder(const char* variable, const char* fallback);
 
 // Where the answers are kept: $XDG_CACHE_HOME (or ~/.cache)/win32-layer/faces; empty
 // without a home.
-std::filesystem::path FaceAnswersFile();
+std::filesystem::path face_answers_file();
 
 } // namespace text

@@ -177,7 +177,7 @@ std::vector<std::filesystem::path> watched_paths()
         settings.push_back(config / "fontconfig/fonts.conf");
         settings.push_back(config / "fontconfig/conf.d");
     }
-    std::vector<std::filesystem::path> watched = FontFolders(roots);
+    std::vector<std::filesystem::path> watched = font_folders(roots);
     watched.insert(watched.end(), settings.begin(), settings.end());
     if (std::filesystem::path library = fontconfig_file(); !library.empty()) watched.push_back(library);
     return watched;
@@ -195,8 +195,8 @@ Answers& answers()
     static Answers* a = [] {
         auto* made = new Answers; // kept for the process
         // A program running with rights other than the user's keeps nothing in the user's folders.
-        if (getuid() == geteuid() && getgid() == getegid()) made->file = FaceAnswersFile();
-        if (!made->file.empty()) made->table = ReadFaceAnswers(made->file);
+        if (getuid() == geteuid() && getgid() == getegid()) made->file = face_answers_file();
+        if (!made->file.empty()) made->table = read_face_answers(made->file);
         return made;
     }();
     return *a;
@@ -240,7 +240,7 @@ void release_font_lookup()
     // Where fontconfig and we look, besides the folders.
     static const std::vector<std::string> variables{"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT",
                                                     "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
-    if (a.changed && !a.file.empty()) WriteFaceAnswers(a.file, watched_paths(), variables, a.table);
+    if (a.changed && !a.file.empty()) write_face_answers(a.file, watched_paths(), variables, a.table);
     a.changed = false;
     // What fontconfig held goes back to the system, not only to the heap.
     if (held) malloc_trim(0);
