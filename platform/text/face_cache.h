@@ -2,7 +2,8 @@
 // The faces found for each wish, kept between runs. Finding one means reading fontconfig's
 // configuration and the caches of every font folder before the first text can be drawn:
 // on a desktop with Debian's Noto fonts (2,460 faces) a start with the answers kept
-// reaches its first frame about 7 ms sooner (FIGURE). The answers hold
+// reaches its first frame about 5 ms sooner for glint and 7 ms for halvik (medians of
+// `./run bench programs`; 8 and 9 ms less CPU), with few fonts under 1 ms. The answers hold
 // while nothing they came from changes, and nothing of that is written by hand: the
 // modification times of every font folder, of fontconfig's configuration and of its
 // library are kept with them, with the environment variables that move those, and the
