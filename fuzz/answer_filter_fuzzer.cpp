@@ -4,7 +4,7 @@
 // a typed code becomes 0 (discarded) or a code of the page.
 #include "check.h"
 #include "forms/cp1250.h"
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 #include "halvik/items/answer_filter.h"
 
 #include <cstdint>
@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string pasted(reinterpret_cast<const char*>(data), size);
     const std::string kept = halvik::FilterAnswerText(pasted);
     FUZZ_CHECK(halvik::FilterAnswerText(kept) == kept);
-    const std::u32string characters = gfx::decode_utf8(kept);
-    FUZZ_CHECK(gfx::encode_utf8(characters) == kept);
-    FUZZ_CHECK(characters.size() <= gfx::decode_utf8(pasted).size());
+    const std::u32string characters = text::decode_utf8(kept);
+    FUZZ_CHECK(text::encode_utf8(characters) == kept);
+    FUZZ_CHECK(characters.size() <= text::decode_utf8(pasted).size());
     for (char32_t c : characters) FUZZ_CHECK(forms::cp1250::from_unicode(c) >= 32);
 
     for (std::uint8_t code : pasted) {

@@ -6,7 +6,7 @@
 // name at most 22 bytes of well-formed UTF-8 without control characters. An accepted
 // answer reads back the same when written again, with well-formed rows.
 #include "check.h"
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include "engine/game_settings.h"
 #include "settings/keeper_protocol.h"
@@ -35,8 +35,8 @@ bool PlayableMode(const std::string& mode)
 bool StorableName(const std::string& name)
 {
     if (name.size() > kLongestName) return false;
-    const std::u32string characters = gfx::decode_utf8(name);
-    if (gfx::encode_utf8(characters) != name) return false;
+    const std::u32string characters = text::decode_utf8(name);
+    if (text::encode_utf8(characters) != name) return false;
     for (char32_t c : characters)
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
     return true;

@@ -5,7 +5,7 @@
 // maps to a code that stands for it.
 #include "check.h"
 #include "forms/cp1250.h"
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 #include <string_view>
@@ -13,14 +13,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::u32string decoded = gfx::decode_utf8(text);
+    const std::u32string decoded = text::decode_utf8(text);
     bool replaced = false;
     for (char32_t c : decoded) {
         FUZZ_CHECK(c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF));
         replaced = replaced || c == 0xFFFD;
     }
-    const std::string encoded = gfx::encode_utf8(decoded);
-    FUZZ_CHECK(gfx::decode_utf8(encoded) == decoded);
+    const std::string encoded = text::encode_utf8(decoded);
+    FUZZ_CHECK(text::decode_utf8(encoded) == decoded);
     if (!replaced) FUZZ_CHECK(encoded == text); // nothing was malformed: nothing may change
 
     namespace cp = forms::cp1250;

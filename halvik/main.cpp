@@ -41,5 +41,5 @@ int main(int argc, char** argv)
     halvik::Program program;
     program.stopl.record = record.get();
     program.Main();
-    return forms::Run();
+    return forms::run();
 }

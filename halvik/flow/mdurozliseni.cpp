@@ -14,7 +14,7 @@ Program::Program() : cerna(CernaDefinition()), frmrozliseni(FrmrozliseniDefiniti
     cerna.on_lost_focus([this] { cerna.set_window_state(forms::WindowState::Minimized); });
 
     frmrozliseni.on_load([this] { CentreOnScreen(frmrozliseni); });
-    frmrozliseni.command_button("Command1").on_click([] { forms::End(0); });
+    frmrozliseni.command_button("Command1").on_click([] { forms::end(0); });
 }
 
 void Program::Main()

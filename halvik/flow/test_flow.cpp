@@ -5,13 +5,13 @@
 #include "halvik/items/item_bank.h"
 #include "halvik/items/text_number.h"
 
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 namespace halvik {
 
 void Stopl::FilterAgeKey(int& keyAscii)
 {
-    std::size_t n = gfx::decode_utf8(stopl.text_box("stari").text()).size();
+    std::size_t n = text::decode_utf8(stopl.text_box("stari").text()).size();
     int k = keyAscii;
     // "/" and ":" pass with the digits; Backspace and Enter always.
     if (n <= 1) {
@@ -89,7 +89,7 @@ void Stopl::AnswerStored(std::int16_t item)
 
 void Stopl::RequestQuit()
 {
-    if (dialogs.AskQuit()) forms::End(0);
+    if (dialogs.AskQuit()) forms::end(0);
 }
 
 } // namespace halvik

@@ -28,9 +28,9 @@ FormDef StoplDefinition()
         .menus = {MenuDef{
             .name = "operace",
             .caption = "Operace",
-            .items = {{.name = "start", .caption = "Start", .shortcut = Ctrl('S')},
-                      {.name = "mnudalsi", .caption = "Další", .shortcut = Ctrl('N'), .enabled = false},
-                      {.name = "mnupredchozi", .caption = "Předchozí", .shortcut = Ctrl('P'), .enabled = false},
+            .items = {{.name = "start", .caption = "Start", .shortcut = ctrl('S')},
+                      {.name = "mnudalsi", .caption = "Další", .shortcut = ctrl('N'), .enabled = false},
+                      {.name = "mnupredchozi", .caption = "Předchozí", .shortcut = ctrl('P'), .enabled = false},
                       {.name = "vysledky", .caption = "Výsledky", .enabled = false},
                       {.name = "konec", .caption = "Konec"}},
         }},

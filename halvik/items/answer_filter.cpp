@@ -1,7 +1,7 @@
 #include "halvik/items/answer_filter.h"
 
 #include "forms/cp1250.h"
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 namespace halvik {
 
@@ -31,13 +31,13 @@ bool Typable(int code)
 std::string FilterAnswerText(std::string_view text)
 {
     std::u32string kept;
-    for (char32_t c : gfx::decode_utf8(text)) {
+    for (char32_t c : text::decode_utf8(text)) {
         int code = forms::cp1250::from_unicode(c);
         if (code < 32) continue; // not in the page, or a control code: no text to keep
         int upper = Typable(code) ? code : FilterAnswerKey(code);
         if (upper != 0) kept.push_back(forms::cp1250::to_unicode[std::size_t(upper)]);
     }
-    return gfx::encode_utf8(kept);
+    return text::encode_utf8(kept);
 }
 
 } // namespace halvik

@@ -6,7 +6,7 @@
 #include "halvik/items/answer_filter.h"
 #include "halvik/items/text_number.h"
 
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 namespace halvik {
 
@@ -48,7 +48,7 @@ void TestForm::AnswerChanged(forms::TextBox& box)
     std::string kept = FilterAnswerText(text);
     if (kept != text) {
         box.set_text(kept);
-        box.set_sel_start(int(gfx::decode_utf8(kept).size()));
+        box.set_sel_start(int(text::decode_utf8(kept).size()));
         return;
     }
     if (!text.empty())

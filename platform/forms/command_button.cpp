@@ -32,7 +32,7 @@ void CommandButton::attach()
                             form().hwnd(), nullptr, nullptr, nullptr);
     if (!hwnd_) return;
     Font font = def_.font ? *def_.font : form().definition().font;
-    SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(font)), FALSE);
+    SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_handle(font)), FALSE);
     SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     sync_window();
 }
@@ -59,7 +59,7 @@ void CommandButton::set_focus()
 void CommandButton::click()
 {
     if (form().quiet() || !hwnd_ || !IsWindowVisible(hwnd_) || !IsWindowEnabled(hwnd_)) return;
-    Raise(on_click_);
+    raise(on_click_);
 }
 
 } // namespace forms

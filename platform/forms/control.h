@@ -96,7 +96,7 @@ protected:
 
 // Calls a copy of the handler: the handler may replace itself while it runs.
 template <typename F, typename... Args>
-void Raise(const F& handler, Args&&... args)
+void raise(const F& handler, Args&&... args)
 {
     if (!handler) return;
     F copy = handler;

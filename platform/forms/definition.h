@@ -48,7 +48,7 @@ struct Shortcut {
     bool shift = false;
     explicit operator bool() const { return key != 0; }
 };
-inline constexpr Shortcut Ctrl(char letter) { return Shortcut{letter >= 'a' && letter <= 'z' ? letter - 32 : letter}; }
+inline constexpr Shortcut ctrl(char letter) { return Shortcut{letter >= 'a' && letter <= 'z' ? letter - 32 : letter}; }
 
 // A text drawn by the form itself, over what lies behind it.
 struct LabelDef {

@@ -7,12 +7,12 @@
 
 namespace forms {
 
-HFONT FontHandle(const Font& font)
+HFONT font_handle(const Font& font)
 {
     // Keyed by the pixel height too: the resolution may differ between test sessions.
     using Key = std::tuple<std::string, int, bool, bool>;
     static std::map<Key, HFONT> cache;
-    int pixels = PointsToPixels(font.size);
+    int pixels = points_to_pixels(font.size);
     Key key{font.face, pixels, font.bold, font.italic};
     auto it = cache.find(key);
     if (it != cache.end() && GetObjectType(it->second) == OBJ_FONT) return it->second;

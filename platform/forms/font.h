@@ -17,6 +17,6 @@ struct Font {
 
 // The GDI font for `font` at the display's resolution, made once and kept for the
 // process (forms share them; nobody deletes them).
-HFONT FontHandle(const Font& font);
+HFONT font_handle(const Font& font);
 
 } // namespace forms

@@ -45,13 +45,13 @@ Form::Form(FormDef def) : def_(std::move(def))
         for (const MenuItemDef& item : m.items)
             menu_items_.push_back(std::make_unique<MenuItem>(*this, item, kFirstMenuId + UINT(menu_items_.size())));
     reset();
-    RegisterForm(this);
+    register_form(this);
 }
 
 Form::~Form()
 {
     if (hwnd_ && IsWindow(hwnd_)) destroy_silently();
-    UnregisterForm(this);
+    unregister_form(this);
 }
 
 void Form::reset()
@@ -108,12 +108,12 @@ Control* Form::active_control()
 
 int Form::to_pixels(int units) const
 {
-    return TwipsToPixels(def_.scale_mode == ScaleMode::Pixels ? double(units) * kTwipsPerFormPixel : double(units));
+    return twips_to_pixels(def_.scale_mode == ScaleMode::Pixels ? double(units) * kTwipsPerFormPixel : double(units));
 }
 
 int Form::from_pixels(int pixels) const
 {
-    double twips = PixelsToTwips(pixels);
+    double twips = pixels_to_twips(pixels);
     return int(std::lround(def_.scale_mode == ScaleMode::Pixels ? twips / kTwipsPerFormPixel : twips));
 }
 
@@ -163,7 +163,7 @@ RECT window_rect(HWND hwnd)
     return r;
 }
 
-int twips(int pixels) { return int(PixelsToTwips(pixels) + 0.5); }
+int twips(int pixels) { return int(pixels_to_twips(pixels) + 0.5); }
 
 } // namespace
 
@@ -199,7 +199,8 @@ void Form::move(int left, int top, int width, int height)
 {
     load();
     if (hwnd_)
-        MoveWindow(hwnd_, TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height), TRUE);
+        MoveWindow(hwnd_, twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(height),
+                   TRUE);
 }
 
 void Form::set_left(int v) { move(v, top(), width(), height()); }

@@ -9,7 +9,7 @@
 //   demo.text_box("entry", 1).on_key_press([](int& key) { if (key == '?') key = 0; });
 //   demo.array<forms::Label>("cells").on_click([&](int index) { ... });
 //   demo.show();
-//   return forms::Run();
+//   return forms::run();
 #include "forms/command_button.h"
 #include "forms/label.h"
 #include "forms/line.h"
@@ -30,7 +30,7 @@ template <typename T>
 class ControlArray;
 
 // The window procedure of every form.
-LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK form_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
 
 class Form {
 public:
@@ -138,10 +138,10 @@ public:
     // No events run: the window is closing or the program ends.
     bool quiet() const;
     // The form of a window (the form's own or any child of it), nullptr for others.
-    static Form* FromWindow(HWND hwnd);
+    static Form* from_window(HWND hwnd);
 
 private:
-    friend LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT CALLBACK form_proc(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT msg, WPARAM wparam, LPARAM lparam);
     void create_window();
     // The window's text: what desktops name it by.

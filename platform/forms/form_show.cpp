@@ -9,10 +9,10 @@ namespace forms {
 
 void Form::load()
 {
-    if (hwnd_ || Ending()) return;
+    if (hwnd_ || ending()) return;
     create_window();
     if (!hwnd_) return;
-    Raise(on_load_);
+    raise(on_load_);
 }
 
 void Form::show()
@@ -33,12 +33,12 @@ void Form::show_modal()
     if (!hwnd_ || modal_) return;
     // Owned by the form that is active now: when this one goes, that one comes back.
     HWND owner = GetActiveWindow();
-    if (!Form::FromWindow(owner) || Form::FromWindow(owner) == this)
-        owner = def_.show_in_taskbar ? nullptr : HiddenOwner();
+    if (!Form::from_window(owner) || Form::from_window(owner) == this)
+        owner = def_.show_in_taskbar ? nullptr : hidden_owner();
     SetWindowLongPtrA(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 
     modal_ = true;
-    for (Form* f : AllForms())
+    for (Form* f : all_forms())
         if (f != this && f->loaded()) {
             f->block(true);
             blocked_.push_back(f);
@@ -49,8 +49,8 @@ void Form::show_modal()
     HWND self = hwnd_;
     while (modal_ && hwnd_ == self && IsWindowVisible(self)) {
         MSG msg;
-        if (!GetMessageA(&msg, nullptr, 0, 0)) End(int(msg.wParam));
-        if (PreTranslate(msg)) continue;
+        if (!GetMessageA(&msg, nullptr, 0, 0)) end(int(msg.wParam));
+        if (pre_translate(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
@@ -64,7 +64,7 @@ void Form::end_modal()
     std::vector<Form*> blocked = std::move(blocked_);
     blocked_.clear();
     for (Form* f : blocked)
-        for (Form* alive : AllForms())
+        for (Form* alive : all_forms())
             if (alive == f) f->block(false);
 }
 
@@ -80,7 +80,7 @@ void Form::unload()
 {
     if (!hwnd_) return;
     HWND self = hwnd_;
-    Raise(on_unload_);
+    raise(on_unload_);
     if (hwnd_ != self || !IsWindow(self)) return;
     end_modal();
     destroy_silently();
@@ -101,7 +101,7 @@ void Form::destroy_silently()
     last_focus_ = nullptr;
     pressed_ = nullptr;
     blocks_ = 0;
-    if (ActiveForm() == this) SetActiveForm(nullptr);
+    if (active_form() == this) set_active_form(nullptr);
 }
 
 } // namespace forms

@@ -48,16 +48,16 @@ void register_class(const FormDef& d)
     WNDCLASSEXA wc{};
     if (GetClassInfoExA(nullptr, name.c_str(), &wc)) return;
     wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = FormProc;
+    wc.lpfnWndProc = form_proc;
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hIcon = PictureIcon(d.icon);
+    wc.hIcon = picture_icon(d.icon);
     wc.lpszClassName = name.c_str();
     RegisterClassExA(&wc);
 }
 
 } // namespace
 
-LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
+LRESULT CALLBACK form_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
 {
     auto* form = reinterpret_cast<Form*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (msg == WM_NCCREATE) {
@@ -70,14 +70,14 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     return form->handle(msg, wparam, lparam);
 }
 
-bool Form::quiet() const { return closing_ || Ending(); }
+bool Form::quiet() const { return closing_ || ending(); }
 
-Form* Form::FromWindow(HWND hwnd)
+Form* Form::from_window(HWND hwnd)
 {
     while (hwnd && (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = GetParent(hwnd);
-    if (!hwnd || GetWindowLongPtrA(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&FormProc)) return nullptr;
+    if (!hwnd || GetWindowLongPtrA(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&form_proc)) return nullptr;
     auto* form = reinterpret_cast<Form*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    for (Form* f : AllForms())
+    for (Form* f : all_forms())
         if (f == form && f->hwnd_ == hwnd) return f;
     return nullptr;
 }
@@ -86,9 +86,9 @@ void Form::create_window()
 {
     register_class(def_);
     DWORD style = style_of(def_), ex = ex_style_of(def_);
-    menu_ = BuildMenuBar(*this);
-    int x = TwipsToPixels(def_.left), y = TwipsToPixels(def_.top);
-    int w = TwipsToPixels(def_.width), h = TwipsToPixels(def_.height);
+    menu_ = build_menu_bar(*this);
+    int x = twips_to_pixels(def_.left), y = twips_to_pixels(def_.top);
+    int w = twips_to_pixels(def_.width), h = twips_to_pixels(def_.height);
     if (def_.client_width > 0 || def_.client_height > 0) {
         RECT r{0, 0, to_pixels(def_.client_width), to_pixels(def_.client_height)};
         AdjustWindowRectEx(&r, style, menu_ != nullptr, ex);
@@ -99,8 +99,8 @@ void Form::create_window()
     // the form it was opened from), or the runtime's hidden window.
     HWND owner = nullptr;
     if (!def_.show_in_taskbar) {
-        Form* active = FromWindow(GetActiveWindow());
-        owner = active && active != this ? active->hwnd_ : HiddenOwner();
+        Form* active = from_window(GetActiveWindow());
+        owner = active && active != this ? active->hwnd_ : hidden_owner();
     }
     HWND made = CreateWindowExA(ex, class_name(def_).c_str(), window_text().c_str(), style, x, y, w, h, owner, menu_,
                                 nullptr, this);
@@ -131,7 +131,7 @@ void Form::paint()
     HBRUSH brush = CreateSolidBrush(back_.resolve());
     FillRect(dc, &ps.rcPaint, brush);
     DeleteObject(brush);
-    if (def_.picture) DrawPicture(dc, def_.picture, 0, 0);
+    if (def_.picture) draw_picture(dc, def_.picture, 0, 0);
     for (auto& c : controls_) {
         if (!c->windowless() || !c->visible()) continue;
         RECT b = c->bounds(), overlap;
@@ -169,15 +169,15 @@ void Form::focus_first_control()
 void Form::activated(HWND)
 {
     HWND self = hwnd_;
-    if (ActiveForm() != this && !quiet()) {
-        SetActiveForm(this);
-        Raise(on_activate_);
+    if (active_form() != this && !quiet()) {
+        set_active_form(this);
+        raise(on_activate_);
         if (!IsWindow(self) || hwnd_ != self) return;
     }
     // The handler may have put the focus somewhere; otherwise it returns to where it was.
-    if (Form::FromWindow(GetFocus()) == this) return;
+    if (Form::from_window(GetFocus()) == this) return;
     if (last_focus_ && IsWindow(last_focus_) && IsWindowVisible(last_focus_) && IsWindowEnabled(last_focus_) &&
-        Form::FromWindow(last_focus_) == this)
+        Form::from_window(last_focus_) == this)
         SetFocus(last_focus_);
     else
         focus_first_control();
@@ -187,10 +187,10 @@ void Form::deactivated(HWND next)
 {
     // Only a switch to another of the program's forms deactivates it, not a switch to
     // another program or to a message box.
-    Form* other = Form::FromWindow(next);
-    if (other && other != this && ActiveForm() == this && !quiet()) {
-        SetActiveForm(nullptr);
-        Raise(on_deactivate_);
+    Form* other = Form::from_window(next);
+    if (other && other != this && active_form() == this && !quiet()) {
+        set_active_form(nullptr);
+        raise(on_deactivate_);
     }
 }
 
@@ -217,14 +217,14 @@ LRESULT Form::handle(UINT msg, WPARAM wparam, LPARAM lparam)
         }
         return 0;
     case WM_KILLFOCUS:
-        if (self && !quiet() && FromWindow(reinterpret_cast<HWND>(wparam)) != this) Raise(on_lost_focus_);
+        if (self && !quiet() && from_window(reinterpret_cast<HWND>(wparam)) != this) raise(on_lost_focus_);
         return 0;
     case WM_CLOSE:
         // Without a control box or a handler of its own the form cannot be closed from
         // outside (Alt+F4, the desktop): only the program unloads it.
         if (!self) return 0;
         if (on_close_request_) {
-            if (!quiet()) Raise(on_close_request_);
+            if (!quiet()) raise(on_close_request_);
         } else if (def_.control_box) {
             unload();
         }
@@ -285,7 +285,7 @@ LRESULT Form::handle(UINT msg, WPARAM wparam, LPARAM lparam)
                     return reinterpret_cast<LRESULT>(box->colors(reinterpret_cast<HDC>(wparam)));
         break;
     case WM_DESTROY:
-        if (ActiveForm() == this) SetActiveForm(nullptr);
+        if (active_form() == this) set_active_form(nullptr);
         return 0;
     case WM_NCDESTROY:
         // Destroyed with its owner rather than unloaded: it is unloaded all the same.

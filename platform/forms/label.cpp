@@ -70,7 +70,7 @@ void Label::set_font(const Font& font)
     redraw();
 }
 
-void Label::click() { Raise(on_click_); }
+void Label::click() { raise(on_click_); }
 
 void Label::paint(HDC dc)
 {
@@ -92,7 +92,7 @@ void Label::paint(HDC dc)
         text = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     }
     if (caption_.empty()) return;
-    HGDIOBJ old_font = SelectObject(dc, FontHandle(font_));
+    HGDIOBJ old_font = SelectObject(dc, font_handle(font_));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, enabled_ ? fore_.resolve() : GetSysColor(COLOR_GRAYTEXT));
     UINT format = DT_NOPREFIX | (word_wrap_ ? DT_WORDBREAK : DT_SINGLELINE);

@@ -1,5 +1,5 @@
 // Menu items and the menu bar built from the definition. The bar is the window system's
-// menu; the shortcuts are the runtime's own (see PreTranslate).
+// menu; the shortcuts are the runtime's own (see pre_translate).
 #include "forms/menu.h"
 
 #include "forms/form.h"
@@ -12,7 +12,7 @@
 
 namespace forms {
 
-std::string ShortcutText(Shortcut s)
+std::string shortcut_text(Shortcut s)
 {
     if (!s) return {};
     std::string text = "Ctrl+";
@@ -32,7 +32,7 @@ void MenuItem::reset()
 
 std::string MenuItem::menu_text() const
 {
-    return def_.shortcut ? caption_ + "\t" + ShortcutText(def_.shortcut) : caption_;
+    return def_.shortcut ? caption_ + "\t" + shortcut_text(def_.shortcut) : caption_;
 }
 
 std::string MenuItem::caption()
@@ -72,7 +72,7 @@ void MenuItem::update()
 #endif
 }
 
-HMENU BuildMenuBar(Form& form)
+HMENU build_menu_bar(Form& form)
 {
     const FormDef& def = form.definition();
     if (def.menus.empty()) return nullptr;

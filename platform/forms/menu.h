@@ -27,7 +27,7 @@ public:
     // The caption with its shortcut, as the menu shows it ("Start\tCtrl+S").
     std::string menu_text() const;
     bool enabled_now() const { return enabled_; }
-    void click() { Raise(on_click_); }
+    void click() { raise(on_click_); }
 
 private:
     void update();
@@ -41,6 +41,6 @@ private:
 };
 
 // "Ctrl+S", "Ctrl+Shift+F1".
-std::string ShortcutText(Shortcut shortcut);
+std::string shortcut_text(Shortcut shortcut);
 
 } // namespace forms

@@ -7,6 +7,6 @@ namespace forms {
 class Form;
 
 // nullptr when the form has no menus.
-HMENU BuildMenuBar(Form& form);
+HMENU build_menu_bar(Form& form);
 
 } // namespace forms

@@ -29,7 +29,7 @@ gfx::Surface surface_of(const Picture& picture) { return surface_of(picture.pixe
 
 } // namespace
 
-HBITMAP PictureBitmap(const Picture& picture)
+HBITMAP picture_bitmap(const Picture& picture)
 {
     static std::map<const std::uint32_t*, HBITMAP> cache;
     if (!picture) return nullptr;
@@ -45,7 +45,7 @@ HBITMAP PictureBitmap(const Picture& picture)
     return made;
 }
 
-HICON PictureIcon(const Picture& picture)
+HICON picture_icon(const Picture& picture)
 {
     static std::map<const std::uint32_t*, HICON> cache;
     if (!picture) return nullptr;
@@ -54,9 +54,9 @@ HICON PictureIcon(const Picture& picture)
     return icon;
 }
 
-void DrawPicture(HDC dc, const Picture& picture, int x, int y)
+void draw_picture(HDC dc, const Picture& picture, int x, int y)
 {
-    HBITMAP bitmap = PictureBitmap(picture);
+    HBITMAP bitmap = picture_bitmap(picture);
     if (!bitmap) return;
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, bitmap);

@@ -32,13 +32,13 @@ struct Picture {
 };
 
 // A bitmap of the picture (of its twin on a screen that takes it), made once and kept for the process.
-HBITMAP PictureBitmap(const Picture& picture);
+HBITMAP picture_bitmap(const Picture& picture);
 
 // An opaque icon of the picture, made once per picture.
-HICON PictureIcon(const Picture& picture);
+HICON picture_icon(const Picture& picture);
 
 // Draws the picture with its top left corner at (x, y) of `dc`; what lies outside the
 // DC's clipping is left out.
-void DrawPicture(HDC dc, const Picture& picture, int x, int y);
+void draw_picture(HDC dc, const Picture& picture, int x, int y);
 
 } // namespace forms

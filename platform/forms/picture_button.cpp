@@ -49,7 +49,7 @@ void PictureButton::reset()
 
 void PictureButton::attach()
 {
-    register_class(&Proc);
+    register_class(&proc);
     RECT r = bounds();
     hwnd_ = CreateWindowExA(0, kClass, "", WS_CHILD, r.left, r.top, r.right - r.left, r.bottom - r.top, form().hwnd(),
                             nullptr, nullptr, nullptr);
@@ -63,7 +63,7 @@ void PictureButton::detach()
 {
     if (hwnd_) {
         buttons().erase(hwnd_);
-        HideTooltip(hwnd_);
+        hide_tooltip(hwnd_);
     }
     hwnd_ = nullptr;
     pressed_ = tracking_ = hovering_ = tip_done_ = false;
@@ -113,7 +113,7 @@ void PictureButton::paint()
     GetClientRect(hwnd_, &r);
     if (picture->width < r.right || picture->height < r.bottom) FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
     // Centred: a button that grew with the resolution shows its face evenly around it.
-    DrawPicture(dc, *picture, (r.right - picture->width) / 2, (r.bottom - picture->height) / 2);
+    draw_picture(dc, *picture, (r.right - picture->width) / 2, (r.bottom - picture->height) / 2);
     EndPaint(hwnd_, &ps);
 }
 
@@ -128,7 +128,7 @@ void PictureButton::leave()
 {
     if (hwnd_) {
         KillTimer(hwnd_, kHoverTimer);
-        HideTooltip(hwnd_);
+        hide_tooltip(hwnd_);
     }
     hovering_ = false;
     tip_done_ = false;
@@ -142,11 +142,11 @@ void PictureButton::hover_tick()
     }
     if (!tip_done_ && !tracking_ && GetTickCount() - hover_since_ >= kTooltipDelay) {
         tip_done_ = true;
-        ShowTooltip(hwnd_, tooltip_);
+        show_tooltip(hwnd_, tooltip_);
     }
 }
 
-LRESULT CALLBACK PictureButton::Proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
+LRESULT CALLBACK PictureButton::proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
 {
     auto it = buttons().find(hwnd);
     if (it == buttons().end()) return DefWindowProcA(hwnd, msg, wparam, lparam);
@@ -169,7 +169,7 @@ LRESULT PictureButton::handle(UINT msg, WPARAM wparam, LPARAM lparam)
         tracking_ = true;
         SetCapture(self);
         set_pressed(true);
-        HideTooltip(self);
+        hide_tooltip(self);
         tip_done_ = true;
         return 0;
     case WM_MOUSEMOVE:
@@ -192,7 +192,7 @@ LRESULT PictureButton::handle(UINT msg, WPARAM wparam, LPARAM lparam)
         tracking_ = false;
         set_pressed(false);
         ReleaseCapture();
-        if (clicked && enabled_ && !form().quiet()) Raise(on_click_);
+        if (clicked && enabled_ && !form().quiet()) raise(on_click_);
         return 0;
     }
     case WM_MOUSELEAVE:
@@ -209,7 +209,7 @@ LRESULT PictureButton::handle(UINT msg, WPARAM wparam, LPARAM lparam)
         return 0;
     case WM_NCDESTROY:
         buttons().erase(self);
-        HideTooltip(self);
+        hide_tooltip(self);
         return 0;
     default: return DefWindowProcA(self, msg, wparam, lparam);
     }

@@ -15,28 +15,28 @@ std::vector<Form*>& forms_list()
     return list;
 }
 
-Form* active_form = nullptr;
-bool ending = false;
+Form* active = nullptr;
+bool ending_now = false;
 
 } // namespace
 
-void RegisterForm(Form* form) { forms_list().push_back(form); }
+void register_form(Form* form) { forms_list().push_back(form); }
 
-void UnregisterForm(Form* form)
+void unregister_form(Form* form)
 {
     std::erase(forms_list(), form);
-    if (active_form == form) active_form = nullptr;
+    if (active == form) active = nullptr;
 }
 
-const std::vector<Form*>& AllForms() { return forms_list(); }
+const std::vector<Form*>& all_forms() { return forms_list(); }
 
-Form* ActiveForm() { return active_form; }
-void SetActiveForm(Form* form) { active_form = form; }
+Form* active_form() { return active; }
+void set_active_form(Form* form) { active = form; }
 
-bool Ending() { return ending; }
-void SetEnding(bool value) { ending = value; }
+bool ending() { return ending_now; }
+void set_ending(bool value) { ending_now = value; }
 
-HWND HiddenOwner()
+HWND hidden_owner()
 {
     static constexpr const char* kClass = "FormsRuntimeOwner";
     static HWND owner = nullptr;

@@ -8,18 +8,18 @@ namespace forms {
 
 class Form;
 
-void RegisterForm(Form* form);
-void UnregisterForm(Form* form);
+void register_form(Form* form);
+void unregister_form(Form* form);
 
 // The form that was last told it is the active one (Activate), or nullptr.
-Form* ActiveForm();
-void SetActiveForm(Form* form);
+Form* active_form();
+void set_active_form(Form* form);
 
 // The program is ending: windows close without any event.
-bool Ending();
-void SetEnding(bool ending);
+bool ending();
+void set_ending(bool ending);
 
 // The hidden window that owns the forms without a taskbar entry (made on first use).
-HWND HiddenOwner();
+HWND hidden_owner();
 
 } // namespace forms

@@ -64,10 +64,10 @@ bool enter_on_button(Form& form, const MSG& msg)
 
 } // namespace
 
-bool PreTranslate(const MSG& msg)
+bool pre_translate(const MSG& msg)
 {
     if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
-    Form* form = Form::FromWindow(msg.hwnd);
+    Form* form = Form::from_window(msg.hwnd);
     if (!form) return false;
     if (msg.message == WM_KEYDOWN && shortcut(*form, msg)) return true;
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) return tab(*form, msg);
@@ -75,28 +75,28 @@ bool PreTranslate(const MSG& msg)
     return false;
 }
 
-int Run()
+int run()
 {
     auto any_loaded = [] {
-        for (Form* f : AllForms())
+        for (Form* f : all_forms())
             if (f->loaded()) return true;
         return false;
     };
     while (any_loaded()) {
         MSG msg;
-        if (!GetMessageA(&msg, nullptr, 0, 0)) End(int(msg.wParam));
-        if (PreTranslate(msg)) continue;
+        if (!GetMessageA(&msg, nullptr, 0, 0)) end(int(msg.wParam));
+        if (pre_translate(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
     return 0;
 }
 
-void End(int status)
+void end(int status)
 {
-    SetEnding(true);
+    set_ending(true);
     // Later forms first (dialogs are made after the forms that show them).
-    const std::vector<Form*>& all = AllForms();
+    const std::vector<Form*>& all = all_forms();
     for (auto it = all.rbegin(); it != all.rend(); ++it) (*it)->destroy_silently();
     std::fflush(nullptr);
     std::exit(status);
@@ -115,9 +115,9 @@ std::string& app_title()
 const std::string& App::title() { return app_title(); }
 void App::set_title(std::string_view title) { app_title() = title; }
 
-int Screen::width() { return int(PixelsToTwips(GetSystemMetrics(SM_CXSCREEN)) + 0.5); }
-int Screen::height() { return int(PixelsToTwips(GetSystemMetrics(SM_CYSCREEN)) + 0.5); }
-double Screen::twips_per_pixel_x() { return TwipsPerPixel(); }
-double Screen::twips_per_pixel_y() { return TwipsPerPixel(); }
+int Screen::width() { return int(pixels_to_twips(GetSystemMetrics(SM_CXSCREEN)) + 0.5); }
+int Screen::height() { return int(pixels_to_twips(GetSystemMetrics(SM_CYSCREEN)) + 0.5); }
+double Screen::twips_per_pixel_x() { return twips_per_pixel(); }
+double Screen::twips_per_pixel_y() { return twips_per_pixel(); }
 
 } // namespace forms

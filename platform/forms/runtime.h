@@ -8,21 +8,21 @@
 namespace forms {
 
 // Runs the events of every form until the last form is unloaded, then returns 0. A
-// request to quit (the host's: SIGTERM, the end of the session) ends the program as End
+// request to quit (the host's: SIGTERM, the end of the session) ends the program as end
 // does, also inside a modal wait.
-int Run();
+int run();
 
 // Ends the program at once: every form closes (no events run) and the process exits
 // with `status`.
-[[noreturn]] void End(int status = 0);
+[[noreturn]] void end(int status = 0);
 
 // The runtime's own handling of a message before it is dispatched: menu shortcuts, Tab
 // between the controls that take the focus, Enter on a push button. True when it has
 // been handled (message loops outside the runtime, such as tests', call it first).
-bool PreTranslate(const MSG& msg);
+bool pre_translate(const MSG& msg);
 
 // Every form object of the program, in order of creation.
-const std::vector<Form*>& AllForms();
+const std::vector<Form*>& all_forms();
 
 // The program as the desktop knows it. Its title (its desktop entry's name) names the
 // forms that show no caption of their own in taskbars and window lists; "" by default.

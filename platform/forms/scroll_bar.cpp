@@ -55,7 +55,7 @@ void VScrollBar::change_to(int value)
     if (value == value_) return;
     value_ = value;
     if (hwnd_) SetScrollPos(hwnd_, SB_CTL, value_, TRUE);
-    if (!form().quiet()) Raise(on_change_);
+    if (!form().quiet()) raise(on_change_);
 }
 
 int VScrollBar::min()
@@ -132,7 +132,7 @@ void VScrollBar::scrolled(int code, int position)
         if (v == value_) break;
         value_ = v;
         if (hwnd_) SetScrollPos(hwnd_, SB_CTL, value_, TRUE);
-        Raise(on_scroll_);
+        raise(on_scroll_);
         break;
     }
     case SB_THUMBPOSITION: {
@@ -140,7 +140,7 @@ void VScrollBar::scrolled(int code, int position)
         dragging_ = false;
         value_ = std::clamp(position, min_, max_);
         if (hwnd_) SetScrollPos(hwnd_, SB_CTL, value_, TRUE);
-        if (value_ != before) Raise(on_change_);
+        if (value_ != before) raise(on_change_);
         break;
     }
     default: break;

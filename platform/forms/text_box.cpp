@@ -3,7 +3,7 @@
 #include "forms/cp1250.h"
 #include "forms/form.h"
 
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -33,7 +33,7 @@ int shift_state()
            (GetKeyState(VK_MENU) < 0 ? 4 : 0);
 }
 
-int length_of(const std::string& text) { return int(gfx::decode_utf8(text).size()); }
+int length_of(const std::string& text) { return int(text::decode_utf8(text).size()); }
 
 } // namespace
 
@@ -65,8 +65,8 @@ void TextBox::attach()
                             r.bottom - r.top, form().hwnd(), nullptr, nullptr, nullptr);
     if (!hwnd_) return;
     boxes()[hwnd_] = this;
-    base_proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
-    SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(font_)), FALSE);
+    base_proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&proc)));
+    SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_handle(font_)), FALSE);
     SendMessageA(hwnd_, EM_LIMITTEXT, WPARAM(max_length_), 0);
     text_ = window_text(hwnd_);
     SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -94,7 +94,7 @@ void TextBox::set_text(std::string_view text)
     if (text == text_) return;
     if (!hwnd_) {
         text_ = text;
-        Raise(on_change_);
+        raise(on_change_);
         return;
     }
     SetWindowTextA(hwnd_, std::string(text).c_str());
@@ -109,7 +109,7 @@ void TextBox::text_changed()
     std::string now = window_text(hwnd_);
     if (now == text_) return;
     text_ = std::move(now);
-    Raise(on_change_);
+    raise(on_change_);
 }
 
 int TextBox::max_length()
@@ -208,7 +208,7 @@ void TextBox::set_font(const Font& font)
 {
     touch();
     font_ = font;
-    if (hwnd_) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(font_)), TRUE);
+    if (hwnd_) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_handle(font_)), TRUE);
 }
 
 HBRUSH TextBox::colors(HDC dc)
@@ -232,7 +232,7 @@ void TextBox::set_focus()
     if (hwnd_ && IsWindowVisible(hwnd_) && IsWindowEnabled(hwnd_)) SetFocus(hwnd_);
 }
 
-LRESULT CALLBACK TextBox::Proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
+LRESULT CALLBACK TextBox::proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
 {
     auto it = boxes().find(hwnd);
     if (it == boxes().end()) return DefWindowProcA(hwnd, msg, wparam, lparam);
@@ -249,7 +249,7 @@ LRESULT TextBox::handle(UINT msg, WPARAM wparam, LPARAM lparam)
     case WM_SYSKEYDOWN: {
         if (quiet) break;
         int code = int(wparam);
-        Raise(on_key_down_, code, shift_state());
+        raise(on_key_down_, code, shift_state());
         if (hwnd_ != self) return 0;
         if (code == 0) return 0;
         wparam = WPARAM(code);
@@ -265,7 +265,7 @@ LRESULT TextBox::handle(UINT msg, WPARAM wparam, LPARAM lparam)
         LPARAM once = (lparam & ~LPARAM(0xFFFF)) | 1;
         for (int i = 0; i < repeats; ++i) {
             int code = typed;
-            Raise(on_key_press_, code);
+            raise(on_key_press_, code);
             if (hwnd_ != self) return 0;
             if (code <= 0 || code > 255 || cp1250::to_unicode[std::size_t(code)] == cp1250::kUndefined) continue;
             CallWindowProcA(base, self, msg, WPARAM(cp1250::to_unicode[std::size_t(code)]), once);
@@ -275,12 +275,12 @@ LRESULT TextBox::handle(UINT msg, WPARAM wparam, LPARAM lparam)
     }
     case WM_SETFOCUS: {
         LRESULT r = CallWindowProcA(base, self, msg, wparam, lparam);
-        if (!quiet && hwnd_ == self) Raise(on_got_focus_);
+        if (!quiet && hwnd_ == self) raise(on_got_focus_);
         return r;
     }
     case WM_KILLFOCUS: {
         LRESULT r = CallWindowProcA(base, self, msg, wparam, lparam);
-        if (!quiet && hwnd_ == self) Raise(on_lost_focus_);
+        if (!quiet && hwnd_ == self) raise(on_lost_focus_);
         return r;
     }
     case WM_NCDESTROY: {

@@ -25,7 +25,7 @@ public:
     void reset();
     void attach() { apply(); }
     UINT_PTR id() const { return id_; }
-    void tick() { Raise(on_timer_); }
+    void tick() { raise(on_timer_); }
 
 private:
     void apply();

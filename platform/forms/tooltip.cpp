@@ -24,9 +24,9 @@ Shown& shown()
     return s;
 }
 
-HFONT tip_font() { return FontHandle(Font{"MS Sans Serif", 8}); }
+HFONT tip_font() { return font_handle(Font{"MS Sans Serif", 8}); }
 
-LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
+LRESULT CALLBACK proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
 {
     switch (msg) {
     case WM_PAINT: {
@@ -56,7 +56,7 @@ void register_class()
     WNDCLASSEXA wc{};
     if (GetClassInfoExA(nullptr, kClass, &wc)) return;
     wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = Proc;
+    wc.lpfnWndProc = proc;
     wc.lpszClassName = kClass;
     RegisterClassExA(&wc);
 }
@@ -69,9 +69,9 @@ bool is_tooltip(HWND hwnd)
 
 } // namespace
 
-void ShowTooltip(HWND tool, std::string_view text)
+void show_tooltip(HWND tool, std::string_view text)
 {
-    HideTooltip();
+    hide_tooltip();
     if (text.empty() || !IsWindow(tool)) return;
     register_class();
     Shown& s = shown();
@@ -103,7 +103,7 @@ void ShowTooltip(HWND tool, std::string_view text)
     if (s.window) ShowWindow(s.window, SW_SHOWNA);
 }
 
-void HideTooltip(HWND tool)
+void hide_tooltip(HWND tool)
 {
     Shown& s = shown();
     if (tool && s.tool != tool) return;
@@ -112,7 +112,7 @@ void HideTooltip(HWND tool)
     if (is_tooltip(window)) DestroyWindow(window);
 }
 
-HWND TooltipWindow()
+HWND tooltip_window()
 {
     Shown& s = shown();
     return is_tooltip(s.window) ? s.window : nullptr;

@@ -8,10 +8,10 @@
 namespace forms {
 
 // Shows `text` for the window `tool` (replacing any tooltip shown before).
-void ShowTooltip(HWND tool, std::string_view text);
+void show_tooltip(HWND tool, std::string_view text);
 // Hides the tooltip if it is shown for `tool` (nullptr: whatever it is shown for).
-void HideTooltip(HWND tool = nullptr);
+void hide_tooltip(HWND tool = nullptr);
 // The tooltip window while one is shown.
-HWND TooltipWindow();
+HWND tooltip_window();
 
 } // namespace forms

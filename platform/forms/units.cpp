@@ -6,7 +6,7 @@
 
 namespace forms {
 
-int Dpi()
+int dpi()
 {
     HDC screen = GetDC(nullptr);
     int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -14,14 +14,14 @@ int Dpi()
     return dpi > 0 ? dpi : 96;
 }
 
-double TwipsPerPixel() { return 1440.0 / Dpi(); }
+double twips_per_pixel() { return 1440.0 / dpi(); }
 
-int TwipsToPixels(double twips) { return int(std::lround(twips * Dpi() / 1440.0)); }
+int twips_to_pixels(double twips) { return int(std::lround(twips * dpi() / 1440.0)); }
 
-double PixelsToTwips(int pixels) { return double(pixels) * 1440.0 / Dpi(); }
+double pixels_to_twips(int pixels) { return double(pixels) * 1440.0 / dpi(); }
 
 // A size that falls halfway between two pixel heights (9.75 points at 144 dots per inch)
 // takes the lower one: the text then stays within its label, which scales exactly.
-int PointsToPixels(double points) { return int(std::ceil(points * Dpi() / 72.0 - 0.5)); }
+int points_to_pixels(double points) { return int(std::ceil(points * dpi() / 72.0 - 0.5)); }
 
 } // namespace forms

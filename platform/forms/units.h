@@ -13,12 +13,12 @@ enum class ScaleMode { Twips, Pixels };
 inline constexpr int kTwipsPerFormPixel = 15;
 
 // The display's logical dots per inch.
-int Dpi();
-double TwipsPerPixel();
+int dpi();
+double twips_per_pixel();
 // Rounded to the nearest pixel.
-int TwipsToPixels(double twips);
-double PixelsToTwips(int pixels);
+int twips_to_pixels(double twips);
+double pixels_to_twips(int pixels);
 // The character height in pixels of a font of `points` points (18 pt = 24 px at 96 dpi).
-int PointsToPixels(double points);
+int points_to_pixels(double points);
 
 } // namespace forms

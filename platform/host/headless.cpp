@@ -153,7 +153,7 @@ void HeadlessHost::text(std::string_view utf8)
 
 namespace {
 
-Event MouseEvent(EventType type, WindowId window, gfx::Point pos)
+Event mouse_event(EventType type, WindowId window, gfx::Point pos)
 {
     Event e;
     e.type = type;
@@ -166,21 +166,21 @@ Event MouseEvent(EventType type, WindowId window, gfx::Point pos)
 
 void HeadlessHost::mouse_move(WindowId window, gfx::Point pos, unsigned buttons)
 {
-    Event e = MouseEvent(EventType::MouseMove, window, pos);
+    Event e = mouse_event(EventType::MouseMove, window, pos);
     e.buttons = buttons;
     push(std::move(e));
 }
 
 void HeadlessHost::mouse_down(WindowId window, gfx::Point pos, int button)
 {
-    Event e = MouseEvent(EventType::MouseDown, window, pos);
+    Event e = mouse_event(EventType::MouseDown, window, pos);
     e.button = button;
     push(std::move(e));
 }
 
 void HeadlessHost::mouse_up(WindowId window, gfx::Point pos, int button)
 {
-    Event e = MouseEvent(EventType::MouseUp, window, pos);
+    Event e = mouse_event(EventType::MouseUp, window, pos);
     e.button = button;
     push(std::move(e));
 }

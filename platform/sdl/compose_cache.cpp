@@ -27,7 +27,7 @@ bool make_folder(const std::string& path)
 
 } // namespace
 
-std::string ComposeCacheFolder(const ComposeCacheContext& context)
+std::string compose_cache_folder(const ComposeCacheContext& context)
 {
     if (!context.own_rights || (context.chosen && *context.chosen)) return {};
     if (!absolute(context.home)) return {};
@@ -37,11 +37,11 @@ std::string ComposeCacheFolder(const ComposeCacheContext& context)
     return base + "/win32-layer/compose";
 }
 
-int WithComposeCache(const std::function<int()>& start)
+int with_compose_cache(const std::function<int()>& start)
 {
     const ComposeCacheContext context{getuid() == geteuid() && getgid() == getegid() && geteuid() != 0,
                                       std::getenv("XCOMPOSECACHE"), std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")};
-    const std::string folder = ComposeCacheFolder(context);
+    const std::string folder = compose_cache_folder(context);
     const bool named = !folder.empty() && make_folder(folder) && ::setenv("XCOMPOSECACHE", folder.c_str(), 1) == 0;
     const int result = start();
     if (named) ::unsetenv("XCOMPOSECACHE");

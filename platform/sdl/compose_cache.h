@@ -19,11 +19,11 @@ struct ComposeCacheContext {
 
 // The folder for the compiled tables, or empty: the user chose one (XCOMPOSECACHE, or
 // libX11's own ~/.compose-cache made), there is no home, or libX11 would not use it.
-std::string ComposeCacheFolder(const ComposeCacheContext& context);
+std::string compose_cache_folder(const ComposeCacheContext& context);
 
 // Runs `start` (which opens the X input method) with XCOMPOSECACHE naming the folder (made
 // if missing); the variable is gone again afterwards, so programs started later keep the
 // user's settings. Returns what `start` returned.
-int WithComposeCache(const std::function<int()>& start);
+int with_compose_cache(const std::function<int()>& start);
 
 } // namespace sdlhost

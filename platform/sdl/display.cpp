@@ -46,7 +46,7 @@ int SdlHost::physical_dpi()
     return dpi_;
 }
 
-int SdlHost::dpi() { return LogicalDpi(physical_dpi(), scale_); }
+int SdlHost::dpi() { return logical_dpi(physical_dpi(), scale_); }
 
 // The output's scale shows in a window that asks to be drawn at it: its drawable is that
 // many times its size.
@@ -72,7 +72,7 @@ void SdlHost::choose_scale(bool wayland, std::optional<int> forced)
         unit_ = 1;
         return;
     }
-    scale_ = forced ? *forced : ScaleForDpi(physical_dpi());
+    scale_ = forced ? *forced : scale_for_dpi(physical_dpi());
     unit_ = scale_;
 }
 

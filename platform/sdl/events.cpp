@@ -3,9 +3,6 @@
 #include "sdl/keys.h"
 #include "sdl/sdl_host_impl.h"
 
-#include "gfx/font.h"
-#include "gfx/font_match.h"
-
 #include <algorithm>
 #include <climits>
 #include <ctime>
@@ -23,9 +20,7 @@ void SdlHost::sleep_ms(host::Millis ms)
 
 bool SdlHost::wait_event(host::Event& out, host::Millis deadline)
 {
-    work_area_.reset();                         // the desktop may have changed meanwhile
-    gfx::release_font_lookup();                 // until a face not yet found is asked for
-    if (!user_acted_) gfx::Font::keep_glyphs(); // for the next start
+    work_area_.reset(); // the desktop may have changed meanwhile
     for (;;) {
         look_for_pads();
         host::Millis now = now_ms();
@@ -79,13 +74,11 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
         out.key = key_code(e.key.keysym);
         out.modifiers = modifier_bits(e.key.keysym.mod);
         out.repeat = e.key.repeat != 0;
-        user_acted_ = user_acted_ || out.key != 0;
         return out.key != 0;
     case SDL_TEXTINPUT:
         out.type = host::EventType::Text;
         out.window = id_of(e.text.windowID);
         out.text = e.text.text;
-        user_acted_ = true;
         return !out.text.empty();
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -95,7 +88,6 @@ bool SdlHost::translate(const SDL_Event& e, host::Event& out)
         out.window = id_of(e.button.windowID);
         out.pos = from_sdl(e.button.x, e.button.y);
         out.button = e.button.button; // SDL numbers them as the host does: 1 left, 2 middle, 3 right
-        user_acted_ = true;
         out.buttons = SDL_GetMouseState(nullptr, nullptr) & 7;
         out.modifiers = modifier_bits(SDL_GetModState());
         return find(out.window) != nullptr;

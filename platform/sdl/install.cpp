@@ -95,7 +95,7 @@ std::unique_ptr<host::Host> open(std::string_view program, std::string_view app_
     no_bus_of_our_own();
     // SDL opens the X input method in SDL_Init; its Wayland driver reads the table itself.
     auto start = [] { return SDL_Init(SDL_INIT_VIDEO); };
-    if ((wayland ? start() : WithComposeCache(start)) != 0) {
+    if ((wayland ? start() : with_compose_cache(start)) != 0) {
         const char* display = std::getenv("DISPLAY");
         std::string why = display && *display ? "cannot open DISPLAY " + std::string(display) : SDL_GetError();
         SDL_Quit();
@@ -111,7 +111,7 @@ std::unique_ptr<host::Host> open(std::string_view program, std::string_view app_
     }
     wayland::allow_windows_without_gl();
     auto sdl_host = std::make_unique<SdlHost>();
-    sdl_host->choose_scale(std::strcmp(driver, "wayland") == 0, ScaleOverride(std::getenv(kScaleVariable)));
+    sdl_host->choose_scale(std::strcmp(driver, "wayland") == 0, scale_override(std::getenv(kScaleVariable)));
     return sdl_host;
 }
 

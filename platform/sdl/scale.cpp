@@ -8,13 +8,13 @@
 
 namespace sdlhost {
 
-int ScaleForDpi(double dpi)
+int scale_for_dpi(double dpi)
 {
     if (!(dpi > 0)) return 1;
     return std::clamp(int(std::floor(dpi / 96.0 + 1e-9)), 1, kLargestScale);
 }
 
-std::optional<int> ScaleOverride(const char* value)
+std::optional<int> scale_override(const char* value)
 {
     if (!value || !*value) return std::nullopt;
     char* end = nullptr;
@@ -24,7 +24,7 @@ std::optional<int> ScaleOverride(const char* value)
     return std::nullopt;
 }
 
-int LogicalDpi(int dpi, int scale)
+int logical_dpi(int dpi, int scale)
 {
     if (dpi <= 0) return 96;
     if (scale <= 1) return dpi;

@@ -9,15 +9,15 @@ constexpr const char* kScaleVariable = "WIN32_DISPLAY_SCALE";
 constexpr int kLargestScale = 8;
 
 // max(1, floor(dpi / 96)).
-int ScaleForDpi(double dpi);
+int scale_for_dpi(double dpi);
 
 // The variable's value when it is a whole number from 1 to kLargestScale; nothing when it is
 // unset or empty. Anything else is reported (once, on stderr) and ignored.
-std::optional<int> ScaleOverride(const char* value);
+std::optional<int> scale_override(const char* value);
 
 // The dots per inch the programs are told on a screen shown at `scale`: the screen's own
 // figure divided by the scale, never below 96 once scaled (a forced scale on an ordinary
 // screen must not shrink the programs' fonts).
-int LogicalDpi(int dpi, int scale);
+int logical_dpi(int dpi, int scale);
 
 } // namespace sdlhost

@@ -134,9 +134,6 @@ private:
     std::unique_ptr<wayland::Shm> shm_; // made for the first window on the Shared path
     // Asking costs a round trip to the X server; the answer holds until events are read again.
     std::optional<gfx::Rect> work_area_;
-    // Glyphs are kept for the next start until the user first types or clicks: a start needs
-    // only what it shows before, and nothing the user types goes into the file.
-    bool user_acted_ = false;
     SoundPlayer sound_;
     Pads pads_;
     PadPresence pad_presence_;

@@ -22,7 +22,7 @@ std::optional<gfx::Pixel> one_colour(const gfx::Surface& surface, const gfx::Rec
 
 } // namespace
 
-std::vector<SendPiece> SendPieces(const gfx::Surface& surface, const gfx::Rect& part, int tile)
+std::vector<SendPiece> send_pieces(const gfx::Surface& surface, const gfx::Rect& part, int tile)
 {
     const gfx::Rect whole = part.intersected(surface.bounds());
     std::vector<SendPiece> pieces;

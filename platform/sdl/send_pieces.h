@@ -16,6 +16,6 @@ struct SendPiece {
 
 // Rows of tiles of `tile` pixels; neighbours in a row of the same kind (one colour, or
 // pixels) are merged. Parts smaller than a few tiles go whole as pixels.
-std::vector<SendPiece> SendPieces(const gfx::Surface& surface, const gfx::Rect& part, int tile = 32);
+std::vector<SendPiece> send_pieces(const gfx::Surface& surface, const gfx::Rect& part, int tile = 32);
 
 } // namespace sdlhost

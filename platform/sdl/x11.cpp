@@ -199,7 +199,7 @@ void put_pixels(SDL_Window* window, const gfx::Surface& surface, std::span<const
     XInitImage(image);
     GC fill = nullptr;
     for (const gfx::Rect& part : parts) {
-        for (const SendPiece& piece : SendPieces(surface, part)) {
+        for (const SendPiece& piece : send_pieces(surface, part)) {
             const gfx::Rect& r = piece.rect;
             if (piece.colour) {
                 if (!fill) fill = XCreateGC(display, xwindow, 0, nullptr);

@@ -35,7 +35,7 @@ FormDef MainDefinition()
         .client_height = 200,
         .menus = {MenuDef{.name = "menu",
                           .caption = "Demo",
-                          .items = {{.name = "dialog", .caption = "Dialog", .shortcut = Ctrl('D')},
+                          .items = {{.name = "dialog", .caption = "Dialog", .shortcut = ctrl('D')},
                                     {.name = "konec", .caption = "Konec"}}}},
         .controls =
             {
@@ -178,7 +178,7 @@ int main()
         start.set_enabled(!start.enabled());
         std::printf("start %s\n", start.enabled() ? "enabled" : "disabled");
     });
-    demo.menu_item("konec").on_click([] { End(0); });
+    demo.menu_item("konec").on_click([] { end(0); });
     demo.on_activate([&] { word.set_focus(); });
     dialog.on_load([&] {
         // Centred over the screen, as the program's dialogs place themselves.
@@ -190,5 +190,5 @@ int main()
     demo.show();
     PrintProbe(demo);
     std::printf("ready\n");
-    return Run();
+    return run();
 }

@@ -63,6 +63,8 @@ std::string Fault(const std::string& from, const std::string& include, const std
     if (!a.program.empty() && !b.program.empty() && a.program != b.program) return "the programs share nothing";
     const bool test = IsTestCode(from);
     if (b.rank > a.rank && !(test && IsTestingHeader(target))) return "points up from " + a.name + " to " + b.name;
+    if (b.rank == a.rank && !(test && IsTestingHeader(target)))
+        return a.name + " and " + b.name + " stand side by side: neither includes the other";
     if (test && !IsPublicHeader(target) && !IsTestingHeader(target))
         return "a test reaches into " + b.name + ": use its public or testing headers";
     return {};

@@ -1,8 +1,9 @@
 #pragma once
 // Which layer a source file belongs to, and what its includes may reach. From the
-// bottom: the graphics core (and the art tools on it), the hosts, the Win32-shaped API,
-// the forms runtime, the programs (each in its own order of parts), and on top the
-// demos, the end-to-end tests and the fuzz targets.
+// bottom: the graphics core; text and the host interface side by side on it; the SDL
+// host and the art tools; the Win32-shaped API; the forms runtime; the programs (each in
+// its own order of parts); and on top the demos, the end-to-end tests and the fuzz
+// targets.
 #include <string>
 
 struct Layer {

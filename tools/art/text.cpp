@@ -1,6 +1,6 @@
 #include "art/text.h"
 
-#include "gfx/font.h"
+#include "text/font.h"
 
 #include <cmath>
 #include <cstdio>
@@ -13,17 +13,17 @@ constexpr int oversample = 4;
 
 // The font at the oversampled size; warns once when fontconfig substituted another family,
 // since the pictures would then not come out as designed.
-std::shared_ptr<gfx::Font> font_for(const TextStyle& style)
+std::shared_ptr<text::Font> font_for(const TextStyle& style)
 {
-    gfx::FontRequest request;
+    text::FontRequest request;
     request.face = style.family;
     request.height = -int(std::lround(style.em * oversample));
     request.weight = style.weight;
     if (style.condense != 1.0) {
-        auto natural = gfx::Font::get(request);
+        auto natural = text::Font::get(request);
         if (natural) request.width = int(std::lround(natural->metrics().ave_char_width * style.condense));
     }
-    auto font = gfx::Font::get(request);
+    auto font = text::Font::get(request);
     if (!font) {
         std::fprintf(stderr, "art: no font for \"%s\"\n", style.family.c_str());
         return nullptr;
@@ -33,7 +33,7 @@ std::shared_ptr<gfx::Font> font_for(const TextStyle& style)
     return font;
 }
 
-double measure_big(gfx::Font& font, std::u32string_view text, const TextStyle& style)
+double measure_big(text::Font& font, std::u32string_view text, const TextStyle& style)
 {
     double w = 0;
     for (char32_t c : text) w += font.advance(c) + style.tracking * oversample;

@@ -1,9 +1,8 @@
 // What the rules ask of the view, and when: a landing's flash, pauses, score and rank
 // pass by pass; a new game's speed and panels; the level's speed; the end of a game.
 // No windows: the view records the calls.
-#include "engine/game_state.h"
 #include "engine/random.h"
-#include "engine/tests/recording_view.h"
+#include "engine/tests/rules_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,27 +13,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class ViewCalls : public ::testing::Test {
+class ViewCalls : public RulesTest {
 protected:
-    void SetUp() override
-    {
-        game.Configure(6, 18, 6, 3, 3, 20, 0, 1);
-        view.calls.clear();
-    }
-    // Puts colours into the well, bottom first, column by column: cells[c] lists column c.
-    void Fill(const std::vector<std::vector<int>>& cells)
-    {
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            for (std::size_t r = 0; r < cells[c].size(); ++r)
-                game.board[std::size_t(game.CellIndex(int(c), int(r)))] = cells[c][r];
-    }
-    int Land(int x, int row, std::vector<int> colours)
-    {
-        game.column = std::move(colours);
-        game.columnX = x;
-        game.columnRow = row;
-        return game.LandAndResolve();
-    }
     // The calls without the plain clearing of a cell: what shows something.
     Calls Shown() const
     {
@@ -43,10 +23,6 @@ protected:
             if (call.find(" colour 0") == std::string::npos) shown.push_back(call);
         return shown;
     }
-
-    RecordingView view;
-    std::uint32_t palette[14] = {};
-    GameState game{view, nullptr, palette, nullptr};
 };
 
 TEST_F(ViewCalls, ALandingWithACascadeFlashesPausesAndScoresPassByPass)
@@ -93,8 +69,7 @@ TEST_F(ViewCalls, EveryGroupOfAPassPausesAfterTheFlashWithItsSoundOrInSilence)
 {
     for (int sound : {0, 1}) {
         SCOPED_TRACE(sound);
-        SetUp();
-        game.sound = sound;
+        Configure(6, 18, 6, 3, 3, sound);
         // Two runs of three in one pass, crossing in the corner: row 0 and column 2.
         Fill({{1}, {1}});
         Land(2, 0, {1, 1, 1});

@@ -33,24 +33,25 @@ protected:
     }
     void Paint(int cellSize, bool symbols)
     {
-        gameView->symbols = symbols;
-        game->Configure(game->width, game->height, 12, game->criticalMass, game->columnLength, cellSize, 0, 1);
+        session.view->symbols = symbols;
+        session.game->Configure(session.game->width, session.game->height, 12, session.game->criticalMass,
+                                session.game->columnLength, cellSize, 0, 1);
     }
     // The tile of a colour index and kind as the tile image holds it.
     Tile TileOf(int colour, int kind)
     {
-        const int c = game->cellSize;
+        const int c = session.game->cellSize;
         Tile t(std::size_t(c * c));
         for (int y = 0; y < c; ++y)
             for (int x = 0; x < c; ++x)
-                t[std::size_t(y * c + x)] = GetPixel(gameView->hdcTiles, colour * c + x, kind * c + y);
+                t[std::size_t(y * c + x)] = GetPixel(session.view->hdcTiles, colour * c + x, kind * c + y);
         return t;
     }
     // What a player without colour vision tells from the block's own shade: the pixels
     // inside the ring whose grey stands well apart from the block colour's grey.
     std::vector<bool> ShapeInGrey(const Tile& t, COLORREF fill)
     {
-        const int c = game->cellSize;
+        const int c = session.game->cellSize;
         std::vector<bool> shape(t.size(), false);
         for (int y = 2; y < c - 2; ++y)
             for (int x = 2; x < c - 2; ++x)
@@ -74,13 +75,13 @@ TEST_F(BlockSymbols, EveryColourHasAShapeOfItsOwnInGreyInEachStyleAndSize)
     ASSERT_LT(sizes[0], 20);
     ASSERT_GT(sizes[1], 150);
     for (ColorStyle style : {ColorStyle::Dithered, ColorStyle::Solid, ColorStyle::Vga}) {
-        FillColorTable(CurrentColors, style, windows.main);
+        FillColorTable(session.currentColors, style, windows.main);
         for (int c : sizes) {
             Paint(c, true);
             const std::string what = "style " + std::to_string(int(style)) + ", tiles of " + std::to_string(c);
             std::vector<std::vector<bool>> shapes;
             for (int colour = 1; colour <= 12; ++colour) {
-                shapes.push_back(ShapeInGrey(TileOf(colour, 0), CurrentColors[std::size_t(colour)]));
+                shapes.push_back(ShapeInGrey(TileOf(colour, 0), session.currentColors[std::size_t(colour)]));
                 // Centred: as far from the left as from the right, from the top as from the bottom.
                 int left = c, right = -1, top = c, bottom = -1;
                 for (int y = 0; y < c; ++y)
@@ -151,29 +152,29 @@ TEST_F(BlockSymbols, TheColumnAndThePreviewShowTheShapes)
 {
     Paint(20, true);
     windows.NewGame();
-    game->column = {1, 2, 3};
-    game->nextColumn = {4, 5, 6};
-    gameView->PaintColumnImage(*game);
-    game->columnX = 2;
-    game->columnRow = 8;
-    gameView->DrawColumn(*game);
-    gameView->DrawNext(*game);
+    session.game->column = {1, 2, 3};
+    session.game->nextColumn = {4, 5, 6};
+    session.view->PaintColumnImage(*session.game);
+    session.game->columnX = 2;
+    session.game->columnRow = 8;
+    session.view->DrawColumn(*session.game);
+    session.view->DrawNext(*session.game);
     const gfx::Surface on = Pixels(windows.board), nextOn = Pixels(windows.next);
 
-    gameView->symbols = false;
-    gameView->PaintTiles(*game);
-    gameView->PaintColumnImage(*game);
-    gameView->DrawColumn(*game);
-    gameView->DrawNext(*game);
+    session.view->symbols = false;
+    session.view->PaintTiles(*session.game);
+    session.view->PaintColumnImage(*session.game);
+    session.view->DrawColumn(*session.game);
+    session.view->DrawNext(*session.game);
     const gfx::Surface off = Pixels(windows.board), nextOff = Pixels(windows.next);
     EXPECT_GT(win32::testing::CountDiffering(on, off), 3 * 20);
     EXPECT_GT(win32::testing::CountDiffering(nextOn, nextOff), 3 * 20);
 
     // The preview switched off shows no boxes, and so no shapes.
-    gameView->symbols = true;
-    game->SetShowNext(0);
+    session.view->symbols = true;
+    session.game->SetShowNext(0);
     const gfx::Surface hiddenWith = Pixels(windows.next);
-    gameView->symbols = false;
-    gameView->DrawNext(*game);
+    session.view->symbols = false;
+    session.view->DrawNext(*session.game);
     EXPECT_EQ(win32::testing::CountDiffering(hiddenWith, Pixels(windows.next)), 0);
 }

@@ -78,7 +78,7 @@ protected:
 TEST_F(Panels, NumbersAreRightAlignedInTheTextRectangleWithAShadowOnePixelRightAndDown)
 {
     // A 100 x 50 panel: the text rectangle is (2, 15) to (98, 48), the font -18 high.
-    gameView->DrawNumber(windows.score, 0);
+    session.view->DrawNumber(windows.score, 0);
     const Ink zero = InkOf(windows.score);
     ASSERT_FALSE(zero.text.empty());
     EXPECT_EQ(zero.shadow.right, zero.text.right + 1);
@@ -91,20 +91,20 @@ TEST_F(Panels, NumbersAreRightAlignedInTheTextRectangleWithAShadowOnePixelRightA
     EXPECT_NEAR((zero.text.top + zero.text.bottom) / 2, (15 + 48) / 2, 3);
 
     // A wider number grows to the left; the right edge stays.
-    gameView->DrawNumber(windows.score, 123456);
+    session.view->DrawNumber(windows.score, 123456);
     const Ink wide = InkOf(windows.score);
     EXPECT_EQ(wide.text.right, zero.text.right);
     EXPECT_NEAR(wide.text.left, 98 - TextWidth("123456 ", -18, FF_SWISS | FIXED_PITCH), 3);
     EXPECT_LT(wide.text.left, zero.text.left - 40);
 
     // Redrawing a smaller number first clears the text rectangle.
-    gameView->DrawNumber(windows.score, 7);
+    session.view->DrawNumber(windows.score, 7);
     EXPECT_GT(InkOf(windows.score).text.left, wide.text.left + 40);
 }
 
 TEST_F(Panels, TheClassicGameModeReadsClassicWithItsBlank)
 {
-    gameView->DrawMode(*game);
+    session.view->DrawMode(*session.game);
     const Ink classic = InkOf(windows.mode);
     ASSERT_FALSE(classic.text.empty());
     EXPECT_NEAR(classic.text.left, 98 - TextWidth("classic ", -13, FF_SWISS), 3);
@@ -115,7 +115,7 @@ TEST_F(Panels, TheClassicGameModeReadsClassicWithItsBlank)
     s.width = 20;
     s.height = 30;
     windows.Start(s, 12);
-    gameView->DrawMode(*game);
+    session.view->DrawMode(*session.game);
     EXPECT_NEAR(InkOf(windows.mode).text.left, 98 - TextWidth("20.30.6.3.3 ", -13, FF_SWISS), 3);
 }
 
@@ -125,14 +125,14 @@ TEST_F(Panels, PreviewBoxesShowTheNextColumnTopBlockFirst)
         GameSettingsRecord s = kDefaultGameSettings;
         s.columnLength = length;
         windows.Start(s);
-        gameView->ClearWindows();
-        game->nextColumn.assign(std::size_t(length), 0);
-        for (int i = 0; i < length; ++i) game->nextColumn[std::size_t(i)] = i + 1; // bottom 1, then 2, ...
-        gameView->DrawNext(*game);
+        session.view->ClearWindows();
+        session.game->nextColumn.assign(std::size_t(length), 0);
+        for (int i = 0; i < length; ++i) session.game->nextColumn[std::size_t(i)] = i + 1; // bottom 1, then 2, ...
+        session.view->DrawNext(*session.game);
         for (int k = 0; k < 5; ++k) {
             const int y = 30 + 25 * k;
             if (k < length) {
-                const gfx::Pixel c = PixelOf(CurrentColors[length - k]);
+                const gfx::Pixel c = PixelOf(session.currentColors[length - k]);
                 EXPECT_EQ(PixelAt(windows.next, 32, y + 12), c) << length << " box " << k;
                 EXPECT_EQ(PixelAt(windows.next, 21, y + 12), c) << length << " ring " << k;
                 EXPECT_EQ(PixelAt(windows.next, 20, y + 12), PixelOf(GetSysColor(COLOR_3DHIGHLIGHT)));
@@ -146,22 +146,35 @@ TEST_F(Panels, PreviewBoxesShowTheNextColumnTopBlockFirst)
 
 TEST_F(Panels, PreviewBoxesAreBlankWithShowNextOffOrAnEmptyColour)
 {
-    game->nextColumn = {2, 0, 4};
-    gameView->DrawNext(*game);
+    session.game->nextColumn = {2, 0, 4};
+    session.view->DrawNext(*session.game);
     EXPECT_EQ(PixelAt(windows.next, 32, 30 + 25 + 12), kBackground); // colour 0, the middle box
-    EXPECT_EQ(PixelAt(windows.next, 32, 30 + 12), PixelOf(CurrentColors[4]));
-    game->showNext = 0;
-    gameView->DrawNext(*game);
+    EXPECT_EQ(PixelAt(windows.next, 32, 30 + 12), PixelOf(session.currentColors[4]));
+    session.game->showNext = 0;
+    session.view->DrawNext(*session.game);
     for (int k = 0; k < 3; ++k)
         for (int x : {20, 32, 44}) EXPECT_EQ(PixelAt(windows.next, x, 30 + 25 * k + 12), kBackground);
+}
+
+TEST_F(Panels, ShowNextOffBlanksThePreviewAndOnShowsItAgain)
+{
+    windows.NewGame();
+    const std::vector<int> preview = session.game->nextColumn;
+    const gfx::Surface shown = Pixels(windows.next);
+    session.game->SetShowNext(0);
+    EXPECT_EQ(session.game->nextColumn, preview);
+    EXPECT_NE(Pixels(windows.next).pixels(), shown.pixels());
+    EXPECT_EQ(PixelAt(windows.next, 32, 42), kBackground);
+    session.game->SetShowNext(1);
+    EXPECT_EQ(Pixels(windows.next).pixels(), shown.pixels());
 }
 
 TEST_F(Panels, ClearWindowsBlanksTheBoardAndTheNextPanel)
 {
     windows.NewGame();
-    game->board[0] = 3;
-    game->DrawBoard();
-    gameView->ClearWindows();
+    session.game->board[0] = 3;
+    session.game->DrawBoard();
+    session.view->ClearWindows();
     const gfx::Surface board = Pixels(windows.board);
     for (gfx::Pixel p : board.pixels()) ASSERT_EQ(p, kBackground);
     EXPECT_EQ(PixelAt(windows.next, 32, 42), kBackground);
@@ -170,7 +183,7 @@ TEST_F(Panels, ClearWindowsBlanksTheBoardAndTheNextPanel)
 TEST_F(Panels, PaintingTheMainWindowDrawsTheEtchedLineAndThePanels)
 {
     windows.NewGame();
-    game->score = 42;
+    session.game->score = 42;
     HDC dc = GetDC(windows.score);
     RECT all{0, 0, 100, 50};
     FillRect(dc, &all, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1)));
@@ -181,5 +194,5 @@ TEST_F(Panels, PaintingTheMainWindowDrawsTheEtchedLineAndThePanels)
     EXPECT_EQ(PixelAt(windows.main, 300, 1), PixelOf(GetSysColor(COLOR_3DHIGHLIGHT)));
     EXPECT_FALSE(InkOf(windows.score).text.empty());
     EXPECT_FALSE(InkOf(windows.mode).text.empty());
-    EXPECT_EQ(PixelAt(windows.next, 32, 42), PixelOf(CurrentColors[game->nextColumn[2]]));
+    EXPECT_EQ(PixelAt(windows.next, 32, 42), PixelOf(session.currentColors[session.game->nextColumn[2]]));
 }

@@ -29,7 +29,7 @@ protected:
             look(dialog);
             EndDialog(dialog, IDOK);
         });
-        DialogBoxParamA(nullptr, MAKEINTRESOURCEA(id), hwndMain, Plain, 0);
+        DialogBoxParamA(nullptr, MAKEINTRESOURCEA(id), TheProgram().hwndMain, Plain, 0);
     }
 
     static INT_PTR CALLBACK Plain(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
@@ -121,9 +121,9 @@ TEST_F(DialogLayout, TextsFitTheirControls)
 TEST_F(DialogLayout, AClickThatClosesADialogLosesNoClickAfterIt)
 {
     RECT item{};
-    ASSERT_TRUE(GetMenuItemRect(hwndMain, GetMenu(hwndMain), 0, &item));
+    ASSERT_TRUE(GetMenuItemRect(TheProgram().hwndMain, GetMenu(TheProgram().hwndMain), 0, &item));
     POINT bar{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-    ScreenToClient(hwndMain, &bar); // above the client area: negative
+    ScreenToClient(TheProgram().hwndMain, &bar); // above the client area: negative
     int opened = 0;
     for (int round = 0; round < 100; ++round) {
         const bool about = round % 2 == 0;
@@ -131,7 +131,7 @@ TEST_F(DialogLayout, AClickThatClosesADialogLosesNoClickAfterIt)
             HWND box = TopWindow(about ? "About" : "Prism Stacks");
             ASSERT_NE(box, nullptr);
             Click(box, 20, 20);
-            Click(hwndMain, bar.x, bar.y);
+            Click(TheProgram().hwndMain, bar.x, bar.y);
         });
         host().when_idle([&] {
             opened += FindWindowA("#32768", nullptr) != nullptr;
@@ -143,7 +143,7 @@ TEST_F(DialogLayout, AClickThatClosesADialogLosesNoClickAfterIt)
         ASSERT_EQ(host().idle_actions_left(), 0u) << "round " << round << ": the menu did not open";
     }
     EXPECT_EQ(opened, 100);
-    EXPECT_EQ(gameRunning, 1) << "the pause ended every time";
+    EXPECT_EQ(session.gameRunning, 1) << "the pause ended every time";
 }
 
 } // namespace

@@ -59,15 +59,15 @@ TEST_F(GameOver, AScoreBelowTheTableShowsTheBoxAndStoresNothing)
     });
     EndGameWithScore(0);
     EXPECT_TRUE(boxShown);
-    EXPECT_EQ(gameRunning, 0);
+    EXPECT_EQ(session.gameRunning, 0);
     EXPECT_NE(MenuState(IDM_PAUSE) & MF_GRAYED, 0u);
     EXPECT_TRUE(StoredTable("classic").empty());
 
     // The fall timer is stopped; the engine's repeated message changes nothing.
-    const int row = game->columnRow;
+    const int row = session.game->columnRow;
     PumpFor(3000);
-    EXPECT_EQ(game->columnRow, row);
-    SendMessageA(hwndMain, WM_USER + 1, 0, 0); // no box: nothing waits for an answer
+    EXPECT_EQ(session.game->columnRow, row);
+    SendMessageA(TheProgram().hwndMain, WM_USER + 1, 0, 0); // no box: nothing waits for an answer
     EXPECT_EQ(TopWindow("Prism Stacks"), nullptr);
 }
 
@@ -118,13 +118,13 @@ TEST_F(GameOver, TheNameIsTrimmedCutAndKeptWhenTheDialogIsCancelled)
 TEST_F(GameOver, EachGameModeHasItsOwnTable)
 {
     ASSERT_TRUE(EndWithName(50, "classic player"));
-    GameSettings.width = 7;
+    session.gameSettings.width = 7;
     Command(IDM_NEWGAME); // the game in play is still classic
     EXPECT_EQ(ListText(0, 0), "classic player");
 
-    LayoutWindows(*game, *gameView, GameSettings); // as the settings dialog applies a new width
+    LayoutWindows(*session.game, *session.view, session.gameSettings); // as the settings dialog applies a new width
     Command(IDM_NEWGAME);
-    ASSERT_EQ(game->width, 7);
+    ASSERT_EQ(session.game->width, 7);
     EXPECT_EQ(ListText(0, 0), "empty");
     ASSERT_TRUE(EndWithName(40, "wide player"));
     EXPECT_EQ(StoredRow(StoredTable("7.18.6.3.3"), 0).first, "wide player");
@@ -133,8 +133,8 @@ TEST_F(GameOver, EachGameModeHasItsOwnTable)
 
 TEST_F(GameOver, AGamePlayedToAFullWellEndsInTheNameDialog)
 {
-    GameSettings = {3, 5, 3, 3, 1, 0, 1};
-    LayoutWindows(*game, *gameView, GameSettings);
+    session.gameSettings = {3, 5, 3, 3, 1, 0, 1};
+    LayoutWindows(*session.game, *session.view, session.gameSettings);
     SeedRandom(5);
     Command(IDM_NEWGAME);
     PumpFor(1000); // the first tick gives the board the keyboard
@@ -146,13 +146,13 @@ TEST_F(GameOver, AGamePlayedToAFullWellEndsInTheNameDialog)
         TypeText("Dropper");
         PressKey(VK_RETURN);
     });
-    for (int drop = 0; drop < 200 && gameRunning; ++drop) {
+    for (int drop = 0; drop < 200 && session.gameRunning; ++drop) {
         PressKey(VK_SPACE);
         win32::testing::PumpUntilIdle();
     }
-    ASSERT_EQ(gameRunning, 0);
-    ASSERT_GT(game->score, 0);
+    ASSERT_EQ(session.gameRunning, 0);
+    ASSERT_GT(session.game->score, 0);
     EXPECT_TRUE(asked);
     EXPECT_EQ(ListText(0, 0), "Dropper");
-    EXPECT_EQ(ListText(0, 1), std::to_string(game->score));
+    EXPECT_EQ(ListText(0, 1), std::to_string(session.game->score));
 }

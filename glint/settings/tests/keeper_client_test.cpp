@@ -87,7 +87,10 @@ protected:
         return box;
     }
 
-    std::string RankRow() const { return ListText(game->rankRow, 0) + "|" + ListText(game->rankRow, 1); }
+    std::string RankRow() const
+    {
+        return ListText(session.game->rankRow, 0) + "|" + ListText(session.game->rankRow, 1);
+    }
 
     fs::path games, shared;
 };
@@ -161,7 +164,7 @@ TEST_F(KeptScores, AResultThatCannotBeKeptIsSaidSoAndShownForThisGame)
         EXPECT_TRUE(StoredTable("classic").empty());
         // The game goes on.
         Command(IDM_NEWGAME);
-        EXPECT_EQ(gameRunning, 1);
+        EXPECT_EQ(session.gameRunning, 1);
         EXPECT_EQ(ListText(0, 0), "ann");
     }
 }

@@ -27,14 +27,18 @@ protected:
     {
         ASSERT_TRUE(Start());
         PumpFor(3000); // the column is in view
-        ASSERT_LT(game->columnRow, game->height);
+        ASSERT_LT(session.game->columnRow, session.game->height);
     }
 
     static bool Ticked(int id) { return (MenuState(id) & MF_CHECKED) != 0; }
 
     // The middle of the top preview box of the Next panel.
-    static gfx::Pixel TopPreview() { return PixelAt(gameView->hwndNext, 32, 42); }
-    static gfx::Pixel TopPreviewColour() { return PixelOfColor(CurrentColors[game->nextColumn.back()]); }
+    static gfx::Pixel TopPreview() { return PixelAt(TheProgram().session.view->hwndNext, 32, 42); }
+    static gfx::Pixel TopPreviewColour()
+    {
+        const Session& s = TheProgram().session;
+        return PixelOfColor(s.currentColors[s.game->nextColumn.back()]);
+    }
 };
 
 } // namespace
@@ -42,16 +46,16 @@ protected:
 TEST_F(MenuCommands, SoundAndShowNextToggleTheGameAndTheirTicks)
 {
     Command(IDM_SOUND);
-    EXPECT_EQ(game->sound, 0);
+    EXPECT_EQ(session.game->sound, 0);
     EXPECT_FALSE(Ticked(IDM_SOUND));
-    EXPECT_EQ(GameSettings.sound, 1) << "only the game in play";
+    EXPECT_EQ(session.gameSettings.sound, 1) << "only the game in play";
     Command(IDM_SOUND);
-    EXPECT_EQ(game->sound, 1);
+    EXPECT_EQ(session.game->sound, 1);
     EXPECT_TRUE(Ticked(IDM_SOUND));
 
     EXPECT_EQ(TopPreview(), TopPreviewColour());
     Command(IDM_SHOWNEXT);
-    EXPECT_EQ(game->showNext, 0);
+    EXPECT_EQ(session.game->showNext, 0);
     EXPECT_FALSE(Ticked(IDM_SHOWNEXT));
     EXPECT_EQ(TopPreview(), PixelOfColor(GetSysColor(COLOR_MENU)));
     Command(IDM_SHOWNEXT);
@@ -62,16 +66,17 @@ TEST_F(MenuCommands, SoundAndShowNextToggleTheGameAndTheirTicks)
 TEST_F(MenuCommands, AColourStyleTicksItselfAndRepaintsThePreviewAtOnce)
 {
     Command(IDM_VGA);
-    EXPECT_TRUE(std::equal(std::begin(VgaColors), std::end(VgaColors), CurrentColors.begin()));
+    EXPECT_TRUE(std::equal(std::begin(VgaColors), std::end(VgaColors), session.currentColors.begin()));
     EXPECT_TRUE(Ticked(IDM_VGA));
     EXPECT_FALSE(Ticked(IDM_DITHERED));
     EXPECT_FALSE(Ticked(IDM_SOLID));
-    EXPECT_EQ(TopPreview(), PixelOfColor(VgaColors[game->nextColumn.back()]));
+    EXPECT_EQ(TopPreview(), PixelOfColor(VgaColors[session.game->nextColumn.back()]));
 
     Command(IDM_SOLID);
     EXPECT_TRUE(Ticked(IDM_SOLID));
     EXPECT_FALSE(Ticked(IDM_VGA));
-    EXPECT_EQ(TopPreview(), PixelOfColor(DitheredColors[game->nextColumn.back()])) << "a display of true colours";
+    EXPECT_EQ(TopPreview(), PixelOfColor(DitheredColors[session.game->nextColumn.back()]))
+        << "a display of true colours";
 }
 
 TEST_F(MenuCommands, SymbolsOnBlocksShowAtOnceAndAreKeptForTheNextStart)
@@ -79,7 +84,7 @@ TEST_F(MenuCommands, SymbolsOnBlocksShowAtOnceAndAreKeptForTheNextStart)
     const char* key = "Software\\Prism Stacks 1.0\\";
     EXPECT_FALSE(Ticked(IDM_SYMBOLS));
     EXPECT_TRUE(StoredValue(HKEY_CURRENT_USER, key, "Symbols").empty()) << "off, and nothing stored, until chosen";
-    const COLORREF bottom = CurrentColors[game->column.front()];
+    const COLORREF bottom = session.currentColors[session.game->column.front()];
     EXPECT_EQ(ColumnPixel(), PixelOfColor(bottom));
     EXPECT_EQ(TopPreview(), TopPreviewColour());
 
@@ -96,11 +101,11 @@ TEST_F(MenuCommands, SymbolsOnBlocksShowAtOnceAndAreKeptForTheNextStart)
     ASSERT_TRUE(Start());
     PumpFor(3000);
     EXPECT_TRUE(Ticked(IDM_SYMBOLS)) << "chosen for the next start too";
-    EXPECT_NE(ColumnPixel(), PixelOfColor(CurrentColors[game->column.front()]));
+    EXPECT_NE(ColumnPixel(), PixelOfColor(session.currentColors[session.game->column.front()]));
 
     Command(IDM_SYMBOLS);
     EXPECT_FALSE(Ticked(IDM_SYMBOLS));
-    EXPECT_EQ(ColumnPixel(), PixelOfColor(CurrentColors[game->column.front()]));
+    EXPECT_EQ(ColumnPixel(), PixelOfColor(session.currentColors[session.game->column.front()]));
     EXPECT_EQ(TopPreview(), TopPreviewColour());
     EXPECT_EQ(StoredValue(HKEY_CURRENT_USER, key, "Symbols"), (std::vector<BYTE>{0, 0, 0, 0}));
 }
@@ -139,28 +144,29 @@ TEST_F(MenuCommands, NewGameAbandonsTheGameAndEnablesPauseAgain)
     ASSERT_NE(MenuState(IDM_PAUSE) & MF_GRAYED, 0u);
     Command(IDM_NEWGAME);
     EXPECT_EQ(MenuState(IDM_PAUSE) & MF_GRAYED, 0u);
-    EXPECT_EQ(gameRunning, 1);
-    EXPECT_EQ(game->columnsSpawned, 1);
-    EXPECT_EQ(game->columnRow, game->height);
-    EXPECT_TRUE(std::all_of(game->board.begin(), game->board.end(), [](int cell) { return cell == 0; }));
+    EXPECT_EQ(session.gameRunning, 1);
+    EXPECT_EQ(session.game->columnsSpawned, 1);
+    EXPECT_EQ(session.game->columnRow, session.game->height);
+    EXPECT_TRUE(
+        std::all_of(session.game->board.begin(), session.game->board.end(), [](int cell) { return cell == 0; }));
 }
 
 TEST_F(MenuCommands, ThePauseBoxStopsPlayWithBlackTilesUntilAKey)
 {
-    const int row = game->columnRow;
+    const int row = session.game->columnRow;
     host().when_idle([&] {
         EXPECT_NE(TopWindow("Prism Stacks"), nullptr);
         EXPECT_EQ(ColumnPixel(), PixelOfColor(RGB(0, 0, 0)));
         PressKeyLater(2500, VK_LEFT); // two or three ticks later
     });
-    const int x = game->columnX;
+    const int x = session.game->columnX;
     Command(IDM_PAUSE);
-    EXPECT_EQ(game->columnRow, row) << "the ticks did nothing";
-    EXPECT_EQ(game->columnX, x) << "the key only closed the box";
-    EXPECT_EQ(gameRunning, 1);
-    EXPECT_EQ(ColumnPixel(), PixelOfColor(CurrentColors[game->column[0]]));
+    EXPECT_EQ(session.game->columnRow, row) << "the ticks did nothing";
+    EXPECT_EQ(session.game->columnX, x) << "the key only closed the box";
+    EXPECT_EQ(session.gameRunning, 1);
+    EXPECT_EQ(ColumnPixel(), PixelOfColor(session.currentColors[session.game->column[0]]));
     PumpFor(1000);
-    EXPECT_EQ(game->columnRow, row - 1) << "one tick a second again";
+    EXPECT_EQ(session.game->columnRow, row - 1) << "one tick a second again";
 }
 
 TEST_F(MenuCommands, AClickOrTheCloseBoxEndsThePauseToo)
@@ -170,29 +176,29 @@ TEST_F(MenuCommands, AClickOrTheCloseBoxEndsThePauseToo)
         Click(box, 10, 10);
     });
     Command(IDM_PAUSE);
-    EXPECT_EQ(gameRunning, 1);
+    EXPECT_EQ(session.gameRunning, 1);
     host().when_idle([] { PostMessageA(TopWindow("Prism Stacks"), WM_CLOSE, 0, 0); });
     Command(IDM_PAUSE);
-    EXPECT_EQ(gameRunning, 1);
-    EXPECT_EQ(game->hidden, 0);
+    EXPECT_EQ(session.gameRunning, 1);
+    EXPECT_EQ(session.game->hidden, 0);
 }
 
 TEST_F(MenuCommands, PlayGoesOnBehindAboutWhichAKeyClosesWithoutReachingTheGame)
 {
-    const int row = game->columnRow, x = game->columnX;
+    const int row = session.game->columnRow, x = session.game->columnX;
     host().when_idle([&] {
         EXPECT_NE(TopWindow("About"), nullptr);
         PressKeyLater(2500, VK_RIGHT);
     });
     Command(IDM_ABOUT);
     EXPECT_EQ(TopWindow("About"), nullptr);
-    EXPECT_LE(game->columnRow, row - 2) << "ticks behind the box";
-    EXPECT_EQ(game->columnX, x);
+    EXPECT_LE(session.game->columnRow, row - 2) << "ticks behind the box";
+    EXPECT_EQ(session.game->columnX, x);
 }
 
 TEST_F(MenuCommands, ControlKeysClosesOnlyWithOkEnterEscOrTheCloseBox)
 {
-    const int x = game->columnX, spawned = game->columnsSpawned;
+    const int x = session.game->columnX, spawned = session.game->columnsSpawned;
     bool stillOpen = false;
     host().when_idle([] {
         PressKey(VK_LEFT);
@@ -200,8 +206,8 @@ TEST_F(MenuCommands, ControlKeysClosesOnlyWithOkEnterEscOrTheCloseBox)
     });
     Command(IDM_CONTROLS);
     EXPECT_EQ(TopWindow("Control keys"), nullptr);
-    EXPECT_EQ(game->columnX, x);
-    EXPECT_EQ(game->columnsSpawned, spawned);
+    EXPECT_EQ(session.game->columnX, x);
+    EXPECT_EQ(session.game->columnsSpawned, spawned);
 
     host().when_idle([&] {
         PressKey(VK_UP);
@@ -233,5 +239,5 @@ TEST_F(MenuCommands, AGameEndingBehindADialogLeavesTheKeysWithTheDialog)
     EXPECT_TRUE(boxShown);
     EXPECT_TRUE(dialogKeptKeys);
     EXPECT_EQ(TopWindow("Control keys"), nullptr) << "Escape reached the dialog";
-    EXPECT_EQ(gameRunning, 0);
+    EXPECT_EQ(session.gameRunning, 0);
 }

@@ -124,7 +124,7 @@ TEST_F(ScoreStore, DamagedTablesAreReadSafely)
         const std::vector<std::string> rows = Rows();
         for (std::size_t i = 0; i < c.shown.size(); ++i) EXPECT_EQ(rows[i], c.shown[i]) << "row " << i;
         EXPECT_EQ(rows[9], "YOU   ---->|0");
-        for (const ScoreRecord& record : ScoreTable) {
+        for (const ScoreRecord& record : session.scoreTable) {
             EXPECT_NE(std::memchr(record.name, 0, sizeof record.name), nullptr);
             EXPECT_NE(std::memchr(record.scoreText, 0, sizeof record.scoreText), nullptr);
         }
@@ -219,7 +219,7 @@ TEST_F(ScoreStore, AStoredTableIsNeverOverwrittenByLess)
             setrlimit(RLIMIT_FSIZE, &saved);
         }
         // Stored or not, the result shows in the list for this game.
-        EXPECT_EQ(ListText(game->rankRow, 0) + "|" + ListText(game->rankRow, 1), "me|550");
+        EXPECT_EQ(ListText(session.game->rankRow, 0) + "|" + ListText(session.game->rankRow, 1), "me|550");
         if (!damage.empty() && damage != "full") fs::permissions(blocked, fs::perms::owner_all);
         EXPECT_EQ(StoredTable("classic"), c.afterwards);
         if (c.told != StoreStatus::Ok) {

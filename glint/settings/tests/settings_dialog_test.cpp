@@ -47,13 +47,13 @@ protected:
     static std::string Mode()
     {
         char mode[kGameModeBufferSize];
-        FormatGameMode(*game, mode);
+        FormatGameMode(*TheProgram().session.game, mode);
         return mode;
     }
     static RECT MainRect()
     {
         RECT r;
-        GetWindowRect(hwndMain, &r);
+        GetWindowRect(TheProgram().hwndMain, &r);
         return r;
     }
 };
@@ -68,7 +68,7 @@ bool SameRect(const RECT& a, const RECT& b)
 TEST_F(SettingsDialog, OpensWithTheSettingsAndTheMenusTogglesWhilePlayGoesOn)
 {
     Command(IDM_SOUND); // off in the game only
-    const int row = game->columnRow;
+    const int row = session.game->columnRow;
     host().when_idle([this] {
         const std::pair<int, int> barsAndLabels[] = {{IDC_HEIGHT_BAR, IDC_HEIGHT_LABEL},
                                                      {IDC_WIDTH_BAR, IDC_WIDTH_LABEL},
@@ -86,7 +86,7 @@ TEST_F(SettingsDialog, OpensWithTheSettingsAndTheMenusTogglesWhilePlayGoesOn)
     });
     Command(IDM_PARAMETERS);
     EXPECT_EQ(Dialog(), nullptr);
-    EXPECT_LE(game->columnRow, row - 2) << "the column fell behind the dialog";
+    EXPECT_LE(session.game->columnRow, row - 2) << "the column fell behind the dialog";
 }
 
 TEST_F(SettingsDialog, BarsStepWithinTheirRangesAndLabelsFollow)
@@ -123,13 +123,13 @@ TEST_F(SettingsDialog, BarsStepWithinTheirRangesAndLabelsFollow)
         PressKey(VK_ESCAPE);
     });
     Command(IDM_PARAMETERS);
-    EXPECT_EQ(GameSettings.height, 18) << "Cancel applies nothing";
-    EXPECT_EQ(game->height, 18);
+    EXPECT_EQ(session.gameSettings.height, 18) << "Cancel applies nothing";
+    EXPECT_EQ(session.game->height, 18);
 }
 
 TEST_F(SettingsDialog, OkWithOnlySoundChangedKeepsTheGameAndKeysNeverReachTheBoard)
 {
-    const int x = game->columnX, spawned = game->columnsSpawned;
+    const int x = session.game->columnX, spawned = session.game->columnsSpawned;
     const RECT before = MainRect();
     host().when_idle([] {
         PressKey(VK_LEFT);
@@ -139,13 +139,13 @@ TEST_F(SettingsDialog, OkWithOnlySoundChangedKeepsTheGameAndKeysNeverReachTheBoa
     });
     Command(IDM_PARAMETERS);
     EXPECT_EQ(Dialog(), nullptr);
-    EXPECT_EQ(game->sound, 0);
-    EXPECT_EQ(GameSettings.sound, 0);
+    EXPECT_EQ(session.game->sound, 0);
+    EXPECT_EQ(session.gameSettings.sound, 0);
     EXPECT_EQ(MenuState(IDM_SOUND) & MF_CHECKED, 0u);
-    EXPECT_EQ(game->columnX, x);
-    EXPECT_EQ(game->columnsSpawned, spawned);
+    EXPECT_EQ(session.game->columnX, x);
+    EXPECT_EQ(session.game->columnsSpawned, spawned);
     EXPECT_TRUE(SameRect(MainRect(), before));
-    EXPECT_EQ(gameRunning, 1);
+    EXPECT_EQ(session.gameRunning, 1);
 }
 
 TEST_F(SettingsDialog, ANumericChangeLaysOutAgainAndRestarts)
@@ -157,37 +157,37 @@ TEST_F(SettingsDialog, ANumericChangeLaysOutAgainAndRestarts)
         PressKey(VK_RETURN);
     });
     Command(IDM_PARAMETERS);
-    EXPECT_EQ(game->width, 20);
+    EXPECT_EQ(session.game->width, 20);
     EXPECT_EQ(Mode(), "20.18.6.3.3");
     EXPECT_FALSE(SameRect(MainRect(), before));
     RECT client;
-    GetClientRect(hwndMain, &client);
-    EXPECT_EQ(client.right, 20 * game->cellSize + 185);
-    EXPECT_EQ(game->columnsSpawned, 1);
-    EXPECT_EQ(game->columnRow, game->height);
-    EXPECT_EQ(gameRunning, 1);
+    GetClientRect(TheProgram().hwndMain, &client);
+    EXPECT_EQ(client.right, 20 * session.game->cellSize + 185);
+    EXPECT_EQ(session.game->columnsSpawned, 1);
+    EXPECT_EQ(session.game->columnRow, session.game->height);
+    EXPECT_EQ(session.gameRunning, 1);
     EXPECT_EQ(StoredSettings(), stored) << "OK does not store";
 }
 
 TEST_F(SettingsDialog, ClassicGameFillsInTheClassicValues)
 {
-    GameSettings = {10, 20, 8, 4, 2, 0, 0};
-    LayoutWindows(*game, *gameView, GameSettings);
-    StartNewGame(gameSession);
+    session.gameSettings = {10, 20, 8, 4, 2, 0, 0};
+    LayoutWindows(*session.game, *session.view, session.gameSettings);
+    StartNewGame(session);
     ASSERT_EQ(Mode(), "10.20.8.4.2");
     host().when_idle([] { Press(IDC_CLASSIC); });
-    host().when_idle([] {
+    host().when_idle([this] {
         EXPECT_EQ(Label(IDC_WIDTH_LABEL), "6");
         EXPECT_EQ(Label(IDC_HEIGHT_LABEL), "18");
         EXPECT_EQ(Label(IDC_COLORS_LABEL), "6");
         EXPECT_EQ(IsDlgButtonChecked(Dialog(), IDC_SOUND), UINT(BST_CHECKED));
         EXPECT_EQ(IsDlgButtonChecked(Dialog(), IDC_SHOWNEXT), UINT(BST_CHECKED));
-        EXPECT_EQ(game->width, 10) << "nothing applied before OK";
+        EXPECT_EQ(session.game->width, 10) << "nothing applied before OK";
         Press(IDOK); // Enter would push the focused Classic Game again
     });
     Command(IDM_PARAMETERS);
     EXPECT_EQ(Mode(), "classic");
-    EXPECT_EQ(game->sound, 1);
+    EXPECT_EQ(session.game->sound, 1);
     EXPECT_NE(MenuState(IDM_SHOWNEXT) & MF_CHECKED, 0u);
 }
 
@@ -221,10 +221,10 @@ TEST_F(SettingsDialog, SaveDefaultsStoresTheBarsAndConfirmsWithItsMessage)
     std::vector<BYTE> bytes(sizeof saved);
     std::memcpy(bytes.data(), &saved, sizeof saved);
     EXPECT_EQ(StoredSettings(), bytes);
-    EXPECT_EQ(GameSettings.width, 7);
-    EXPECT_EQ(game->width, 6) << "Cancel leaves the game in play";
+    EXPECT_EQ(session.gameSettings.width, 7);
+    EXPECT_EQ(session.game->width, 6) << "Cancel leaves the game in play";
     EXPECT_EQ(Mode(), "classic");
-    EXPECT_EQ(game->showNext, 0) << "the check boxes were applied";
+    EXPECT_EQ(session.game->showNext, 0) << "the check boxes were applied";
 
     // The box showed exactly that text: a box made with it looks the same.
     gfx::Surface reference;
@@ -232,7 +232,7 @@ TEST_F(SettingsDialog, SaveDefaultsStoresTheBarsAndConfirmsWithItsMessage)
         reference = Pixels(TopWindow("Settings saved"), false);
         PressKey(VK_RETURN);
     });
-    MessageBoxA(hwndMain, expected, "Settings saved", MB_ICONINFORMATION);
+    MessageBoxA(TheProgram().hwndMain, expected, "Settings saved", MB_ICONINFORMATION);
     ASSERT_GT(shown.width(), 0);
     ASSERT_EQ(shown.width(), reference.width());
     ASSERT_EQ(shown.height(), reference.height());
@@ -305,6 +305,6 @@ TEST_F(SettingsDialog, ClearScoresAsksFirstAndThenEmptiesEveryTable)
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_TRUE(StoredTable("classic").empty());
     EXPECT_TRUE(StoredTable("3.5.3.3.1").empty());
-    EXPECT_EQ(game->columnsSpawned, 1) << "a new game";
+    EXPECT_EQ(session.game->columnsSpawned, 1) << "a new game";
     EXPECT_EQ(ListText(0, 0), "empty");
 }

@@ -28,9 +28,9 @@ TEST_F(SettingsStore, AStoredValueIsReadAndNotRewritten)
 {
     const GameSettingsRecord stored{20, 30, 12, 6, 4, 0, 1};
     StoreSettings(stored);
-    GameSettings = kDefaultGameSettings;
-    LoadSettings(GameSettings);
-    EXPECT_TRUE(GameSettings == stored);
+    session.gameSettings = kDefaultGameSettings;
+    LoadSettings(session.gameSettings);
+    EXPECT_TRUE(session.gameSettings == stored);
     EXPECT_EQ(StoredSettings(), BytesOf(stored));
 }
 
@@ -38,9 +38,9 @@ TEST_F(SettingsStore, AShorterValueReplacesOnlyTheFieldsItCovers)
 {
     const std::int32_t widthAndHeight[2] = {10, 12};
     StoreValue(HKEY_CURRENT_USER, kSettingsKey, kSettingsValue, widthAndHeight, sizeof widthAndHeight);
-    GameSettings = kDefaultGameSettings;
-    LoadSettings(GameSettings);
-    EXPECT_TRUE(GameSettings == (GameSettingsRecord{10, 12, 6, 3, 3, 1, 1}));
+    session.gameSettings = kDefaultGameSettings;
+    LoadSettings(session.gameSettings);
+    EXPECT_TRUE(session.gameSettings == (GameSettingsRecord{10, 12, 6, 3, 3, 1, 1}));
     EXPECT_EQ(StoredSettings().size(), sizeof widthAndHeight);
 }
 
@@ -76,12 +76,12 @@ TEST_F(SettingsStore, AValueThatIsThereIsNeverReplacedByTheDefaults)
             fs::rename(folder, outside);
             fs::create_directory_symlink(outside, folder);
         }
-        GameSettings = kDefaultGameSettings;
+        session.gameSettings = kDefaultGameSettings;
         {
             PlainUser plain;
-            LoadSettings(GameSettings);
+            LoadSettings(session.gameSettings);
         }
-        EXPECT_TRUE(GameSettings == c.used);
+        EXPECT_TRUE(session.gameSettings == c.used);
 
         fs::permissions(folder, fs::perms::owner_all);
         if (damage == "file")
@@ -95,8 +95,8 @@ TEST_F(SettingsStore, AValueThatIsThereIsNeverReplacedByTheDefaults)
         EXPECT_EQ(StoredSettings(), c.value) << "kept byte for byte";
     }
     // Saving writes the record's own 28 bytes over the longer value.
-    SaveSettings(GameSettings);
-    EXPECT_EQ(StoredSettings(), BytesOf(GameSettings));
+    SaveSettings(session.gameSettings);
+    EXPECT_EQ(StoredSettings(), BytesOf(session.gameSettings));
 }
 
 TEST_F(SettingsStore, EachFieldOutOfItsRangeTakesItsDefault)
@@ -112,9 +112,9 @@ TEST_F(SettingsStore, EachFieldOutOfItsRangeTakesItsDefault)
     };
     for (const Case& c : cases) {
         StoreSettings(c.stored);
-        GameSettings = kDefaultGameSettings;
-        LoadSettings(GameSettings);
-        EXPECT_TRUE(GameSettings == c.used) << c.stored.width << " " << c.stored.height;
+        session.gameSettings = kDefaultGameSettings;
+        LoadSettings(session.gameSettings);
+        EXPECT_TRUE(session.gameSettings == c.used) << c.stored.width << " " << c.stored.height;
         EXPECT_EQ(StoredSettings(), BytesOf(c.stored)) << "what another program wrote stays";
     }
 }
@@ -123,17 +123,17 @@ TEST_F(SettingsStore, AWellOfZeroColumnsInTheStoreStillStartsAGame)
 {
     StoreSettings({0, 0, 0, 0, 0, 0, 0});
     ASSERT_TRUE(Start());
-    EXPECT_EQ(game->width, 6);
-    EXPECT_EQ(game->height, 18);
-    EXPECT_GT(game->cellSize, 0);
+    EXPECT_EQ(session.game->width, 6);
+    EXPECT_EQ(session.game->height, 18);
+    EXPECT_GT(session.game->cellSize, 0);
     win32::testing::PumpFor(2000);
-    EXPECT_EQ(game->columnRow, game->height - 2);
+    EXPECT_EQ(session.game->columnRow, session.game->height - 2);
 }
 
 TEST_F(SettingsStore, SaveWritesTheRecord)
 {
     ASSERT_TRUE(Start());
-    GameSettings = {9, 25, 10, 5, 1, 0, 1};
-    SaveSettings(GameSettings);
-    EXPECT_EQ(StoredSettings(), BytesOf(GameSettings));
+    session.gameSettings = {9, 25, 10, 5, 1, 0, 1};
+    SaveSettings(session.gameSettings);
+    EXPECT_EQ(StoredSettings(), BytesOf(session.gameSettings));
 }

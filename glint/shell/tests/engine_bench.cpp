@@ -36,8 +36,8 @@ BENCHMARK(BM_FindRunsLargestWell);
 // resolve in cascades the first time, and then a column that completes one run.
 void LandAndResolveOn(benchmark::State& state, bool randomWell)
 {
-    win32::testing::HeadlessSession session;
-    session.host().set_time_limit(std::int64_t(1) << 60);
+    win32::testing::HeadlessSession headless;
+    headless.host().set_time_limit(std::int64_t(1) << 60);
     GameWindows windows;
     GameSettingsRecord s{20, 30, 6, 3, 3, 0, 1};
     GameState& g = windows.Start(s, 12);
@@ -50,7 +50,7 @@ void LandAndResolveOn(benchmark::State& state, bool randomWell)
             for (int r = 0; r < 20; ++r) well[std::size_t(c * 30 + r)] = 1 + (c + 2 * r) % 6;
         well[20] = 3, well[21] = 3;
     }
-    const host::Millis start = session.host().now_ms();
+    const host::Millis start = headless.host().now_ms();
     for (auto _ : state) {
         g.board = well;
         g.column = {3, 4, 5};
@@ -61,7 +61,7 @@ void LandAndResolveOn(benchmark::State& state, bool randomWell)
     }
     // The pauses the landing would have taken (200 ms per pass, 110 ms per group).
     state.counters["paused_ms"] =
-        benchmark::Counter(double(session.host().now_ms() - start), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(headless.host().now_ms() - start), benchmark::Counter::kAvgIterations);
 }
 
 void BM_LandAndResolveOneRun(benchmark::State& state) { LandAndResolveOn(state, false); }

@@ -26,15 +26,16 @@ constexpr int kBoardTop = 10;
 // The main window's painting, and its game-over handling short of the name dialog.
 LRESULT CALLBACK TestMainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    Session& s = TheProgram().session;
     if (message == WM_PAINT) {
-        PaintMainWindow(hwnd, game.get());
+        PaintMainWindow(hwnd, s.game.get());
         return 0;
     }
     if (message == WM_GAMEOVER) {
         ++GameWindows::gameOvers;
-        if (gameRunning && game) {
-            KillTimer(gameView->hwndBoard, GAME_TIMER_ID);
-            gameRunning = 0;
+        if (s.gameRunning && s.game) {
+            KillTimer(s.view->hwndBoard, GAME_TIMER_ID);
+            s.gameRunning = 0;
         }
         return 1;
     }
@@ -133,22 +134,24 @@ GameWindows::GameWindows() : wave(MakeWave())
 
 GameWindows::~GameWindows()
 {
+    Session& s = TheProgram().session;
     DestroyWindow(main); // the board window's destruction frees the game object
-    gameRunning = 0;
+    s.gameRunning = 0;
 }
 
-GameState& GameWindows::Start(const GameSettingsRecord& s, int cellSize)
+GameState& GameWindows::Start(const GameSettingsRecord& settings, int cellSize)
 {
+    Session& s = TheProgram().session;
     ResetProgram(); // a fresh record: no game, the dithered colours, nothing running
-    ResetRecords(ScoreTable);
-    std::snprintf(ScoreTable[9].name, sizeof ScoreTable[9].name, "%s", kLiveRowName);
-    GameSettings = s;
+    ResetRecords(s.scoreTable);
+    std::snprintf(s.scoreTable[9].name, sizeof s.scoreTable[9].name, "%s", kLiveRowName);
+    s.gameSettings = settings;
     listTexts.clear();
     speeds.clear();
     gameOvers = 0;
 
     // The places the layout gives the windows for this well and cell size.
-    const int bw = s.width * cellSize, bh = s.height * cellSize;
+    const int bw = settings.width * cellSize, bh = settings.height * cellSize;
     const int h = std::max(bh + 20, 388);
     MoveWindow(main, 0, 0, bw + 185, h, TRUE);
     MoveWindow(board, kBoardLeft, kBoardTop, bw + 2, bh + 2, TRUE);
@@ -158,29 +161,31 @@ GameState& GameWindows::Start(const GameSettingsRecord& s, int cellSize)
     MoveWindow(next, bw + 120, 10, 60, 150, TRUE);
     MoveWindow(list, bw + 15, 170, 165, std::max(bh - 158, h - 178), TRUE);
 
-    gameView = std::make_unique<PlayView>(main, board, score, level, mode, next, list);
-    game = std::make_unique<GameState>(*gameView, wave.data(), CurrentColors.data(), ScoreTable);
-    game->Configure(s.width, s.height, s.colorCount, s.criticalMass, s.columnLength, cellSize, s.sound, s.showNext);
+    s.view = std::make_unique<PlayView>(main, board, score, level, mode, next, list);
+    s.game = std::make_unique<GameState>(*s.view, wave.data(), s.currentColors.data(), s.scoreTable);
+    s.game->Configure(settings.width, settings.height, settings.colorCount, settings.criticalMass,
+                      settings.columnLength, cellSize, settings.sound, settings.showNext);
     win32::testing::PumpUntilIdle();
-    return *game;
+    return *s.game;
 }
 
 void GameWindows::NewGame()
 {
-    gameView->ClearWindows();
-    game->NewGame();
-    gameRunning = 1;
+    Session& s = TheProgram().session;
+    s.view->ClearWindows();
+    s.game->NewGame();
+    s.gameRunning = 1;
 }
 
 void GameTest::Fill(const std::vector<std::vector<int>>& cells)
 {
     for (std::size_t c = 0; c < cells.size(); ++c)
         for (std::size_t r = 0; r < cells[c].size(); ++r)
-            game->board[std::size_t(game->CellIndex(int(c), int(r)))] = cells[c][r];
+            session.game->board[std::size_t(session.game->CellIndex(int(c), int(r)))] = cells[c][r];
 }
 
 gfx::Pixel GameTest::CellPixel(int col, int row)
 {
-    const int c = game->cellSize;
-    return win32::testing::PixelAt(windows.board, col * c + c / 2, (game->height - row - 1) * c + c / 2);
+    const int c = session.game->cellSize;
+    return win32::testing::PixelAt(windows.board, col * c + c / 2, (session.game->height - row - 1) * c + c / 2);
 }

@@ -2,10 +2,11 @@
 // The game's windows on the headless host, made as the program makes them: a main
 // window with the four panels, the board window (class "Game" with BoardWndProc)
 // and a stand-in score list that records the texts it is given. The game object and
-// its view go into the program's record; the board window's destruction frees them.
+// its view go into the program's record (TheProgram().session, which a test reaches
+// as `session`); the board window's destruction frees them.
 #include "engine/game_settings.h"
 #include "engine/game_state.h"
-#include "shell/tests/program_names.h"
+#include "shell/program.h"
 #include "win32/user/testing.h"
 
 #include <gtest/gtest.h>
@@ -53,14 +54,15 @@ public:
 // A test with its own headless session and the game's windows.
 class GameTest : public ::testing::Test {
 protected:
-    host::HeadlessHost& host() { return session.host(); }
+    host::HeadlessHost& host() { return headless.host(); }
     // Puts colours into the well, bottom first, column by column: cells[c] lists column c.
     void Fill(const std::vector<std::vector<int>>& cells);
     // The centre pixel of a board cell.
     gfx::Pixel CellPixel(int col, int row);
 
-    win32::testing::HeadlessSession session;
+    win32::testing::HeadlessSession headless;
     GameWindows windows;
+    Session& session = TheProgram().session;
 };
 
 // 0x00RRGGBB of a COLORREF, as pixels are read.

@@ -83,18 +83,22 @@ std::vector<BYTE> ProgramTest::StoredTable(const std::string& mode)
 
 std::string ProgramTest::ListText(int row, int subItem)
 {
+    const Session& s = TheProgram().session;
     char text[256] = {};
     LVITEMA item{};
     item.iSubItem = subItem;
     item.pszText = text;
     item.cchTextMax = sizeof text;
-    SendMessageA(gameView->hwndScoreList, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
+    SendMessageA(s.view->hwndScoreList, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
     return text;
 }
 
-UINT ProgramTest::MenuState(int command) { return GetMenuState(GetMenu(hwndMain), UINT(command), MF_BYCOMMAND); }
+UINT ProgramTest::MenuState(int command)
+{
+    return GetMenuState(GetMenu(TheProgram().hwndMain), UINT(command), MF_BYCOMMAND);
+}
 
-void ProgramTest::Command(int id) { SendMessageA(hwndMain, WM_COMMAND, WPARAM(id), 0); }
+void ProgramTest::Command(int id) { SendMessageA(TheProgram().hwndMain, WM_COMMAND, WPARAM(id), 0); }
 
 void ProgramTest::PressKeyLater(host::Millis delay, int vk)
 {
@@ -109,8 +113,8 @@ void ProgramTest::PressKeyLater(host::Millis delay, int vk)
 
 void ProgramTest::PostFromIdle(UINT message, WPARAM wParam)
 {
-    PostMessageA(hwndMain, message, wParam, 0);
-    host().mouse_move(win32::testing::HostWindow(hwndMain), {1, 1});
+    PostMessageA(TheProgram().hwndMain, message, wParam, 0);
+    host().mouse_move(win32::testing::HostWindow(TheProgram().hwndMain), {1, 1});
 }
 
 HWND ProgramTest::TopWindow(const char* caption)
@@ -121,13 +125,14 @@ HWND ProgramTest::TopWindow(const char* caption)
 
 void ProgramTest::EndGameWithScore(int score)
 {
-    game->score = score;
+    Session& s = TheProgram().session;
+    s.game->score = score;
     if (score > 0) {
-        const int old = game->rankRow;
-        UpdateRank(gameSession);
-        RefreshScoreRows(gameSession, game->rankRow, old);
+        const int old = s.game->rankRow;
+        UpdateRank(s);
+        RefreshScoreRows(s, s.game->rankRow, old);
     }
-    SendMessageA(hwndMain, WM_GAMEOVER, 0, 0);
+    SendMessageA(TheProgram().hwndMain, WM_GAMEOVER, 0, 0);
 }
 
 gfx::Surface ProgramTest::WarningBoxPixels(const std::string& text)
@@ -137,13 +142,14 @@ gfx::Surface ProgramTest::WarningBoxPixels(const std::string& text)
         shown = win32::testing::Pixels(TopWindow("Prism Stacks"), false);
         win32::testing::PressKey(VK_RETURN);
     });
-    MessageBoxA(hwndMain, text.c_str(), "Prism Stacks", MB_ICONWARNING | MB_OK);
+    MessageBoxA(TheProgram().hwndMain, text.c_str(), "Prism Stacks", MB_ICONWARNING | MB_OK);
     return shown;
 }
 
 gfx::Pixel ProgramTest::ColumnPixel()
 {
-    const int c = game->cellSize;
-    return win32::testing::PixelAt(gameView->hwndBoard, game->columnX * c + c / 2,
-                                   (game->height - game->columnRow - 1) * c + c / 2);
+    const Session& s = TheProgram().session;
+    const int c = s.game->cellSize;
+    return win32::testing::PixelAt(s.view->hwndBoard, s.game->columnX * c + c / 2,
+                                   (s.game->height - s.game->columnRow - 1) * c + c / 2);
 }

@@ -3,7 +3,7 @@
 // in temporary folders, and the start-up of WinMain up to the first game.
 #include "engine/game_settings.h"
 #include "engine/game_state.h"
-#include "shell/tests/program_names.h"
+#include "shell/program.h"
 #include "win32/user/testing.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ protected:
     ProgramTest();
     ~ProgramTest() override;
 
-    host::HeadlessHost& host() { return session.host(); }
+    host::HeadlessHost& host() { return headless.host(); }
 
     // Forgets what a previous start left in the process, then runs the start-up.
     // False when it failed.
@@ -60,7 +60,8 @@ protected:
     // Colour of the falling column's bottom block on the screen.
     static gfx::Pixel ColumnPixel();
 
-    win32::testing::HeadlessSession session;
+    win32::testing::HeadlessSession headless;
+    Session& session = TheProgram().session; // the program's record, as the code reaches it
     std::filesystem::path userRoot;
     std::filesystem::path machineRoot;
 };

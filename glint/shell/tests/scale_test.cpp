@@ -50,7 +50,7 @@ const Scenario kScenarios[] = {
     {"game in progress",
      [](Game&) {
          win32::testing::PumpFor(4000);
-         return Pixels(hwndMain, false);
+         return Pixels(TheProgram().hwndMain, false);
      }},
     {"Game Settings dialog", [](Game& run) { return Modal(run, IDM_PARAMETERS, "Game Settings"); }},
     {"message box",

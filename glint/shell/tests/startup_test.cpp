@@ -29,7 +29,7 @@ TEST_F(StartUpTest, AFirstStartStoresTheDefaultsAndPlaysAtOnce)
     EXPECT_EQ(StoredSettings(), expected);
 
     char title[64];
-    GetWindowTextA(hwndMain, title, sizeof title);
+    GetWindowTextA(TheProgram().hwndMain, title, sizeof title);
     EXPECT_STREQ(title, "Prism Stacks 1.2");
     EXPECT_EQ(MenuState(IDM_PAUSE) & MF_GRAYED, 0u);
     EXPECT_EQ(MenuState(IDM_DITHERED) & MF_CHECKED, UINT(MF_CHECKED));
@@ -43,22 +43,22 @@ TEST_F(StartUpTest, AFirstStartStoresTheDefaultsAndPlaysAtOnce)
     EXPECT_EQ(ListText(9, 0), "YOU   ---->");
 
     // The first column comes into the top row with the first tick, one second in.
-    EXPECT_EQ(gameRunning, 1);
-    EXPECT_EQ(game->columnRow, game->height);
+    EXPECT_EQ(session.gameRunning, 1);
+    EXPECT_EQ(session.game->columnRow, session.game->height);
     PumpFor(1000);
-    EXPECT_EQ(game->columnRow, game->height - 1);
-    EXPECT_EQ(ColumnPixel(), PixelOfColor(game->palette[game->column[0]]));
+    EXPECT_EQ(session.game->columnRow, session.game->height - 1);
+    EXPECT_EQ(ColumnPixel(), PixelOfColor(session.game->palette[session.game->column[0]]));
 }
 
 TEST_F(StartUpTest, StoredSettingsShapeTheFirstGameAndTheTicks)
 {
     StoreSettings({7, 20, 8, 4, 2, 0, 0});
     ASSERT_TRUE(Start());
-    EXPECT_EQ(game->width, 7);
-    EXPECT_EQ(game->height, 20);
-    EXPECT_EQ(game->colorCount, 8);
-    EXPECT_EQ(game->criticalMass, 4);
-    EXPECT_EQ(game->columnLength, 2);
+    EXPECT_EQ(session.game->width, 7);
+    EXPECT_EQ(session.game->height, 20);
+    EXPECT_EQ(session.game->colorCount, 8);
+    EXPECT_EQ(session.game->criticalMass, 4);
+    EXPECT_EQ(session.game->columnLength, 2);
     EXPECT_EQ(MenuState(IDM_SOUND) & MF_CHECKED, 0u);
     EXPECT_EQ(MenuState(IDM_SHOWNEXT) & MF_CHECKED, 0u);
 }
@@ -80,21 +80,21 @@ TEST_F(StartUpTest, TheLayoutFitsTheWorkArea)
     };
     ASSERT_TRUE(Start());
     RECT window, client;
-    GetWindowRect(hwndMain, &window);
-    GetClientRect(hwndMain, &client);
+    GetWindowRect(TheProgram().hwndMain, &window);
+    GetClientRect(TheProgram().hwndMain, &client);
     ASSERT_EQ(window.right - window.left - client.right, 6) << "the frame of the examples";
     ASSERT_EQ(window.bottom - window.top - client.bottom, 43);
 
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         host().set_work_area({c.workArea.left, c.workArea.top, c.workArea.right, c.workArea.bottom});
-        GameSettings.width = c.width;
-        GameSettings.height = c.height;
-        LayoutWindows(*game, *gameView, GameSettings);
+        session.gameSettings.width = c.width;
+        session.gameSettings.height = c.height;
+        LayoutWindows(*session.game, *session.view, session.gameSettings);
         PumpUntilIdle();
-        EXPECT_EQ(game->cellSize, c.cellSize);
-        GetWindowRect(hwndMain, &window);
-        GetClientRect(hwndMain, &client);
+        EXPECT_EQ(session.game->cellSize, c.cellSize);
+        GetWindowRect(TheProgram().hwndMain, &window);
+        GetClientRect(TheProgram().hwndMain, &client);
         const int bw = c.width * c.cellSize, bh = c.height * c.cellSize;
         EXPECT_EQ(client.right, bw + 185);
         EXPECT_EQ(client.bottom, std::max(bh + 20, 388));
@@ -105,13 +105,13 @@ TEST_F(StartUpTest, TheLayoutFitsTheWorkArea)
             EXPECT_EQ(window.bottom, c.window.bottom);
         }
         RECT board, list;
-        GetClientRect(gameView->hwndBoard, &board);
+        GetClientRect(session.view->hwndBoard, &board);
         EXPECT_EQ(board.right, bw);
         EXPECT_EQ(board.bottom, bh);
-        GetWindowRect(gameView->hwndScoreList, &list);
+        GetWindowRect(session.view->hwndScoreList, &list);
         EXPECT_EQ(list.bottom - list.top, c.listHeight);
         POINT listAt{list.left, list.top};
-        ScreenToClient(hwndMain, &listAt);
+        ScreenToClient(TheProgram().hwndMain, &listAt);
         EXPECT_EQ(listAt.x, bw + 15);
         EXPECT_EQ(listAt.y, 170);
     }
@@ -122,8 +122,8 @@ TEST_F(StartUpTest, ExitEndsTheLoopWithTheWindowsStanding)
     ASSERT_TRUE(Start());
     host().when_idle([this] { PostFromIdle(WM_COMMAND, IDM_EXIT); });
     EXPECT_EQ(RunMessageLoop(), 0);
-    EXPECT_TRUE(IsWindow(hwndMain));
-    EXPECT_NE(game, nullptr);
+    EXPECT_TRUE(IsWindow(TheProgram().hwndMain));
+    EXPECT_NE(session.game, nullptr);
 }
 
 TEST_F(StartUpTest, ClosingTheWindowEndsTheLoopAndFreesTheGame)
@@ -131,8 +131,8 @@ TEST_F(StartUpTest, ClosingTheWindowEndsTheLoopAndFreesTheGame)
     ASSERT_TRUE(Start());
     host().when_idle([] { PressKey(VK_F4, 1, host::kAlt); });
     EXPECT_EQ(RunMessageLoop(), 0);
-    EXPECT_FALSE(IsWindow(hwndMain));
-    EXPECT_EQ(game, nullptr);
+    EXPECT_FALSE(IsWindow(TheProgram().hwndMain));
+    EXPECT_EQ(session.game, nullptr);
 }
 
 TEST_F(StartUpTest, AClassThatCannotBeRegisteredEndsTheStart)
@@ -154,16 +154,16 @@ TEST_F(StartUpTest, ThePauseKeyPausesThroughTheAcceleratorOnlyWhileAGameRuns)
     host().when_idle([&] {
         // The pause box is open: play stands and the blocks are hidden.
         pauseBoxes += TopWindow("Prism Stacks") != nullptr;
-        EXPECT_EQ(gameRunning, 0);
-        EXPECT_EQ(game->hidden, 1);
+        EXPECT_EQ(session.gameRunning, 0);
+        EXPECT_EQ(session.game->hidden, 1);
         PressKey(VK_SPACE); // closes it; the key does not drop the column
     });
     host().when_idle([&] {
         EXPECT_EQ(TopWindow("Prism Stacks"), nullptr);
-        EXPECT_EQ(gameRunning, 1);
-        EXPECT_EQ(game->hidden, 0);
-        EXPECT_EQ(game->columnsSpawned, 1);
-        game->score = 0;
+        EXPECT_EQ(session.gameRunning, 1);
+        EXPECT_EQ(session.game->hidden, 0);
+        EXPECT_EQ(session.game->columnsSpawned, 1);
+        session.game->score = 0;
         PostFromIdle(WM_GAMEOVER, 0); // the "Game over" box: answered below
     });
     host().when_idle([] { PressKey(VK_RETURN); });
@@ -180,22 +180,22 @@ TEST_F(StartUpTest, ThePauseKeyPausesThroughTheAcceleratorOnlyWhileAGameRuns)
 TEST_F(StartUpTest, MinimisingPausesAndRestoringResumesOnlyARunningGame)
 {
     ASSERT_TRUE(Start());
-    const host::WindowId window = win32::testing::HostWindow(hwndMain);
+    const host::WindowId window = win32::testing::HostWindow(TheProgram().hwndMain);
     PumpFor(3000);
-    ASSERT_LT(game->columnRow, game->height);
+    ASSERT_LT(session.game->columnRow, session.game->height);
 
     host().window_event(host::EventType::Minimized, window);
     PumpUntilIdle();
-    EXPECT_EQ(gameRunning, 0);
-    EXPECT_EQ(game->hidden, 1);
-    const int row = game->columnRow;
+    EXPECT_EQ(session.gameRunning, 0);
+    EXPECT_EQ(session.game->hidden, 1);
+    const int row = session.game->columnRow;
     PumpFor(3000);
-    EXPECT_EQ(game->columnRow, row);
+    EXPECT_EQ(session.game->columnRow, row);
     host().window_event(host::EventType::Restored, window);
     PumpUntilIdle();
-    EXPECT_EQ(gameRunning, 1);
-    EXPECT_EQ(game->hidden, 0);
-    EXPECT_EQ(ColumnPixel(), PixelOfColor(game->palette[game->column[0]]));
+    EXPECT_EQ(session.gameRunning, 1);
+    EXPECT_EQ(session.game->hidden, 0);
+    EXPECT_EQ(ColumnPixel(), PixelOfColor(session.game->palette[session.game->column[0]]));
 
     // A game that has ended stays ended across a minimise and restore.
     host().when_idle([] { PressKey(VK_RETURN); });
@@ -204,10 +204,10 @@ TEST_F(StartUpTest, MinimisingPausesAndRestoringResumesOnlyARunningGame)
     PumpUntilIdle();
     host().window_event(host::EventType::Restored, window);
     PumpUntilIdle();
-    EXPECT_EQ(gameRunning, 0);
-    EXPECT_EQ(game->hidden, 0);
-    const std::vector<int> board = game->board;
+    EXPECT_EQ(session.gameRunning, 0);
+    EXPECT_EQ(session.game->hidden, 0);
+    const std::vector<int> board = session.game->board;
     PressKey(VK_SPACE);
     PumpFor(5000);
-    EXPECT_EQ(game->board, board);
+    EXPECT_EQ(session.game->board, board);
 }

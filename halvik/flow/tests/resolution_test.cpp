@@ -46,7 +46,7 @@ RECT PlaceOf(forms::Control& c)
 int TextWidth(forms::Label& label, const std::string& text)
 {
     HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, forms::FontHandle(label.font()));
+    HGDIOBJ old = SelectObject(dc, forms::font_handle(label.font()));
     SIZE size{};
     GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &size);
     SelectObject(dc, old);

@@ -360,7 +360,7 @@ TEST_F(Forms, RunReturnsWhenTheLastFormIsUnloaded)
     main.show();
     main.set_window_state(forms::WindowState::Minimized);
     EXPECT_TRUE(IsIconic(main.hwnd()));
-    EXPECT_EQ(forms::Run(), 0);
+    EXPECT_EQ(forms::run(), 0);
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(host().now_ms(), 300);
 }
@@ -380,10 +380,10 @@ TEST_F(Forms, ScreenIsMeasuredInTwipsFromTheDisplaysResolution)
         EXPECT_EQ(forms::Screen::twips_per_pixel_x(), c.twips_per_pixel);
     }
     host().set_dpi(120);
-    EXPECT_EQ(forms::PointsToPixels(18), 30);
+    EXPECT_EQ(forms::points_to_pixels(18), 30);
     host().set_dpi(96);
-    EXPECT_EQ(forms::PointsToPixels(18), 24);
-    EXPECT_EQ(forms::PointsToPixels(9.75), 13);
+    EXPECT_EQ(forms::points_to_pixels(18), 24);
+    EXPECT_EQ(forms::points_to_pixels(9.75), 13);
 }
 
 TEST(FormsEnd, EndClosesEveryFormWithoutEventsAndExitsTheProcess)
@@ -407,7 +407,7 @@ TEST(FormsEnd, EndClosesEveryFormWithoutEventsAndExitsTheProcess)
             if (IsWindow(windows[0]) || IsWindow(windows[1])) std::_Exit(3);
             if (event_ran) std::_Exit(4);
         });
-        forms::End(0);
+        forms::end(0);
     };
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }

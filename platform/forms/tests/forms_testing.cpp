@@ -11,7 +11,7 @@ void dispatch_ready()
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
         if (m.message == WM_QUIT) return;
-        if (forms::PreTranslate(m)) continue;
+        if (forms::pre_translate(m)) continue;
         TranslateMessage(&m);
         DispatchMessageA(&m);
     }

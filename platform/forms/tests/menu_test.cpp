@@ -18,8 +18,8 @@ FormDef MenuDef()
         .menus = {forms::MenuDef{
             .name = "operace",
             .caption = "Operace",
-            .items = {{.name = "start", .caption = "Start", .shortcut = forms::Ctrl('S')},
-                      {.name = "next", .caption = "Další", .shortcut = forms::Ctrl('N'), .enabled = false},
+            .items = {{.name = "start", .caption = "Start", .shortcut = forms::ctrl('S')},
+                      {.name = "next", .caption = "Další", .shortcut = forms::ctrl('N'), .enabled = false},
                       {.name = "end", .caption = "Konec"}}}},
         .controls = {forms::TextBoxDef{.name = "box", .place = {10, 10, 100, 24}}},
     };

@@ -93,9 +93,9 @@ TEST_F(PictureButtons, TheTooltipShowsAfterThePointerRestsAndGoesWhenItLeavesOrC
     form.show();
     win32::testing::MouseMove(hwnd(), 60, 50);
     PumpFor(400);
-    EXPECT_EQ(forms::TooltipWindow(), nullptr);
+    EXPECT_EQ(forms::tooltip_window(), nullptr);
     PumpFor(200);
-    HWND tip = forms::TooltipWindow();
+    HWND tip = forms::tooltip_window();
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(IsWindowVisible(tip));
     EXPECT_EQ(GetActiveWindow(), hwnd()) << "the tooltip takes no activation";
@@ -110,14 +110,14 @@ TEST_F(PictureButtons, TheTooltipShowsAfterThePointerRestsAndGoesWhenItLeavesOrC
 
     win32::testing::MouseMove(hwnd(), 10, 10);
     PumpFor(200);
-    EXPECT_EQ(forms::TooltipWindow(), nullptr);
+    EXPECT_EQ(forms::tooltip_window(), nullptr);
 
     win32::testing::MouseMove(hwnd(), 60, 50);
     PumpFor(600);
-    ASSERT_NE(forms::TooltipWindow(), nullptr);
+    ASSERT_NE(forms::tooltip_window(), nullptr);
     win32::testing::Click(hwnd(), 60, 50);
     PumpFor(1000);
-    EXPECT_EQ(forms::TooltipWindow(), nullptr) << "a click hides it until the pointer comes again";
+    EXPECT_EQ(forms::tooltip_window(), nullptr) << "a click hides it until the pointer comes again";
 }
 
 // The pointer may leave every window at once (to the desktop): no move elsewhere tells,
@@ -127,14 +127,14 @@ TEST_F(PictureButtons, TheTooltipGoesWhenThePointerLeavesEveryWindow)
     form.show();
     win32::testing::MouseMove(hwnd(), 60, 50);
     PumpFor(600);
-    ASSERT_NE(forms::TooltipWindow(), nullptr);
+    ASSERT_NE(forms::tooltip_window(), nullptr);
     host().window_event(host::EventType::MouseLeave, win32::testing::HostWindow(hwnd()));
     PumpFor(300);
-    EXPECT_EQ(forms::TooltipWindow(), nullptr);
+    EXPECT_EQ(forms::tooltip_window(), nullptr);
 
     win32::testing::MouseMove(hwnd(), 61, 50); // back, and resting again
     PumpFor(600);
-    EXPECT_NE(forms::TooltipWindow(), nullptr);
+    EXPECT_NE(forms::tooltip_window(), nullptr);
 }
 
 } // namespace

@@ -115,7 +115,7 @@ forms::FormDef ShowcaseDef()
         .client_height = 250,
         .menus = {forms::MenuDef{.name = "operace",
                                  .caption = "Operace",
-                                 .items = {{.name = "start", .caption = "Start", .shortcut = forms::Ctrl('S')}}}},
+                                 .items = {{.name = "start", .caption = "Start", .shortcut = forms::ctrl('S')}}}},
         .controls = std::move(controls),
     };
 }

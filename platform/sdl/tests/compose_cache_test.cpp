@@ -28,12 +28,12 @@ TEST(ComposeCache, AFolderInTheUsersCacheUnlessTheyChoseOneOrMayNotHaveIt)
         {{true, nullptr, nullptr, "relative"}, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sdlhost::ComposeCacheFolder(c.context), c.folder)
+        EXPECT_EQ(sdlhost::compose_cache_folder(c.context), c.folder)
             << (c.context.chosen ? c.context.chosen : "-") << " "
             << (c.context.cache_home ? c.context.cache_home : "-");
 
     fs::create_directories(home / ".compose-cache"); // libX11's own, used without being named
-    EXPECT_EQ(sdlhost::ComposeCacheFolder({true, nullptr, nullptr, h.c_str()}), "");
+    EXPECT_EQ(sdlhost::compose_cache_folder({true, nullptr, nullptr, h.c_str()}), "");
     fs::remove_all(home);
 }
 

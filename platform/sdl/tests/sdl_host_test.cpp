@@ -1,7 +1,5 @@
 // The SDL host on SDL's invisible "dummy" video driver: events are pushed into
 // SDL's queue as the window system would send them.
-#include "gfx/font.h"
-#include "gfx/glyph_cache.h"
 #include "host/host.h"
 #include "sdl/sdl_host.h"
 
@@ -10,10 +8,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <optional>
-#include <set>
-#include <string>
 
 namespace {
 
@@ -253,50 +247,6 @@ TEST_F(SdlHostTest, DestroyedWindowsAreForgotten)
     push_window_event(SDL_WINDOWEVENT_CLOSE, sdl);
     host::Event got;
     EXPECT_FALSE(next(got));
-}
-
-TEST_F(SdlHostTest, GlyphsAreKeptForTheNextStartUntilTheUserFirstActs)
-{
-    const char* before = std::getenv("XDG_CACHE_HOME");
-    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
-    const std::filesystem::path dir = std::filesystem::path(TEST_OUTPUT_DIR) / "sdl_host_glyphs";
-    std::filesystem::remove_all(dir);
-    setenv("XDG_CACHE_HOME", dir.c_str(), 1);
-    gfx::Font::forget_fonts();
-    const auto kept = [] {
-        std::set<char32_t> codes;
-        for (const gfx::KeptFont& f : gfx::ReadKeptGlyphs(gfx::KeptGlyphsFile()).fonts)
-            for (const gfx::KeptGlyph& g : f.glyphs) codes.insert(g.code);
-        return codes;
-    };
-
-    gfx::FontRequest r;
-    r.face = "Arial";
-    r.height = -12;
-    auto font = gfx::Font::get(r);
-    ASSERT_TRUE(font);
-    font->measure(U"Start");
-    host::Event got;
-    next(got); // the program waits: what it showed so far is kept
-    EXPECT_EQ(kept().count(U'S'), 1u);
-
-    SDL_Event t{};
-    t.type = SDL_TEXTINPUT;
-    t.text.windowID = sdl;
-    std::strcpy(t.text.text, "Q");
-    SDL_PushEvent(&t);
-    ASSERT_TRUE(next(got));
-    EXPECT_EQ(got.type, host::EventType::Text);
-    font->measure(U"Q"); // what the user typed, shown
-    next(got);
-    EXPECT_EQ(kept().count(U'Q'), 0u);
-    EXPECT_EQ(kept().count(U'S'), 1u);
-
-    if (saved)
-        setenv("XDG_CACHE_HOME", saved->c_str(), 1);
-    else
-        unsetenv("XDG_CACHE_HOME");
-    gfx::Font::forget_fonts();
 }
 
 } // namespace

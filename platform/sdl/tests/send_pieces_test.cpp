@@ -50,7 +50,7 @@ TEST(SendPieces, GiveBackExactlyThePartAskedFor)
         window.bounds(), {13, 7, 333, 291}, {-20, -20, 600, 400}, {0, 0, 40, 40}, {100, 100, 100, 200}};
     for (const gfx::Rect& part : parts) {
         SCOPED_TRACE(testing::Message() << part.left << "," << part.top << " " << part.right << "," << part.bottom);
-        ExpectPiecesRebuild(window, part, sdlhost::SendPieces(window, part));
+        ExpectPiecesRebuild(window, part, sdlhost::send_pieces(window, part));
     }
 }
 
@@ -58,13 +58,13 @@ TEST(SendPieces, OneColourGoesAsFillsAndOnlyTilesWithDetailAsPixels)
 {
     const gfx::Surface window = Window();
     long pixels_sent = 0;
-    for (const SendPiece& piece : sdlhost::SendPieces(window, window.bounds()))
+    for (const SendPiece& piece : sdlhost::send_pieces(window, window.bounds()))
         if (!piece.colour) pixels_sent += long(piece.rect.width()) * piece.rect.height();
     // The frame's row, the block's tiles and the text's: a small share of the window.
     EXPECT_GT(pixels_sent, 0);
     EXPECT_LT(pixels_sent, 509L * 300 / 4);
     // A small part is not scanned: it goes whole as pixels.
-    const auto small = sdlhost::SendPieces(window, {200, 40, 256, 96});
+    const auto small = sdlhost::send_pieces(window, {200, 40, 256, 96});
     ASSERT_EQ(small.size(), 1u);
     EXPECT_FALSE(small[0].colour);
 }

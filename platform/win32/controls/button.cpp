@@ -57,7 +57,7 @@ void clicked(HWND hwnd, Button* b)
 }
 
 // Text of a button: centred in `r`, embossed when disabled, mnemonics underlined.
-void Caption(HDC dc, const std::string& text, RECT r, UINT format, bool enabled)
+void caption(HDC dc, const std::string& text, RECT r, UINT format, bool enabled)
 {
     if (text.empty()) return;
     SetBkMode(dc, TRANSPARENT);
@@ -99,13 +99,13 @@ void paint_push_button(HWND hwnd, HDC dc, const Button& b)
         SelectObject(mem, old);
         DeleteDC(mem);
     } else {
-        Caption(dc, TextOf(hwnd), inside, DT_CENTER | DT_VCENTER | DT_SINGLELINE, enabled);
+        caption(dc, TextOf(hwnd), inside, DT_CENTER | DT_VCENTER | DT_SINGLELINE, enabled);
     }
     if (b.focused) FocusFrame(dc, {r.left + 3, r.top + 3, r.right - 3, r.bottom - 3});
 }
 
 // The classic tick: seven columns, drawn one pixel column at a time, three pixels tall.
-void Tick(HDC dc, int x, int y, COLORREF ink)
+void tick(HDC dc, int x, int y, COLORREF ink)
 {
     static constexpr int kTop[7] = {2, 3, 4, 3, 2, 1, 0};
     for (int i = 0; i < 7; ++i)
@@ -128,13 +128,13 @@ void paint_check_box(HWND hwnd, HDC dc, const Button& b)
     FillSys(dc, box, b.pushed || !enabled ? COLOR_BTNFACE : COLOR_WINDOW);
     if (b.check == BST_CHECKED || b.check == BST_INDETERMINATE) {
         COLORREF ink = GetSysColor(!enabled || b.check == BST_INDETERMINATE ? COLOR_BTNSHADOW : COLOR_WINDOWTEXT);
-        Tick(dc, box.left + 1, box.top + 1, ink);
+        tick(dc, box.left + 1, box.top + 1, ink);
     }
 
     std::string text = TextOf(hwnd);
     RECT t{left_text ? r.left : r.left + kCheckBox + 4, r.top, left_text ? r.right - kCheckBox - 4 : r.right, r.bottom};
     UINT format = DT_VCENTER | DT_SINGLELINE | (left_text ? DT_RIGHT : DT_LEFT);
-    Caption(dc, text, t, format, enabled);
+    caption(dc, text, t, format, enabled);
     if (b.focused && !text.empty()) {
         RECT size{0, 0, t.right - t.left, 0};
         DrawTextA(dc, text.c_str(), -1, &size, DT_SINGLELINE | DT_CALCRECT);
@@ -163,10 +163,10 @@ void paint_group_box(HWND hwnd, HDC dc)
     RECT t{r.left + 8, r.top, std::min<LONG>(r.left + 8 + size.right, r.right - 8), r.top + tm.tmHeight};
     RECT gap{t.left - 2, t.top, std::min<LONG>(t.right + 2, r.right - 2), t.bottom};
     FillRect(dc, &gap, back);
-    Caption(dc, text, t, DT_LEFT | DT_TOP | DT_SINGLELINE, IsWindowEnabled(hwnd));
+    caption(dc, text, t, DT_LEFT | DT_TOP | DT_SINGLELINE, IsWindowEnabled(hwnd));
 }
 
-void Paint(HWND hwnd, Button* b)
+void paint(HWND hwnd, Button* b)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
@@ -239,7 +239,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         if (is_group_box(type)) return HTTRANSPARENT;
         return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_ERASEBKGND: return 1; // the paint covers what it owns, and only that
-    case WM_PAINT: Paint(hwnd, b); return 0;
+    case WM_PAINT: paint(hwnd, b); return 0;
     case WM_SETFONT:
         b->font = reinterpret_cast<HFONT>(wparam);
         if (LOWORD(lparam)) Redraw(hwnd);

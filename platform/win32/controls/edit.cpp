@@ -8,7 +8,7 @@
 #include "win32/controls/clipboard.h"
 #include "win32/controls/edit_view.h"
 
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 #include <cstring>
@@ -20,8 +20,8 @@ namespace {
 constexpr UINT_PTR kCaretTimer = 1;
 constexpr UINT kCaretBlinkMs = 530;
 
-bool Shift() { return GetKeyState(VK_SHIFT) < 0; }
-bool Ctrl() { return GetKeyState(VK_CONTROL) < 0; }
+bool shift_held() { return GetKeyState(VK_SHIFT) < 0; }
+bool ctrl_held() { return GetKeyState(VK_CONTROL) < 0; }
 bool read_only(HWND hwnd) { return (StyleOf(hwnd) & ES_READONLY) != 0; }
 
 // After the caret moved or the text changed: in view, visible at once, blinking anew.
@@ -75,7 +75,7 @@ void insert(HWND hwnd, Edit* e, std::u32string_view s)
 std::string selected_utf8(const Edit& e)
 {
     std::u32string_view all(e.model.text());
-    return gfx::encode_utf8(all.substr(e.model.start(), e.model.end() - e.model.start()));
+    return text::encode_utf8(all.substr(e.model.start(), e.model.end() - e.model.start()));
 }
 
 void copy(HWND hwnd, const Edit& e)
@@ -83,7 +83,7 @@ void copy(HWND hwnd, const Edit& e)
     if (e.model.has_selection() && !(StyleOf(hwnd) & ES_PASSWORD)) SetClipboardText(selected_utf8(e));
 }
 
-void Cut(HWND hwnd, Edit* e)
+void cut(HWND hwnd, Edit* e)
 {
     if (read_only(hwnd) || !e->model.has_selection()) return;
     copy(hwnd, *e);
@@ -94,10 +94,10 @@ void paste(HWND hwnd, Edit* e)
 {
     if (read_only(hwnd)) return;
     std::string text = ClipboardText();
-    if (!text.empty()) insert(hwnd, e, gfx::decode_utf8(text));
+    if (!text.empty()) insert(hwnd, e, text::decode_utf8(text));
 }
 
-void Clear(HWND hwnd, Edit* e)
+void clear(HWND hwnd, Edit* e)
 {
     if (read_only(hwnd) || !e->model.has_selection()) return;
     apply_change(hwnd, e, [](EditText& m, bool&) { return m.erase_forward(); });
@@ -110,7 +110,7 @@ char32_t cased(DWORD style, char32_t c)
     return c;
 }
 
-void Character(HWND hwnd, Edit* e, char32_t c, int count)
+void character(HWND hwnd, Edit* e, char32_t c, int count)
 {
     switch (c) {
     case 1:
@@ -119,7 +119,7 @@ void Character(HWND hwnd, Edit* e, char32_t c, int count)
         return;                      // Ctrl+A
     case 3: copy(hwnd, *e); return;  // Ctrl+C
     case 22: paste(hwnd, e); return; // Ctrl+V
-    case 24: Cut(hwnd, e); return;   // Ctrl+X
+    case 24: cut(hwnd, e); return;   // Ctrl+X
     case 8:                          // Backspace
         if (read_only(hwnd)) return;
         apply_change(hwnd, e, [&](EditText& m, bool&) {
@@ -136,9 +136,9 @@ void Character(HWND hwnd, Edit* e, char32_t c, int count)
     insert(hwnd, e, std::u32string(std::size_t(count), cased(style, c)));
 }
 
-bool Key(HWND hwnd, Edit* e, WPARAM vk, int count)
+bool key(HWND hwnd, Edit* e, WPARAM vk, int count)
 {
-    bool shift = Shift(), ctrl = Ctrl();
+    bool shift = shift_held(), ctrl = ctrl_held();
     switch (vk) {
     case VK_LEFT:
     case VK_UP:
@@ -152,7 +152,7 @@ bool Key(HWND hwnd, Edit* e, WPARAM vk, int count)
     case VK_END: e->model.move_to(e->model.size(), shift); break;
     case VK_DELETE:
         if (shift) {
-            Cut(hwnd, e);
+            cut(hwnd, e);
         } else if (!read_only(hwnd)) {
             apply_change(hwnd, e, [&](EditText& m, bool&) {
                 bool any = false;
@@ -176,7 +176,7 @@ bool Key(HWND hwnd, Edit* e, WPARAM vk, int count)
 LRESULT get_text(const Edit& e, WPARAM size, LPSTR buffer)
 {
     if (!buffer || size == 0) return 0;
-    std::string text = gfx::encode_utf8(e.model.text());
+    std::string text = text::encode_utf8(e.model.text());
     std::size_t n = std::min(text.size(), std::size_t(size) - 1);
     if (n < text.size()) // never cut a character in two
         while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
@@ -185,9 +185,9 @@ LRESULT get_text(const Edit& e, WPARAM size, LPSTR buffer)
     return LRESULT(n);
 }
 
-void SetText(HWND hwnd, Edit* e, LPCSTR text)
+void set_text(HWND hwnd, Edit* e, LPCSTR text)
 {
-    e->model.set_text(gfx::decode_utf8(text ? text : ""));
+    e->model.set_text(text::decode_utf8(text ? text : ""));
     e->scroll = 0;
     e->modified = false;
 }
@@ -247,7 +247,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     switch (msg) {
     case WM_CREATE: {
         auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lparam);
-        if (cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) SetText(hwnd, e, cs->lpszName);
+        if (cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) set_text(hwnd, e, cs->lpszName);
         return 0;
     }
     case WM_NCDESTROY: DetachState<Edit>(hwnd); return DefWindowProcA(hwnd, msg, wparam, lparam);
@@ -263,11 +263,11 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(e->font);
     case WM_SETTEXT:
-        SetText(hwnd, e, reinterpret_cast<LPCSTR>(lparam));
+        set_text(hwnd, e, reinterpret_cast<LPCSTR>(lparam));
         text_changed(hwnd, e);
         return TRUE;
     case WM_GETTEXT: return get_text(*e, wparam, reinterpret_cast<LPSTR>(lparam));
-    case WM_GETTEXTLENGTH: return LRESULT(gfx::encode_utf8(e->model.text()).size());
+    case WM_GETTEXTLENGTH: return LRESULT(text::encode_utf8(e->model.text()).size());
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_SETFOCUS: focus(hwnd, e, true); return 0;
     case WM_KILLFOCUS: focus(hwnd, e, false); return 0;
@@ -294,14 +294,14 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         return 0;
     case WM_CAPTURECHANGED: e->selecting = false; return 0;
     case WM_KEYDOWN:
-        if (Key(hwnd, e, wparam, std::max(1, int(LOWORD(lparam))))) return 0;
+        if (key(hwnd, e, wparam, std::max(1, int(LOWORD(lparam))))) return 0;
         return DefWindowProcA(hwnd, msg, wparam, lparam);
-    case WM_CHAR: Character(hwnd, e, char32_t(wparam), std::max(1, int(LOWORD(lparam)))); return 0;
+    case WM_CHAR: character(hwnd, e, char32_t(wparam), std::max(1, int(LOWORD(lparam)))); return 0;
 
-    case WM_CUT: Cut(hwnd, e); return 0;
+    case WM_CUT: cut(hwnd, e); return 0;
     case WM_COPY: copy(hwnd, *e); return 0;
     case WM_PASTE: paste(hwnd, e); return 0;
-    case WM_CLEAR: Clear(hwnd, e); return 0;
+    case WM_CLEAR: clear(hwnd, e); return 0;
 
     case EM_GETSEL: {
         auto start = DWORD(e->model.start()), end = DWORD(e->model.end());
@@ -314,7 +314,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         e->model.select(static_cast<std::int32_t>(wparam), static_cast<std::int32_t>(lparam));
         caret_moved(hwnd, e);
         return 0;
-    case EM_REPLACESEL: insert(hwnd, e, gfx::decode_utf8(lparam ? reinterpret_cast<LPCSTR>(lparam) : "")); return 0;
+    case EM_REPLACESEL: insert(hwnd, e, text::decode_utf8(lparam ? reinterpret_cast<LPCSTR>(lparam) : "")); return 0;
     case EM_LIMITTEXT: e->model.set_limit(std::size_t(wparam)); return 0;
     case EM_GETLIMITTEXT: return LRESULT(e->model.limit());
     case EM_GETMODIFY: return e->modified;

@@ -1,6 +1,6 @@
 #include "win32/controls/edit_view.h"
 
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ void Measure(HWND hwnd, Edit& e)
     std::u32string shown = ShownText(hwnd, e);
     e.edges.assign(shown.size() + 1, 0);
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        std::string one = gfx::encode_utf8(std::u32string_view(&shown[i], 1));
+        std::string one = text::encode_utf8(std::u32string_view(&shown[i], 1));
         SIZE size{};
         GetTextExtentPoint32A(dc, one.data(), int(one.size()), &size);
         e.edges[i + 1] = e.edges[i] + size.cx;
@@ -130,7 +130,7 @@ void PaintEdit(HWND hwnd, Edit& e)
     COLORREF ink = GetTextColor(mem);
 
     std::u32string shown = ShownText(hwnd, e);
-    std::string all = gfx::encode_utf8(shown);
+    std::string all = text::encode_utf8(shown);
     int origin = TextOrigin(hwnd, e), top = TextTop(hwnd, e);
     SetBkMode(mem, TRANSPARENT);
     TextOutA(mem, origin, top, all.data(), int(all.size()));
@@ -140,7 +140,7 @@ void PaintEdit(HWND hwnd, Edit& e)
         std::size_t s = e.model.start(), t = e.model.end();
         RECT band{origin + e.edges[s], top, origin + e.edges[t], top + e.line_height};
         FillSys(mem, band, COLOR_HIGHLIGHT);
-        std::string part = gfx::encode_utf8(std::u32string_view(shown).substr(s, t - s));
+        std::string part = text::encode_utf8(std::u32string_view(shown).substr(s, t - s));
         SetTextColor(mem, GetSysColor(COLOR_HIGHLIGHTTEXT));
         TextOutA(mem, band.left, top, part.data(), int(part.size()));
     }

@@ -64,7 +64,7 @@ void ensure_visible(HWND hwnd, ListView& v, int i)
         scroll_to(hwnd, v, i - fit + 1);
 }
 
-int Find(const ListView& v, UINT state)
+int find(const ListView& v, UINT state)
 {
     for (std::size_t i = 0; i < v.rows.size(); ++i)
         if (v.rows[i].state & state) return int(i);
@@ -98,7 +98,7 @@ void set_state(HWND hwnd, ListView& v, int i, UINT state, UINT mask)
     apply(i);
 }
 
-void Choose(HWND hwnd, ListView& v, int i)
+void choose(HWND hwnd, ListView& v, int i)
 {
     if (v.rows.empty()) return;
     i = std::clamp(i, 0, int(v.rows.size()) - 1);
@@ -106,17 +106,17 @@ void Choose(HWND hwnd, ListView& v, int i)
     ensure_visible(hwnd, v, i);
 }
 
-bool Key(HWND hwnd, ListView& v, WPARAM vk)
+bool key(HWND hwnd, ListView& v, WPARAM vk)
 {
-    int current = Find(v, LVIS_FOCUSED);
+    int current = find(v, LVIS_FOCUSED);
     int page = VisibleRows(hwnd, v);
     switch (vk) {
-    case VK_UP: Choose(hwnd, v, current < 0 ? 0 : current - 1); return true;
-    case VK_DOWN: Choose(hwnd, v, current + 1); return true;
-    case VK_PRIOR: Choose(hwnd, v, current - page + 1); return true;
-    case VK_NEXT: Choose(hwnd, v, current + page - 1); return true;
-    case VK_HOME: Choose(hwnd, v, 0); return true;
-    case VK_END: Choose(hwnd, v, int(v.rows.size()) - 1); return true;
+    case VK_UP: choose(hwnd, v, current < 0 ? 0 : current - 1); return true;
+    case VK_DOWN: choose(hwnd, v, current + 1); return true;
+    case VK_PRIOR: choose(hwnd, v, current - page + 1); return true;
+    case VK_NEXT: choose(hwnd, v, current + page - 1); return true;
+    case VK_HOME: choose(hwnd, v, 0); return true;
+    case VK_END: choose(hwnd, v, int(v.rows.size()) - 1); return true;
     default: return false;
     }
 }
@@ -201,7 +201,7 @@ LRESULT get_item_text(const ListView& v, WPARAM row, LVITEMA* item)
     return LRESULT(n);
 }
 
-LRESULT NextItem(const ListView& v, WPARAM start, LPARAM flags)
+LRESULT next_item(const ListView& v, WPARAM start, LPARAM flags)
 {
     UINT want = UINT(flags) & (LVNI_SELECTED | LVNI_FOCUSED);
     int from = int(static_cast<std::int32_t>(start)) + 1;
@@ -254,13 +254,13 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         }
         int i = RowAt(hwnd, *v, GET_Y_LPARAM(lparam));
         if (i >= 0)
-            Choose(hwnd, *v, i);
+            choose(hwnd, *v, i);
         else if (GET_Y_LPARAM(lparam) >= v->header_height)
             set_state(hwnd, *v, -1, 0, LVIS_SELECTED);
         return 0;
     }
     case WM_KEYDOWN:
-        if (Key(hwnd, *v, wparam)) return 0;
+        if (key(hwnd, *v, wparam)) return 0;
         return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_VSCROLL: vertical_scroll(hwnd, *v, LOWORD(wparam), short(HIWORD(wparam))); return 0;
 
@@ -290,7 +290,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         return TRUE;
     }
     case LVM_GETITEMSTATE: return wparam < v->rows.size() ? LRESULT(v->rows[wparam].state & UINT(lparam)) : 0;
-    case LVM_GETNEXTITEM: return NextItem(*v, wparam, lparam);
+    case LVM_GETNEXTITEM: return next_item(*v, wparam, lparam);
     case LVM_ENSUREVISIBLE:
         if (wparam >= v->rows.size()) return FALSE;
         ensure_visible(hwnd, *v, int(wparam));

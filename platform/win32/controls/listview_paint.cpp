@@ -18,7 +18,7 @@ void fill_colour(HDC dc, const RECT& r, COLORREF c)
     DeleteObject(brush);
 }
 
-UINT Alignment(int format) { return (format & LVCFMT_RIGHT) ? DT_RIGHT : DT_LEFT; }
+UINT alignment(int format) { return (format & LVCFMT_RIGHT) ? DT_RIGHT : DT_LEFT; }
 
 void paint_header(HWND hwnd, HDC dc, const ListView& v, int width)
 {
@@ -28,7 +28,7 @@ void paint_header(HWND hwnd, HDC dc, const ListView& v, int width)
         RaisedBevel(dc, cell);
         RECT text{cell.left + kSubItemPad, cell.top, cell.right - kSubItemPad, cell.bottom - 1};
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-        DrawTextA(dc, c.text.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | Alignment(c.format));
+        DrawTextA(dc, c.text.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | alignment(c.format));
         x = cell.right;
     }
     if (x < width) RaisedBevel(dc, {x, 0, width, v.header_height});
@@ -50,7 +50,7 @@ void paint_row(HWND hwnd, HDC dc, ListView& v, int i, const RECT& row)
         RECT size{0, 0, std::max<LONG>(inner.right - inner.left, 0), 0};
         DrawTextA(dc, text.c_str(), -1, &size, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
         int w = std::min<LONG>(size.right, inner.right - inner.left);
-        RECT label = Alignment(col.format) == DT_RIGHT ? RECT{inner.right - w, cell.top, inner.right, cell.bottom}
+        RECT label = alignment(col.format) == DT_RIGHT ? RECT{inner.right - w, cell.top, inner.right, cell.bottom}
                                                        : RECT{inner.left, cell.top, inner.left + w, cell.bottom};
         RECT behind{label.left - kLabelPad, cell.top, std::min(label.right + kLabelPad, cell.right), cell.bottom};
         behind.left = std::max(behind.left, cell.left);
@@ -62,7 +62,7 @@ void paint_row(HWND hwnd, HDC dc, ListView& v, int i, const RECT& row)
             fill_colour(dc, behind, v.text_back);
         }
         SetTextColor(dc, ink);
-        DrawTextA(dc, text.c_str(), -1, &inner, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | Alignment(col.format));
+        DrawTextA(dc, text.c_str(), -1, &inner, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | alignment(col.format));
         if (c == 0 && v.focused && (r.state & LVIS_FOCUSED)) FocusFrame(dc, behind);
     }
 }

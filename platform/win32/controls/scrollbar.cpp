@@ -28,7 +28,7 @@ struct ScrollBar {
     int track = 0;                      // thumb drag: the position shown
 };
 
-bool Vertical(HWND hwnd) { return (StyleOf(hwnd) & SBS_VERT) != 0; }
+bool vertical(HWND hwnd) { return (StyleOf(hwnd) & SBS_VERT) != 0; }
 
 struct Axis {
     bool vertical;
@@ -44,7 +44,7 @@ struct Axis {
 Axis axis_of(HWND hwnd)
 {
     RECT r = ClientRectOf(hwnd);
-    bool v = Vertical(hwnd);
+    bool v = vertical(hwnd);
     return {v, v ? r.bottom : r.right, v ? r.right : r.bottom};
 }
 
@@ -78,7 +78,7 @@ void report(HWND hwnd, int code, int pos = 0)
 {
     HWND parent = GetParent(hwnd);
     if (!parent) return;
-    SendMessageA(parent, Vertical(hwnd) ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, pos),
+    SendMessageA(parent, vertical(hwnd) ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, pos),
                  reinterpret_cast<LPARAM>(hwnd));
 }
 
@@ -141,7 +141,7 @@ void paint_shaft(HWND hwnd, HDC dc, const RECT& r, bool pressed)
         FillRect(dc, &r, brush);
 }
 
-void Paint(HWND hwnd, const ScrollBar& s)
+void paint(HWND hwnd, const ScrollBar& s)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
@@ -232,7 +232,7 @@ void pointer_moved(HWND hwnd, ScrollBar* s, LPARAM lparam)
     }
 }
 
-void Repeat(HWND hwnd, ScrollBar* s)
+void repeat(HWND hwnd, ScrollBar* s)
 {
     if (s->held == ScrollPart::None || s->held == ScrollPart::Thumb) {
         KillTimer(hwnd, kRepeatTimer);
@@ -259,7 +259,7 @@ void button_up(HWND hwnd, ScrollBar* s)
     report(hwnd, SB_ENDSCROLL);
 }
 
-bool Key(HWND hwnd, WPARAM vk)
+bool key(HWND hwnd, WPARAM vk)
 {
     int code;
     switch (vk) {
@@ -322,7 +322,7 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam
     switch (msg) {
     case WM_NCDESTROY: DetachState<ScrollBar>(hwnd); return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: Paint(hwnd, *s); return 0;
+    case WM_PAINT: paint(hwnd, *s); return 0;
     case WM_SIZE: Redraw(hwnd); return 0;
     case WM_ENABLE:
         if (!wparam && s->held != ScrollPart::None) {
@@ -342,13 +342,13 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam
     case WM_MOUSEMOVE: pointer_moved(hwnd, s, lparam); return 0;
     case WM_LBUTTONUP: button_up(hwnd, s); return 0;
     case WM_TIMER:
-        if (wparam == kRepeatTimer) Repeat(hwnd, s);
+        if (wparam == kRepeatTimer) repeat(hwnd, s);
         return 0;
     case WM_CAPTURECHANGED:
         if (s->held != ScrollPart::None) stop_holding(hwnd, s);
         return 0;
     case WM_KEYDOWN:
-        if (Key(hwnd, wparam)) return 0;
+        if (key(hwnd, wparam)) return 0;
         return DefWindowProcA(hwnd, msg, wparam, lparam);
 
     case SBM_GETPOS: return s->pos;

@@ -111,7 +111,7 @@ void paint_shape(HWND hwnd, HDC dc, UINT type)
     }
 }
 
-void Paint(HWND hwnd, const Static& s)
+void paint(HWND hwnd, const Static& s)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
@@ -167,7 +167,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         if (StyleOf(hwnd) & SS_NOTIFY) NotifyParent(hwnd, STN_DBLCLK);
         return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: Paint(hwnd, *s); return 0;
+    case WM_PAINT: paint(hwnd, *s); return 0;
     case WM_SETFONT:
         s->font = reinterpret_cast<HFONT>(wparam);
         if (LOWORD(lparam)) Redraw(hwnd);

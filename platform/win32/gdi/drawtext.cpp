@@ -4,7 +4,7 @@
 #include "win32/gdi/font.h"
 
 #include "gfx/paint.h"
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <vector>
@@ -42,7 +42,7 @@ Text strip_prefixes(const std::u32string& in, bool show_marks)
 
 class Layout {
 public:
-    Layout(gfx::Font& font, const std::u32string& chars, UINT format)
+    Layout(text::Font& font, const std::u32string& chars, UINT format)
         : font_(font), chars_(chars),
           tab_((format & DT_EXPANDTABS) ? 8 * std::max(1, font.metrics().ave_char_width) : 0)
     {
@@ -107,7 +107,7 @@ private:
         out.push_back({line_begin, line_end, width(line_begin, line_end)});
     }
 
-    gfx::Font& font_;
+    text::Font& font_;
     const std::u32string& chars_;
     int tab_;
 };
@@ -118,16 +118,16 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format)
 {
     DC* dc = LookupDC(hdc);
     if (!dc || !rect || !dc->font || !dc->font->face || (!text && length != 0)) return 0;
-    gfx::Font& font = *dc->font->face;
+    text::Font& font = *dc->font->face;
     const std::string_view bytes = !text        ? std::string_view()
                                    : length < 0 ? std::string_view(text)
                                                 : std::string_view(text, std::size_t(length));
-    const std::u32string decoded = gfx::decode_utf8(bytes);
+    const std::u32string decoded = text::decode_utf8(bytes);
     const Text t = (format & DT_NOPREFIX) ? Text{decoded, {}} : strip_prefixes(decoded, !(format & DT_HIDEPREFIX));
 
     const Layout layout(font, t.chars, format);
     const std::vector<Line> lines = layout.lines(format, rect->right - rect->left);
-    const gfx::FontMetrics& m = font.metrics();
+    const text::FontMetrics& m = font.metrics();
     const int line_height = m.height + ((format & DT_EXTERNALLEADING) ? m.external_leading : 0);
     const int total = line_height * int(lines.size());
 

@@ -8,9 +8,9 @@
 
 namespace win32::gdi {
 
-gfx::FontRequest RequestOf(const LOGFONTA& lf)
+text::FontRequest RequestOf(const LOGFONTA& lf)
 {
-    gfx::FontRequest r;
+    text::FontRequest r;
     r.face.assign(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
     r.height = lf.lfHeight;
     r.width = std::max(0, int(lf.lfWidth));
@@ -20,12 +20,12 @@ gfx::FontRequest RequestOf(const LOGFONTA& lf)
     r.strikeout = lf.lfStrikeOut != 0;
     r.fixed_pitch = (lf.lfPitchAndFamily & 3) == FIXED_PITCH;
     switch (lf.lfPitchAndFamily & 0xF0) {
-    case FF_ROMAN: r.family = gfx::FontFamily::Roman; break;
-    case FF_SWISS: r.family = gfx::FontFamily::Swiss; break;
-    case FF_MODERN: r.family = gfx::FontFamily::Modern; break;
-    case FF_SCRIPT: r.family = gfx::FontFamily::Script; break;
-    case FF_DECORATIVE: r.family = gfx::FontFamily::Decorative; break;
-    default: r.family = gfx::FontFamily::DontCare; break;
+    case FF_ROMAN: r.family = text::FontFamily::Roman; break;
+    case FF_SWISS: r.family = text::FontFamily::Swiss; break;
+    case FF_MODERN: r.family = text::FontFamily::Modern; break;
+    case FF_SCRIPT: r.family = text::FontFamily::Script; break;
+    case FF_DECORATIVE: r.family = text::FontFamily::Decorative; break;
+    default: r.family = text::FontFamily::DontCare; break;
     }
     return r;
 }
@@ -38,15 +38,15 @@ void SetGlyphsDrawn(bool drawn) { glyphs_drawn = drawn; }
 
 int DrawRun(const Canvas& canvas, Font& font, gfx::Point at, std::u32string_view text, gfx::Pixel ink)
 {
-    gfx::Font& face = *font.face;
+    text::Font& face = *font.face;
     if (!glyphs_drawn) return face.measure(text);
     if (canvas.scale == 1) return face.draw(*canvas.surface, canvas.clip, canvas.to_surface(at), text, ink);
     if (font.dense_scale != canvas.scale) {
-        gfx::FontRequest dense = face.request();
+        text::FontRequest dense = face.request();
         if (dense.height == 0) dense.height = -12; // the default size, as the face took it
         dense.height *= canvas.scale;
         dense.width *= canvas.scale;
-        font.dense_face = gfx::Font::get(dense);
+        font.dense_face = text::Font::get(dense);
         font.dense_scale = canvas.scale;
     }
     if (!font.dense_face) return face.measure(text); // no face at that size: nothing shown
@@ -59,7 +59,7 @@ std::unique_ptr<Font> NewFont(const LOGFONTA& logfont)
     auto f = std::make_unique<Font>();
     f->logfont = logfont;
     f->logfont.lfFaceName[LF_FACESIZE - 1] = '\0';
-    f->face = gfx::Font::get(RequestOf(f->logfont));
+    f->face = text::Font::get(RequestOf(f->logfont));
     return f;
 }
 
@@ -101,8 +101,8 @@ BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm)
 {
     DC* dc = LookupDC(hdc);
     if (!dc || !tm || !dc->font || !dc->font->face) return FALSE;
-    const gfx::Font& font = *dc->font->face;
-    const gfx::FontMetrics& m = font.metrics();
+    const text::Font& font = *dc->font->face;
+    const text::FontMetrics& m = font.metrics();
     const LOGFONTA& lf = dc->font->logfont;
     *tm = TEXTMETRICA{};
     tm->tmHeight = m.height;

@@ -3,12 +3,12 @@
 #include "win32/gdi/dc.h"
 #include "win32/gdi/object.h"
 
-#include "gfx/font.h"
+#include "text/font.h"
 
 namespace win32::gdi {
 
 std::unique_ptr<Font> NewFont(const LOGFONTA& logfont);
-gfx::FontRequest RequestOf(const LOGFONTA& logfont);
+text::FontRequest RequestOf(const LOGFONTA& logfont);
 
 // Draws `text` in `font` with its cell's top left corner at the logical point `at`. On a
 // finer canvas the glyphs are the face at that many times the size, sharp, each placed where

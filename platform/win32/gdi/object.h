@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace gfx {
+namespace text {
 class Font;
 }
 
@@ -45,8 +45,8 @@ struct Pen : Object {
 struct Font : Object {
     Font() : Object(Kind::Font) {}
     LOGFONTA logfont{};
-    std::shared_ptr<gfx::Font> face;       // resolved when the font is made
-    std::shared_ptr<gfx::Font> dense_face; // the same at dense_scale times the size, made on first use
+    std::shared_ptr<text::Font> face;       // resolved when the font is made
+    std::shared_ptr<text::Font> dense_face; // the same at dense_scale times the size, made on first use
     int dense_scale = 0;
 };
 

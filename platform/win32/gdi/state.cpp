@@ -17,7 +17,7 @@ T exchange(HDC hdc, T DC::*field, T value, T failure)
 }
 
 template <class T>
-T Read(HDC hdc, T DC::*field, T failure)
+T read(HDC hdc, T DC::*field, T failure)
 {
     DC* dc = LookupDC(hdc);
     return dc ? dc->*field : failure;
@@ -31,25 +31,25 @@ int SetBkMode(HDC hdc, int mode)
     return exchange(hdc, &DC::bk_mode, mode, 0);
 }
 
-int GetBkMode(HDC hdc) { return Read(hdc, &DC::bk_mode, 0); }
+int GetBkMode(HDC hdc) { return read(hdc, &DC::bk_mode, 0); }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color)
 {
     return exchange(hdc, &DC::bk_color, color & 0x00FFFFFF, COLORREF(CLR_INVALID));
 }
 
-COLORREF GetBkColor(HDC hdc) { return Read(hdc, &DC::bk_color, COLORREF(CLR_INVALID)); }
+COLORREF GetBkColor(HDC hdc) { return read(hdc, &DC::bk_color, COLORREF(CLR_INVALID)); }
 
 COLORREF SetTextColor(HDC hdc, COLORREF color)
 {
     return exchange(hdc, &DC::text_color, color & 0x00FFFFFF, COLORREF(CLR_INVALID));
 }
 
-COLORREF GetTextColor(HDC hdc) { return Read(hdc, &DC::text_color, COLORREF(CLR_INVALID)); }
+COLORREF GetTextColor(HDC hdc) { return read(hdc, &DC::text_color, COLORREF(CLR_INVALID)); }
 
 UINT SetTextAlign(HDC hdc, UINT align) { return exchange(hdc, &DC::text_align, align, UINT(GDI_ERROR)); }
 
-UINT GetTextAlign(HDC hdc) { return Read(hdc, &DC::text_align, UINT(GDI_ERROR)); }
+UINT GetTextAlign(HDC hdc) { return read(hdc, &DC::text_align, UINT(GDI_ERROR)); }
 
 // Every colour is shown as it is on a true-colour display.
 COLORREF GetNearestColor(HDC hdc, COLORREF color) { return LookupDC(hdc) ? (color & 0x00FFFFFF) : CLR_INVALID; }

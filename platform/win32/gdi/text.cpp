@@ -3,7 +3,7 @@
 #include "win32/gdi/font.h"
 
 #include "gfx/paint.h"
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include <cstring>
 
@@ -11,7 +11,7 @@ using namespace win32::gdi;
 
 namespace {
 
-gfx::Font* face_of(const DC* dc) { return (dc && dc->font) ? dc->font->face.get() : nullptr; }
+text::Font* face_of(const DC* dc) { return (dc && dc->font) ? dc->font->face.get() : nullptr; }
 
 std::string_view bytes_of(LPCSTR text, int length)
 {
@@ -24,9 +24,9 @@ std::string_view bytes_of(LPCSTR text, int length)
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size)
 {
     DC* dc = LookupDC(hdc);
-    gfx::Font* font = face_of(dc);
+    text::Font* font = face_of(dc);
     if (!font || !size || length < 0 || (!text && length > 0)) return FALSE;
-    size->cx = font->measure(gfx::decode_utf8(bytes_of(text, length)));
+    size->cx = font->measure(text::decode_utf8(bytes_of(text, length)));
     size->cy = font->metrics().height;
     return TRUE;
 }
@@ -36,11 +36,11 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size)
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length)
 {
     DC* dc = LookupDC(hdc);
-    gfx::Font* font = face_of(dc);
+    text::Font* font = face_of(dc);
     if (!font || length < 0 || (!text && length > 0)) return FALSE;
-    const std::u32string s = gfx::decode_utf8(bytes_of(text, length));
+    const std::u32string s = text::decode_utf8(bytes_of(text, length));
     const int width = font->measure(s);
-    const gfx::FontMetrics& m = font->metrics();
+    const text::FontMetrics& m = font->metrics();
 
     const UINT align = dc->text_align;
     if (align & TA_UPDATECP) {

@@ -25,7 +25,7 @@ struct GamesStore {
     gid_t games = 0; // the saved set-group-id
 };
 
-GamesStore& Store()
+GamesStore& the_store()
 {
     static GamesStore store;
     return store;
@@ -54,19 +54,19 @@ bool one_folder_name(std::string_view name)
 
 } // namespace
 
-std::string MachineFolderName() { return Store().name.empty() ? kFolderName : Store().name; }
+std::string MachineFolderName() { return the_store().name.empty() ? kFolderName : the_store().name; }
 
-bool ProgramNamedStore() { return !Store().name.empty(); }
+bool ProgramNamedStore() { return !the_store().name.empty(); }
 
-std::filesystem::path GamesFolder() { return Store().games_folder; }
+std::filesystem::path GamesFolder() { return the_store().games_folder; }
 
-bool KeepsGamesStore() { return Store().keeper; }
+bool KeepsGamesStore() { return the_store().keeper; }
 
-bool RunsSetGroupId() { return Store().set_group_id; }
+bool RunsSetGroupId() { return the_store().set_group_id; }
 
 GroupScope::GroupScope(const std::filesystem::path& root)
 {
-    const GamesStore& store = Store();
+    const GamesStore& store = the_store();
     active_ = !store.name.empty() && root == store.games_folder / store.name;
     if (!active_ || scope_depth++ > 0) return;
     {
@@ -80,7 +80,7 @@ GroupScope::GroupScope(const std::filesystem::path& root)
 GroupScope::~GroupScope()
 {
     if (!active_ || --scope_depth > 0) return;
-    const GamesStore& store = Store();
+    const GamesStore& store = the_store();
     GroupIds& ids = CurrentGroupIds();
     gid_t real, effective, saved;
     if (store.set_group_id &&
@@ -92,8 +92,8 @@ GroupScope::~GroupScope()
 
 void ResetGamesStoreForTesting(const std::filesystem::path& games_folder)
 {
-    Store() = GamesStore{};
-    Store().games_folder = games_folder;
+    the_store() = GamesStore{};
+    the_store().games_folder = games_folder;
 }
 
 } // namespace win32::registry
@@ -108,7 +108,7 @@ using namespace win32::registry;
 bool name_store(const char* name, bool keeper)
 {
     if (!name || !one_folder_name(name)) return false;
-    GamesStore& store = Store();
+    GamesStore& store = the_store();
     store.name = name;
     store.keeper = keeper;
     store.set_group_id = false;
@@ -126,7 +126,7 @@ bool UseGamesStore(const char* name)
 bool KeepGamesStore(const char* name)
 {
     if (!name_store(name, true)) return false;
-    GamesStore& store = Store();
+    GamesStore& store = the_store();
     GroupIds& ids = CurrentGroupIds();
     gid_t real, effective, saved;
     if (!ids.Get(real, effective, saved)) return false;
@@ -153,7 +153,7 @@ bool DropGamesGroup()
             saved != real)
             return false;
     }
-    Store().set_group_id = false;
+    the_store().set_group_id = false;
     return true;
 }
 

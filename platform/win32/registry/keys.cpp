@@ -14,7 +14,7 @@ struct Table {
     std::map<HKEY, std::unique_ptr<Key>> keys;
 };
 
-Table& Handles()
+Table& handles()
 {
     static Table table;
     return table;
@@ -32,7 +32,7 @@ std::optional<Key> KeyOf(HKEY handle)
         if (folder.empty()) return std::nullopt;
         return Key{*root, folder, {}, KEY_ALL_ACCESS};
     }
-    auto& table = Handles();
+    auto& table = handles();
     std::lock_guard guard(table.mutex);
     auto it = table.keys.find(handle);
     if (it == table.keys.end()) return std::nullopt;
@@ -43,7 +43,7 @@ HKEY OpenHandle(Key key)
 {
     auto owned = std::make_unique<Key>(std::move(key));
     HKEY handle = reinterpret_cast<HKEY>(owned.get());
-    auto& table = Handles();
+    auto& table = handles();
     std::lock_guard guard(table.mutex);
     table.keys.emplace(handle, std::move(owned));
     return handle;
@@ -51,7 +51,7 @@ HKEY OpenHandle(Key key)
 
 bool CloseKeyHandle(HKEY handle)
 {
-    auto& table = Handles();
+    auto& table = handles();
     std::lock_guard guard(table.mutex);
     return table.keys.erase(handle) > 0;
 }

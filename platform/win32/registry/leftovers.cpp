@@ -40,7 +40,7 @@ std::uint64_t random_bits()
     return mix(std::uint64_t(now.tv_sec) * 1000000007ull + std::uint64_t(now.tv_nsec)) ^ mix(counter++ + 1);
 }
 
-std::string HiddenName(std::string_view prefix)
+std::string hidden_name(std::string_view prefix)
 {
     char tail[48];
     std::snprintf(tail, sizeof tail, "%ld.%016llx", long(::getpid()), static_cast<unsigned long long>(random_bits()));
@@ -51,8 +51,8 @@ bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(
 
 } // namespace
 
-std::string TemporaryName() { return HiddenName(kTemporaryPrefix); }
-std::string DoomedName() { return HiddenName(kDoomedPrefix); }
+std::string TemporaryName() { return hidden_name(kTemporaryPrefix); }
+std::string DoomedName() { return hidden_name(kDoomedPrefix); }
 
 bool IsLeftover(std::string_view name, EntryKind kind)
 {

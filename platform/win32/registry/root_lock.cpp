@@ -22,7 +22,7 @@ struct LockState {
 
 namespace {
 
-LockState& StateOf(const std::filesystem::path& root)
+LockState& state_of(const std::filesystem::path& root)
 {
     static std::mutex table_mutex;
     static std::map<std::string, std::unique_ptr<LockState>> table;
@@ -47,7 +47,7 @@ void open_and_lock(LockState& state, const std::filesystem::path& root, bool cre
 
 } // namespace
 
-RootLock::RootLock(const std::filesystem::path& root, bool create_root) : group_(root), state_(&StateOf(root))
+RootLock::RootLock(const std::filesystem::path& root, bool create_root) : group_(root), state_(&state_of(root))
 {
     state_->threads.lock();
     if (state_->depth > 0 && state_->owner != ::getpid()) { // inherited through fork: not ours

@@ -30,7 +30,7 @@ MenuItem POPUP(std::string text, std::vector<MenuItem> items, UINT options)
 
 namespace {
 
-DialogControl Make(const char* class_name, Name text, int id, int x, int y, int cx, int cy, DWORD defaults, DWORD style,
+DialogControl make(const char* class_name, Name text, int id, int x, int y, int cx, int cy, DWORD defaults, DWORD style,
                    DWORD ex_style)
 {
     return {class_name, std::move(text), id, x, y, cx, cy, kChild | kVisible | defaults | style, ex_style};
@@ -40,39 +40,39 @@ DialogControl Make(const char* class_name, Name text, int id, int x, int y, int 
 
 DialogControl LTEXT(Name text, int id, int x, int y, int cx, int cy, DWORD style, DWORD ex_style)
 {
-    return Make("static", std::move(text), id, x, y, cx, cy, kStaticLeft | kGroup, style, ex_style);
+    return make("static", std::move(text), id, x, y, cx, cy, kStaticLeft | kGroup, style, ex_style);
 }
 DialogControl RTEXT(Name text, int id, int x, int y, int cx, int cy, DWORD style, DWORD ex_style)
 {
-    return Make("static", std::move(text), id, x, y, cx, cy, kStaticRight | kGroup, style, ex_style);
+    return make("static", std::move(text), id, x, y, cx, cy, kStaticRight | kGroup, style, ex_style);
 }
 DialogControl CTEXT(Name text, int id, int x, int y, int cx, int cy, DWORD style, DWORD ex_style)
 {
-    return Make("static", std::move(text), id, x, y, cx, cy, kStaticCenter | kGroup, style, ex_style);
+    return make("static", std::move(text), id, x, y, cx, cy, kStaticCenter | kGroup, style, ex_style);
 }
 DialogControl PUSHBUTTON(Name text, int id, int x, int y, int cx, int cy, DWORD style, DWORD ex_style)
 {
-    return Make("button", std::move(text), id, x, y, cx, cy, kPushButton | kTabStop, style, ex_style);
+    return make("button", std::move(text), id, x, y, cx, cy, kPushButton | kTabStop, style, ex_style);
 }
 DialogControl DEFPUSHBUTTON(Name text, int id, int x, int y, int cx, int cy, DWORD style, DWORD ex_style)
 {
-    return Make("button", std::move(text), id, x, y, cx, cy, kDefPushButton | kTabStop, style, ex_style);
+    return make("button", std::move(text), id, x, y, cx, cy, kDefPushButton | kTabStop, style, ex_style);
 }
 DialogControl GROUPBOX(Name text, int id, int x, int y, int cx, int cy, DWORD style, DWORD ex_style)
 {
-    return Make("button", std::move(text), id, x, y, cx, cy, kGroupBox, style, ex_style);
+    return make("button", std::move(text), id, x, y, cx, cy, kGroupBox, style, ex_style);
 }
 DialogControl AUTOCHECKBOX(Name text, int id, int x, int y, int cx, int cy, DWORD style, DWORD ex_style)
 {
-    return Make("button", std::move(text), id, x, y, cx, cy, kAutoCheckBox | kTabStop, style, ex_style);
+    return make("button", std::move(text), id, x, y, cx, cy, kAutoCheckBox | kTabStop, style, ex_style);
 }
 DialogControl EDITTEXT(int id, int x, int y, int cx, int cy, DWORD style, DWORD ex_style)
 {
-    return Make("edit", Name(""), id, x, y, cx, cy, kEditLeft | kBorder | kTabStop, style, ex_style);
+    return make("edit", Name(""), id, x, y, cx, cy, kEditLeft | kBorder | kTabStop, style, ex_style);
 }
 DialogControl SCROLLBAR(int id, int x, int y, int cx, int cy, DWORD style, DWORD ex_style)
 {
-    return Make("scrollbar", Name(""), id, x, y, cx, cy, kScrollHorizontal, style, ex_style);
+    return make("scrollbar", Name(""), id, x, y, cx, cy, kScrollHorizontal, style, ex_style);
 }
 DialogControl CONTROL(Name text, int id, std::string class_name, DWORD style, int x, int y, int cx, int cy,
                       DWORD ex_style)

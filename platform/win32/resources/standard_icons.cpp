@@ -45,7 +45,7 @@ Shape polygon(std::vector<std::array<double, 2>> pts)
 }
 
 // Within half a width w of the segment (x0, y0)-(x1, y1).
-Shape Stroke(double x0, double y0, double x1, double y1, double w)
+Shape stroke(double x0, double y0, double x1, double y1, double w)
 {
     return [=](double x, double y) {
         double dx = x1 - x0, dy = y1 - y0;
@@ -63,7 +63,7 @@ Shape ring(double cx, double cy, double r0, double r1, Shape keep)
     };
 }
 
-Shape Any(std::vector<Shape> parts)
+Shape any(std::vector<Shape> parts)
 {
     return [parts = std::move(parts)](double x, double y) {
         return std::any_of(parts.begin(), parts.end(), [&](const Shape& s) { return s(x, y); });
@@ -112,27 +112,27 @@ std::vector<Layer> application_icon()
 std::vector<Layer> information_icon()
 {
     return {{circle(0.5, 0.5, 0.47), gfx::rgb(24, 80, 200)},
-            {Any({circle(0.5, 0.27, 0.075), box(0.43, 0.41, 0.57, 0.79)}), kWhite}};
+            {any({circle(0.5, 0.27, 0.075), box(0.43, 0.41, 0.57, 0.79)}), kWhite}};
 }
 
 std::vector<Layer> warning_icon()
 {
     return {{polygon({{0.5, 0.04}, {0.97, 0.92}, {0.03, 0.92}}), gfx::rgb(96, 72, 0)},
             {polygon({{0.5, 0.1}, {0.91, 0.88}, {0.09, 0.88}}), gfx::rgb(250, 200, 30)},
-            {Any({box(0.45, 0.33, 0.55, 0.65), circle(0.5, 0.76, 0.06)}), kBlack}};
+            {any({box(0.45, 0.33, 0.55, 0.65), circle(0.5, 0.76, 0.06)}), kBlack}};
 }
 
 std::vector<Layer> error_icon()
 {
     return {{circle(0.5, 0.5, 0.47), gfx::rgb(208, 32, 32)},
-            {Any({Stroke(0.32, 0.32, 0.68, 0.68, 0.13), Stroke(0.68, 0.32, 0.32, 0.68, 0.13)}), kWhite}};
+            {any({stroke(0.32, 0.32, 0.68, 0.68, 0.13), stroke(0.68, 0.32, 0.32, 0.68, 0.13)}), kWhite}};
 }
 
 std::vector<Layer> question_icon()
 {
     Shape hook = ring(0.5, 0.37, 0.09, 0.19, [](double x, double y) { return y < 0.37 || x > 0.5; });
     return {{circle(0.5, 0.5, 0.47), gfx::rgb(24, 80, 200)},
-            {Any({hook, box(0.44, 0.5, 0.56, 0.64), circle(0.5, 0.77, 0.065)}), kWhite}};
+            {any({hook, box(0.44, 0.5, 0.56, 0.64), circle(0.5, 0.77, 0.065)}), kWhite}};
 }
 
 std::vector<std::array<double, 2>> arrow_outline()
@@ -151,7 +151,7 @@ std::vector<Layer> arrow_cursor()
 
 std::vector<Layer> i_beam_cursor()
 {
-    return {{Any({box(0.46, 0.12, 0.54, 0.88), box(0.34, 0.1, 0.66, 0.16), box(0.34, 0.84, 0.66, 0.9)}), kBlack}};
+    return {{any({box(0.46, 0.12, 0.54, 0.88), box(0.34, 0.1, 0.66, 0.16), box(0.34, 0.84, 0.66, 0.9)}), kBlack}};
 }
 
 std::vector<IconImage> at_sizes(const std::vector<Layer>& layers, std::initializer_list<int> sizes)

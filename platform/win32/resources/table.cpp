@@ -24,7 +24,7 @@ struct Table {
     std::vector<std::unique_ptr<Entry>> entries; // never shrinks: handles stay valid
 };
 
-Table& Resources()
+Table& resources()
 {
     static Table table;
     return table;
@@ -39,7 +39,7 @@ bool type_matches(const Name& type, LPCSTR wanted)
 Entry* find_entry(LPCSTR type, LPCSTR name)
 {
     if (!type || !name) return nullptr;
-    auto& table = Resources();
+    auto& table = resources();
     std::lock_guard guard(table.mutex);
     for (auto it = table.entries.rbegin(); it != table.entries.rend(); ++it) {
         Entry& e = **it;
@@ -52,14 +52,14 @@ Entry* find_entry(LPCSTR type, LPCSTR name)
 Entry* entry_of_handle(const void* handle)
 {
     if (!handle) return nullptr;
-    auto& table = Resources();
+    auto& table = resources();
     std::lock_guard guard(table.mutex);
     for (auto& e : table.entries)
         if (e.get() == handle) return e.get();
     return nullptr;
 }
 
-void Make(Entry& e)
+void make(Entry& e)
 {
     std::call_once(e.made, [&e] {
         if (auto* b = std::get_if<BitmapSource>(&e.resource.content); b && b->make) e.bitmap = b->make();
@@ -68,7 +68,7 @@ void Make(Entry& e)
 }
 
 template <class T>
-const T* Content(LPCSTR type, LPCSTR name)
+const T* content(LPCSTR type, LPCSTR name)
 {
     Entry* e = find_entry(type, name);
     return e ? std::get_if<T>(&e->resource.content) : nullptr;
@@ -78,7 +78,7 @@ const T* Content(LPCSTR type, LPCSTR name)
 
 void RegisterResources(Script script)
 {
-    auto& table = Resources();
+    auto& table = resources();
     std::lock_guard guard(table.mutex);
     for (auto& r : script) {
         auto e = std::make_unique<Entry>();
@@ -93,15 +93,15 @@ const Resource* Lookup(LPCSTR type, LPCSTR name)
     return e ? &e->resource : nullptr;
 }
 
-const MenuTemplate* FindMenu(LPCSTR name) { return Content<MenuTemplate>(RT_MENU, name); }
-const DialogTemplate* FindDialog(LPCSTR name) { return Content<DialogTemplate>(RT_DIALOG, name); }
-const AcceleratorTable* FindAccelerators(LPCSTR name) { return Content<AcceleratorTable>(RT_ACCELERATOR, name); }
+const MenuTemplate* FindMenu(LPCSTR name) { return content<MenuTemplate>(RT_MENU, name); }
+const DialogTemplate* FindDialog(LPCSTR name) { return content<DialogTemplate>(RT_DIALOG, name); }
+const AcceleratorTable* FindAccelerators(LPCSTR name) { return content<AcceleratorTable>(RT_ACCELERATOR, name); }
 
 const gfx::Surface* FindBitmap(LPCSTR name)
 {
     Entry* e = find_entry(RT_BITMAP, name);
     if (!e || !std::holds_alternative<BitmapSource>(e->resource.content)) return nullptr;
-    Make(*e);
+    make(*e);
     return e->bitmap.width() > 0 && e->bitmap.height() > 0 ? &e->bitmap : nullptr;
 }
 
@@ -118,7 +118,7 @@ const std::vector<IconImage>* FindIcon(LPCSTR name)
 {
     Entry* e = find_entry(RT_GROUP_ICON, name);
     if (!e || !std::holds_alternative<IconSource>(e->resource.content)) return nullptr;
-    Make(*e);
+    make(*e);
     for (const auto& image : e->icons)
         if (image.color.width() <= 0 || image.color.height() <= 0 ||
             (!image.alpha.empty() && image.alpha.size() != image.color.pixels().size()))
@@ -128,7 +128,7 @@ const std::vector<IconImage>* FindIcon(LPCSTR name)
 
 std::span<const std::uint8_t> FindData(LPCSTR type, LPCSTR name)
 {
-    const auto* bytes = Content<std::vector<std::uint8_t>>(type, name);
+    const auto* bytes = content<std::vector<std::uint8_t>>(type, name);
     return bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>();
 }
 
@@ -159,12 +159,12 @@ Locked lock(Entry& e)
         Locked operator()(DialogTemplate& d) { return {&d, sizeof d}; }
         Locked operator()(BitmapSource&)
         {
-            Make(e);
+            make(e);
             return {&e.bitmap, sizeof e.bitmap};
         }
         Locked operator()(IconSource&)
         {
-            Make(e);
+            make(e);
             return {&e.icons, sizeof e.icons};
         }
         Locked operator()(std::vector<std::uint8_t>& bytes) { return {bytes.data(), bytes.size()}; }

@@ -8,7 +8,7 @@ namespace {
 
 std::uint32_t le32(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
-bool Tag(const std::uint8_t* p, const char (&tag)[5]) { return std::memcmp(p, tag, 4) == 0; }
+bool tag(const std::uint8_t* p, const char (&tag)[5]) { return std::memcmp(p, tag, 4) == 0; }
 
 constexpr std::size_t kHeader = 12;   // "RIFF", size, "WAVE"
 constexpr std::size_t kChunkHead = 8; // id, size
@@ -35,7 +35,7 @@ std::optional<Format> parse_format(std::span<const std::uint8_t> body)
 
 std::optional<host::PcmSound> ParseWave(std::span<const std::uint8_t> image)
 {
-    if (image.size() < kHeader || !Tag(image.data(), "RIFF") || !Tag(image.data() + 8, "WAVE")) return std::nullopt;
+    if (image.size() < kHeader || !tag(image.data(), "RIFF") || !tag(image.data() + 8, "WAVE")) return std::nullopt;
     std::uint64_t riff_end = std::uint64_t(le32(image.data() + 4)) + 8;
     if (riff_end > image.size() || riff_end < kHeader) return std::nullopt;
     image = image.first(std::size_t(riff_end));
@@ -50,11 +50,11 @@ std::optional<host::PcmSound> ParseWave(std::span<const std::uint8_t> image)
         std::size_t body_at = at + kChunkHead;
         if (size > image.size() - body_at) return std::nullopt; // runs past the image
         auto body = image.subspan(body_at, size);
-        if (Tag(head, "fmt ")) {
+        if (tag(head, "fmt ")) {
             if (format) return std::nullopt;
             format = parse_format(body);
             if (!format) return std::nullopt;
-        } else if (Tag(head, "data")) {
+        } else if (tag(head, "data")) {
             if (have_data) return std::nullopt;
             samples = body;
             have_data = true;
@@ -74,7 +74,7 @@ std::optional<host::PcmSound> ParseWaveAt(const std::uint8_t* image)
 {
     if (!image) return std::nullopt;
     // Read the header piece by piece so that a foreign block is left after its first bytes.
-    if (!Tag(image, "RIFF")) return std::nullopt;
+    if (!tag(image, "RIFF")) return std::nullopt;
     std::uint64_t length = std::uint64_t(le32(image + 4)) + 8;
     if (length < kHeader || length > kMaxImageSize) return std::nullopt;
     return ParseWave({image, std::size_t(length)});

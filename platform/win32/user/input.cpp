@@ -6,7 +6,7 @@
 #include "win32/user/messages.h"
 #include "win32/user/pad_keys.h"
 
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -121,7 +121,7 @@ void text(const host::Event& e, bool folded_before)
     // Characters without a key press (an input method, a layout without the key): posted as they are.
     Window* w = Find(s.focus);
     if (!w || !EnabledChain(w)) return;
-    for (char32_t cp : gfx::decode_utf8(e.text)) post_input(s.focus, WM_CHAR, WPARAM(cp), 1, e.modifiers);
+    for (char32_t cp : text::decode_utf8(e.text)) post_input(s.focus, WM_CHAR, WPARAM(cp), 1, e.modifiers);
 }
 
 // A pad's button as the key it stands for where the focus is when it goes down; its

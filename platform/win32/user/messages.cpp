@@ -3,7 +3,8 @@
 #include "win32/user/hooks.h"
 #include "win32/user/paint.h"
 
-#include "gfx/utf8.h"
+#include "text/font_match.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 
@@ -65,6 +66,9 @@ void DrainHostEvents()
 
 void WaitForInput(host::Millis deadline)
 {
+    // Windows are up by now and new faces are rarely asked for: what fontconfig read to
+    // find them goes back to the system until one is.
+    text::release_font_lookup();
     host::Millis next = NextTimerDeadline();
     if (next != host::kNoDeadline && (deadline == host::kNoDeadline || next < deadline)) deadline = next;
     host::Event e;
@@ -200,7 +204,7 @@ BOOL TranslateMessage(const MSG* msg)
     bool same = last.hwnd == msg->hwnd && last.message == msg->message && last.wParam == msg->wParam &&
                 last.lParam == msg->lParam && last.time == msg->time;
     if (same && !s.last_text.empty()) {
-        for (char32_t cp : gfx::decode_utf8(s.last_text)) make(WPARAM(cp));
+        for (char32_t cp : text::decode_utf8(s.last_text)) make(WPARAM(cp));
     } else {
         int vk = int(msg->wParam);
         bool ctrl = GetKeyState(VK_CONTROL) < 0;

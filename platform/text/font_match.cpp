@@ -1,20 +1,21 @@
-#include "gfx/font_match.h"
+#include "text/font_match.h"
 
-#include "gfx/face_cache.h"
-#include "gfx/fontconfig_library.h"
+#include "text/face_cache.h"
+
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <tuple>
 #include <utility>
 
+#include <dlfcn.h>
 #include <malloc.h>
 #include <unistd.h>
 
-namespace gfx {
+namespace text {
 
 namespace {
 
@@ -67,17 +68,12 @@ FcConfig* lean_config()
 {
     Lookup& l = lookup();
     if (l.lean || l.lean_failed) return l.lean;
-    const FontconfigLibrary* fc = Fontconfig();
-    if (!fc) {
-        l.lean_failed = true;
-        return nullptr;
-    }
-    FcConfig* c = fc->FcConfigCreate();
-    if (c && fc->FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(kLeanConfig), FcFalse) &&
-        fc->FcConfigBuildFonts(c)) {
+    FcConfig* c = FcConfigCreate();
+    if (c && FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(kLeanConfig), FcFalse) &&
+        FcConfigBuildFonts(c)) {
         l.lean = c;
     } else {
-        if (c) fc->FcConfigDestroy(c);
+        if (c) FcConfigDestroy(c);
         l.lean_failed = true;
     }
     return l.lean;
@@ -86,44 +82,40 @@ FcConfig* lean_config()
 FcConfig* system_config()
 {
     Lookup& l = lookup();
-    const FontconfigLibrary* fc = Fontconfig();
-    if (!fc) return nullptr;
-    if (!l.system) l.system = fc->FcInit();
-    return l.system ? fc->FcConfigGetCurrent() : nullptr;
+    if (!l.system) l.system = FcInit();
+    return l.system ? FcConfigGetCurrent() : nullptr;
 }
 
 std::optional<Found> query(FcConfig* config, const std::string& family, int weight, bool italic)
 {
     if (!config) return std::nullopt;
-    const FontconfigLibrary* fc = Fontconfig(); // loaded: it made the configuration
-
-    FcPattern* pattern = fc->FcPatternCreate();
-    fc->FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    fc->FcPatternAddInteger(pattern, FC_WEIGHT, fc->FcWeightFromOpenType(weight));
-    fc->FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    fc->FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    fc->FcConfigSubstitute(config, pattern, FcMatchPattern);
-    fc->FcDefaultSubstitute(pattern);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = fc->FcFontMatch(config, pattern, &result);
-    fc->FcPatternDestroy(pattern);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
     if (!match) return std::nullopt;
 
     std::optional<Found> found;
     FcChar8* file = nullptr;
-    if (fc->FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         Found f;
         f.face.path = reinterpret_cast<const char*>(file);
         int index = 0, fc_weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-        fc->FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        fc->FcPatternGetInteger(match, FC_WEIGHT, 0, &fc_weight);
-        fc->FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &fc_weight);
+        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
         f.face.index = index;
-        f.face.weight = fc->FcWeightToOpenType(fc_weight);
+        f.face.weight = FcWeightToOpenType(fc_weight);
         f.face.italic = slant != FC_SLANT_ROMAN;
         // A face may carry several family names; what we asked for must be one of them.
         FcChar8* name = nullptr;
-        for (int i = 0; fc->FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
             std::string n = reinterpret_cast<const char*>(name);
             if (i == 0) f.face.family = n;
             if (lower(n) == lower(family)) {
@@ -133,7 +125,7 @@ std::optional<Found> query(FcConfig* config, const std::string& family, int weig
         }
         found = std::move(f);
     }
-    fc->FcPatternDestroy(match);
+    FcPatternDestroy(match);
     return found;
 }
 
@@ -156,17 +148,17 @@ std::optional<FaceFile> find_face(const FaceWish& wish, bool italic)
     return std::nullopt;
 }
 
-// $VARIABLE when it is an absolute path, else `fallback` under the home folder.
-std::filesystem::path user_folder(const char* variable, const char* fallback)
+// fontconfig's library file: another version may choose other faces.
+std::filesystem::path fontconfig_file()
 {
-    const char* v = std::getenv(variable);
-    if (v && *v == '/') return v;
-    const char* home = std::getenv("HOME");
-    return home && *home == '/' ? std::filesystem::path(home) / fallback : std::filesystem::path();
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&FcFontMatch), &info) == 0 || !info.dli_fname) return {};
+    return info.dli_fname;
 }
 
-// What the answers depend on: the font folders of the lean configuration, and the
-// system's and the user's fontconfig configuration.
+// What the answers depend on, besides the code that finds them: the font folders of the
+// lean configuration, the system's and the user's fontconfig configuration, and
+// fontconfig itself.
 std::vector<std::filesystem::path> watched_paths()
 {
     const std::filesystem::path data = user_folder("XDG_DATA_HOME", ".local/share");
@@ -185,8 +177,9 @@ std::vector<std::filesystem::path> watched_paths()
         settings.push_back(config / "fontconfig/fonts.conf");
         settings.push_back(config / "fontconfig/conf.d");
     }
-    std::vector<std::filesystem::path> watched = FontFolders(roots);
+    std::vector<std::filesystem::path> watched = font_folders(roots);
     watched.insert(watched.end(), settings.begin(), settings.end());
+    if (std::filesystem::path library = fontconfig_file(); !library.empty()) watched.push_back(library);
     return watched;
 }
 
@@ -202,8 +195,8 @@ Answers& answers()
     static Answers* a = [] {
         auto* made = new Answers; // kept for the process
         // A program running with rights other than the user's keeps nothing in the user's folders.
-        if (getuid() == geteuid() && getgid() == getegid()) made->file = FaceAnswersFile();
-        if (!made->file.empty()) made->table = ReadFaceAnswers(made->file);
+        if (getuid() == geteuid() && getgid() == getegid()) made->file = face_answers_file();
+        if (!made->file.empty()) made->table = read_face_answers(made->file);
         return made;
     }();
     return *a;
@@ -237,9 +230,8 @@ void release_font_lookup()
     Lookup& l = lookup();
     const bool held = l.lean || l.system;
     if (held) {
-        const FontconfigLibrary* fc = Fontconfig(); // loaded: it made them
-        if (l.lean) fc->FcConfigDestroy(l.lean);    // unmaps the font caches it read
-        if (l.system) fc->FcFini();
+        if (l.lean) FcConfigDestroy(l.lean); // unmaps the font caches it read
+        if (l.system) FcFini();
     }
     l.lean = nullptr;
     l.system = false;
@@ -248,7 +240,7 @@ void release_font_lookup()
     // Where fontconfig and we look, besides the folders.
     static const std::vector<std::string> variables{"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT",
                                                     "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
-    if (a.changed && !a.file.empty()) WriteFaceAnswers(a.file, watched_paths(), variables, a.table);
+    if (a.changed && !a.file.empty()) write_face_answers(a.file, watched_paths(), variables, a.table);
     a.changed = false;
     // What fontconfig held goes back to the system, not only to the heap.
     if (held) malloc_trim(0);
@@ -271,4 +263,4 @@ std::optional<FaceFile> match_face(const FontRequest& request)
     return face;
 }
 
-} // namespace gfx
+} // namespace text

@@ -2,9 +2,8 @@
 // A sized font face, rendered with FreeType: glyphs fitted to the pixel grid by the face's
 // own hinting, each advancing a whole number of pixels (no kerning), drawn as grayscale
 // antialiased coverage over the destination (so the same text always gives the same pixels).
-// Faces and glyphs are cached, glyphs also between runs; fonts are shared by every equal
-// request.
-#include "gfx/font_request.h"
+// Faces and glyphs are cached for the process; fonts are shared by every equal request.
+#include "text/font_request.h"
 #include "gfx/region.h"
 #include "gfx/surface.h"
 
@@ -12,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace gfx {
+namespace text {
 
 struct FontMetrics {
     int ascent = 0;           // baseline to the cell's top
@@ -43,35 +42,27 @@ public:
 
     // Draws `text` with its cell's top left corner at `at` (surface coordinates), the
     // request's underline and strike-out included. Returns the width drawn.
-    int draw(Surface& dst, const Region& clip, Point at, std::u32string_view text, Pixel color);
+    int draw(gfx::Surface& dst, const gfx::Region& clip, gfx::Point at, std::u32string_view text, gfx::Pixel color);
     // The same text drawn with this font, `scale` times the size of `layout`, on a surface
     // of `scale` device pixels per logical pixel: each glyph is centred in `scale` times the
     // room `layout` gives it, on `layout`'s baseline scaled, so the sharp text keeps
     // the places and widths the program measured with `layout`. `at` is the device pixel of
     // the cell's top left corner; returns the width drawn in device pixels.
-    int draw_for(const Font& layout, int scale, Surface& dst, const Region& clip, Point at, std::u32string_view text,
-                 Pixel color);
+    int draw_for(const Font& layout, int scale, gfx::Surface& dst, const gfx::Region& clip, gfx::Point at,
+                 std::u32string_view text, gfx::Pixel color);
     // The underline bar under [x, x + width) of a line whose cell starts at `top`.
-    Rect underline_rect(int x, int width, int top) const;
-
-    // Glyphs are kept between runs (glyph_cache.h): writes those made since the last
-    // call, when there are any. A program calls it when it waits for input, until the user
-    // first acts: a start needs only what it shows before that.
-    static void keep_glyphs();
-    // Forgets every font made, so that the next requests make them anew and read the kept
-    // glyphs again, as a new run would. Fonts still held stay usable.
-    static void forget_fonts();
+    gfx::Rect underline_rect(int x, int width, int top) const;
 
     struct Impl;
 
 private:
     Font(std::unique_ptr<Impl> impl, const FontMetrics& metrics);
-    int draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, std::u32string_view text, Pixel color,
-                    const Font* layout, int scale);
+    int draw_glyphs(gfx::Surface& dst, const gfx::Region& clip, int left, int baseline, std::u32string_view text,
+                    gfx::Pixel color, const Font* layout, int scale);
     std::unique_ptr<Impl> impl_;
     FontRequest request_;
     std::string family_;
     FontMetrics metrics_;
 };
 
-} // namespace gfx
+} // namespace text

@@ -1,6 +1,4 @@
-#include "gfx/font_file.h"
-
-#include "gfx/freetype_library.h"
+#include "text/font_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace gfx {
+namespace text {
 
 namespace {
 
@@ -99,8 +97,7 @@ FT_Error open_face_file(FT_Library library, const std::string& path, int index, 
     FT_Open_Args args{};
     args.flags = FT_OPEN_STREAM;
     args.stream = &file->rec;
-    // Loaded: it made `library`.
-    return Freetype()->FT_Open_Face(library, &args, index, face); // closes the stream itself on failure
+    return FT_Open_Face(library, &args, index, face); // closes the stream itself on failure
 }
 
-} // namespace gfx
+} // namespace text

@@ -1,26 +1,26 @@
-#include "gfx/font.h"
+#include "text/font.h"
 
-#include "gfx/font_file.h"
-#include "gfx/font_match.h"
-#include "gfx/freetype_library.h"
-#include "gfx/glyph_cache.h"
+#include "text/font_file.h"
+#include "text/font_match.h"
 #include "gfx/paint.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include FT_DRIVER_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
+#include FT_SIZES_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace gfx {
+namespace text {
 
 namespace {
 
@@ -28,14 +28,13 @@ FT_Library library()
 {
     // Lives for the process, like the fonts cached on it.
     static FT_Library lib = [] {
-        const FreetypeLibrary* ft = Freetype();
         FT_Library l = nullptr;
-        if (!ft || ft->FT_Init_FreeType(&l) != 0) return FT_Library(nullptr);
+        if (FT_Init_FreeType(&l) != 0) return FT_Library(nullptr);
         // The faces' own hinting in full, across as well as down: each glyph's advance is
         // then the whole number of pixels the face's designers fitted it to at that size,
         // as the programs' layouts expect (unhinted advances run up to 5% wider).
         FT_UInt full_hinting = TT_INTERPRETER_VERSION_35;
-        ft->FT_Property_Set(l, "truetype", "interpreter-version", &full_hinting);
+        FT_Property_Set(l, "truetype", "interpreter-version", &full_hinting);
         return l;
     }();
     return lib;
@@ -52,16 +51,16 @@ int scale(long long a, long long b, long long c)
     return int(n >= 0 ? (2 * n + c) / (2 * c) : -((-2 * n + c) / (2 * c)));
 }
 
-struct Glyph : GlyphImage {
+// One glyph as drawn: its coverage box relative to the pen on the baseline.
+struct Glyph {
     bool loaded = false;
+    int left = 0, top = 0, width = 0, rows = 0, advance = 0;
+    std::vector<std::uint8_t> coverage; // rows x width, 0..255
 };
-
-// Control characters have no glyph; nothing to keep of them.
-bool drawable(char32_t c) { return c >= 0x20 && c != 0x7F; }
 
 constexpr char32_t kDirectGlyphs = 0x250; // Latin up to Extended-B: Czech and the rest of Europe
 
-inline Pixel blend(Pixel dst, Pixel src, unsigned a)
+inline gfx::Pixel blend(gfx::Pixel dst, gfx::Pixel src, unsigned a)
 {
     const unsigned inv = 255 - a;
     auto ch = [&](int shift) {
@@ -90,11 +89,10 @@ FT_Face shared_face(const FaceFile& file)
 struct Font::Impl {
     FontRequest request;
     FaceFile file;
-    FT_Face face = nullptr;   // shared with the other sizes of the file; opened when a glyph is first made
-    FT_Size size = nullptr;   // this font's
-    FT_Pos embolden = 0;      // synthetic bold strength, 26.6 pixels; 0 for none
-    bool slant = false;       // synthetic italic
-    bool made_glyphs = false; // glyphs made since they were last kept
+    FT_Face face = nullptr; // shared with the other sizes of the file
+    FT_Size size = nullptr; // this font's
+    FT_Pos embolden = 0;    // synthetic bold strength, 26.6 pixels; 0 for none
+    bool slant = false;     // synthetic italic
     // Latin glyphs in blocks of 64, each made when text first needs one of its glyphs.
     static constexpr char32_t kBlock = 64;
     std::array<std::unique_ptr<std::array<Glyph, kBlock>>, (kDirectGlyphs + kBlock - 1) / kBlock> direct;
@@ -102,7 +100,7 @@ struct Font::Impl {
 
     ~Impl()
     {
-        if (size) Freetype()->FT_Done_Size(size); // loaded: it made the size
+        if (size) FT_Done_Size(size);
     }
 
     Glyph& glyph(char32_t c)
@@ -119,44 +117,27 @@ struct Font::Impl {
         return (*block)[c % kBlock];
     }
 
-    // Every glyph made so far, control characters aside.
-    template <typename F>
-    void each_glyph(F&& f) const
-    {
-        for (std::size_t b = 0; b < direct.size(); ++b)
-            if (direct[b])
-                for (char32_t i = 0; i < kBlock; ++i)
-                    if ((*direct[b])[i].loaded && drawable(char32_t(b * kBlock + i)))
-                        f(char32_t(b * kBlock + i), (*direct[b])[i]);
-        for (const auto& [c, g] : others)
-            if (g.loaded && drawable(c)) f(c, g);
-    }
-
     // The face at the request's size, with its metrics. False when it cannot be opened.
     bool open(FontMetrics& m);
 
     void load(char32_t c, Glyph& g)
     {
         g.loaded = true;
-        if (!drawable(c)) return;
-        FontMetrics unused;
-        if (!face && !open(unused)) return;
-        made_glyphs = true;
-        const FreetypeLibrary* ft = Freetype(); // loaded: it opened the face
+        if (c < 0x20 || c == 0x7F) return; // control characters draw nothing
         // The face is shared: this font's size and slant first.
-        ft->FT_Activate_Size(size);
+        FT_Activate_Size(size);
         FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // slant by about 12 degrees
-        ft->FT_Set_Transform(face, slant ? &shear : nullptr, nullptr);
-        FT_UInt index = ft->FT_Get_Char_Index(face, c);
-        if (ft->FT_Load_Glyph(face, index, kLoadFlags) != 0) return;
+        FT_Set_Transform(face, slant ? &shear : nullptr, nullptr);
+        FT_UInt index = FT_Get_Char_Index(face, c);
+        if (FT_Load_Glyph(face, index, kLoadFlags) != 0) return;
         FT_GlyphSlot slot = face->glyph;
         FT_Pos advance = slot->advance.x;
         if (embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            ft->FT_Outline_EmboldenXY(&slot->outline, embolden, 0);
+            FT_Outline_EmboldenXY(&slot->outline, embolden, 0);
             advance += embolden;
         }
         g.advance = int((advance + 32) >> 6);
-        if (ft->FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
         const FT_Bitmap& bm = slot->bitmap;
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
@@ -172,130 +153,22 @@ struct Font::Impl {
     }
 };
 
-namespace {
-
-// What makes the glyphs: the way we ask FreeType, and its library file (an update
-// changes it); empty when the file cannot be found.
-std::string renderer(const std::string& library_file)
-{
-    struct stat st {};
-    if (library_file.empty() || library_file.find('\n') != std::string::npos || ::stat(library_file.c_str(), &st) != 0)
-        return {};
-    return "freetype hinting=35 flags=" + std::to_string(kLoadFlags) + " embolden=24 slant=0366A\n" + library_file +
-           "\n" + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
-           std::to_string(st.st_mtim.tv_nsec);
-}
-
-// The library file a renderer names: the one to look at before anything is loaded.
-std::string library_file(const std::string& renderer)
-{
-    const std::size_t first = renderer.find('\n'), second = renderer.find('\n', first + 1);
-    return first == std::string::npos || second == std::string::npos ? std::string()
-                                                                     : renderer.substr(first + 1, second - first - 1);
-}
-
-// The glyphs of earlier runs, and the fonts of this one.
-struct Fonts {
-    std::map<FontRequest, std::shared_ptr<Font>> made;
-    std::filesystem::path file; // empty: nothing kept
-    std::vector<KeptFont> kept; // read, and not yet taken by a font of this run
-    bool read = false;
-};
-
-Fonts& fonts()
-{
-    static auto& f = *new Fonts; // kept for the process (no exit-time ordering trouble)
-    if (!f.read) {
-        f.read = true;
-        // A program running with rights other than the user's keeps nothing in the user's folders.
-        if (getuid() == geteuid() && getgid() == getegid()) f.file = KeptGlyphsFile();
-        if (!f.file.empty()) {
-            KeptGlyphs kept = ReadKeptGlyphs(f.file);
-            if (!kept.renderer.empty() && kept.renderer == renderer(library_file(kept.renderer)))
-                f.kept = std::move(kept.fonts);
-        }
-    }
-    return f;
-}
-
-// The kept font for a request drawn with `face`, taken out of the list; nothing when none is kept.
-std::optional<KeptFont> take_kept(Fonts& f, const FontRequest& request, const FaceFile& face)
-{
-    for (auto it = f.kept.begin(); it != f.kept.end(); ++it) {
-        if (it->request != request || it->face.path != face.path || it->face.index != face.index ||
-            it->face.width_percent != face.width_percent || it->face.weight != face.weight ||
-            it->face.italic != face.italic)
-            continue;
-        KeptFont kept = std::move(*it);
-        f.kept.erase(it);
-        return kept;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 std::shared_ptr<Font> Font::get(const FontRequest& request)
 {
-    Fonts& all = fonts();
-    if (auto it = all.made.find(request); it != all.made.end()) return it->second;
+    // Kept for the process (never destroyed, so no exit-time ordering trouble).
+    static auto& made = *new std::map<FontRequest, std::shared_ptr<Font>>;
+    if (auto it = made.find(request); it != made.end()) return it->second;
 
     std::shared_ptr<Font> font;
-    std::optional<FaceFile> file = match_face(request);
     auto impl = std::make_unique<Impl>();
     impl->request = request;
     FontMetrics metrics;
-    if (file) {
+    if (std::optional<FaceFile> file = match_face(request)) {
         impl->file = *file;
-        if (std::optional<KeptFont> kept = take_kept(all, request, *file)) {
-            // Drawn before: the face is opened only for a glyph not kept.
-            metrics = kept->metrics;
-            for (KeptGlyph& k : kept->glyphs) {
-                Glyph& g = k.code < kDirectGlyphs ? impl->direct_glyph(k.code) : impl->others[k.code];
-                static_cast<GlyphImage&>(g) = std::move(k.image);
-                g.loaded = true;
-            }
-            font.reset(new Font(std::move(impl), metrics));
-        } else if (impl->open(metrics)) {
-            font.reset(new Font(std::move(impl), metrics));
-        }
+        if (impl->open(metrics)) font.reset(new Font(std::move(impl), metrics));
     }
-    all.made.emplace(request, font);
+    made.emplace(request, font);
     return font;
-}
-
-void Font::keep_glyphs()
-{
-    Fonts& all = fonts();
-    bool made = false;
-    for (const auto& [request, font] : all.made) made = made || (font && font->impl_->made_glyphs);
-    if (!made || all.file.empty()) return;
-    const std::string made_by = renderer(Freetype()->file); // loaded: it made the glyphs
-    if (made_by.empty()) return;
-    // This run's fonts, and those of earlier runs it did not ask for.
-    std::vector<KeptFont> kept;
-    for (const auto& [request, font] : all.made) {
-        if (!font) continue;
-        KeptFont& k = kept.emplace_back();
-        k.request = request;
-        k.face = font->impl_->file;
-        k.metrics = font->metrics_;
-        font->impl_->each_glyph([&k](char32_t c, const Glyph& g) { k.glyphs.push_back({c, g}); });
-        font->impl_->made_glyphs = false;
-    }
-    // A few of them: a program asks for the same handful of fonts at every start.
-    constexpr std::size_t kMostFonts = 64;
-    for (const KeptFont& k : all.kept)
-        if (kept.size() < kMostFonts) kept.push_back(k);
-    WriteKeptGlyphs(all.file, made_by, kept);
-}
-
-void Font::forget_fonts()
-{
-    Fonts& all = fonts();
-    all.made.clear();
-    all.kept.clear();
-    all.read = false;
 }
 
 Font::Font(std::unique_ptr<Impl> impl, const FontMetrics& metrics)
@@ -306,13 +179,12 @@ Font::Font(std::unique_ptr<Impl> impl, const FontMetrics& metrics)
 bool Font::Impl::open(FontMetrics& m)
 {
     if (!(face = shared_face(file))) return false;
-    const FreetypeLibrary* ft = Freetype(); // loaded: it opened the face
-    if (ft->FT_New_Size(face, &size) != 0 || ft->FT_Activate_Size(size) != 0) {
+    if (FT_New_Size(face, &size) != 0 || FT_Activate_Size(size) != 0) {
         face = nullptr;
         return false;
     }
-    const auto* os2 = static_cast<const TT_OS2*>(ft->FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    const auto* hhea = static_cast<const TT_HoriHeader*>(ft->FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
     const long upem = face->units_per_EM > 0 ? face->units_per_EM : 2048;
     const bool win = os2 && os2->version != 0xFFFF && os2->usWinAscent > 0;
     const long asc = win ? os2->usWinAscent : face->ascender;
@@ -330,7 +202,7 @@ bool Font::Impl::open(FontMetrics& m)
         const int natural = std::max(1, scale(os2->xAvgCharWidth, ppem, upem));
         x_ppem = std::clamp(scale(ppem, request.width, natural), 1, 1000);
     }
-    ft->FT_Set_Pixel_Sizes(face, FT_UInt(x_ppem), FT_UInt(ppem));
+    FT_Set_Pixel_Sizes(face, FT_UInt(x_ppem), FT_UInt(ppem));
 
     // Faces without a bold or italic style get them synthesised.
     const int weight = request.weight <= 0 ? 400 : request.weight;
@@ -369,28 +241,28 @@ int Font::measure(std::u32string_view text)
     return width;
 }
 
-Rect Font::underline_rect(int x, int width, int top) const
+gfx::Rect Font::underline_rect(int x, int width, int top) const
 {
     const int y = top + metrics_.ascent + metrics_.underline_offset;
     return {x, y, x + width, y + metrics_.underline_thickness};
 }
 
-int Font::draw(Surface& dst, const Region& clip, Point at, std::u32string_view text, Pixel color)
+int Font::draw(gfx::Surface& dst, const gfx::Region& clip, gfx::Point at, std::u32string_view text, gfx::Pixel color)
 {
     return draw_glyphs(dst, clip, at.x, at.y + metrics_.ascent, text, color, nullptr, 1);
 }
 
-int Font::draw_for(const Font& layout, int scale, Surface& dst, const Region& clip, Point at, std::u32string_view text,
-                   Pixel color)
+int Font::draw_for(const Font& layout, int scale, gfx::Surface& dst, const gfx::Region& clip, gfx::Point at,
+                   std::u32string_view text, gfx::Pixel color)
 {
     return draw_glyphs(dst, clip, at.x, at.y + layout.metrics_.ascent * scale, text, color, &layout, scale);
 }
 
-int Font::draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, std::u32string_view text, Pixel color,
-                      const Font* layout, int scale)
+int Font::draw_glyphs(gfx::Surface& dst, const gfx::Region& clip, int left, int baseline, std::u32string_view text,
+                      gfx::Pixel color, const Font* layout, int scale)
 {
-    const Rect limit = clip.bounds().intersected(dst.bounds());
-    Rect painted;
+    const gfx::Rect limit = clip.bounds().intersected(dst.bounds());
+    gfx::Rect painted;
     int x = left;
     for (char32_t c : text) {
         const Glyph& g = impl_->glyph(c);
@@ -399,15 +271,15 @@ int Font::draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, 
         // ends where the measured text ends).
         const int room = layout ? layout->impl_->glyph(c).advance * scale : g.advance;
         const int offset = layout ? (room - g.advance) / 2 : 0;
-        const Rect box = Rect::from_size(x + offset + g.left, baseline - g.top, g.width, g.rows);
+        const gfx::Rect box = gfx::Rect::from_size(x + offset + g.left, baseline - g.top, g.width, g.rows);
         if (g.rows > 0 && !box.intersected(limit).empty()) {
-            for (const Rect& piece : clip.rects()) {
-                const Rect p = box.intersected(piece).intersected(dst.bounds());
+            for (const gfx::Rect& piece : clip.rects()) {
+                const gfx::Rect p = box.intersected(piece).intersected(dst.bounds());
                 if (p.empty()) continue;
                 for (int y = p.top; y < p.bottom; ++y) {
                     const std::uint8_t* cov =
                         &g.coverage[std::size_t(y - box.top) * std::size_t(g.width) + std::size_t(p.left - box.left)];
-                    Pixel* row = dst.row_to_draw(y) + p.left;
+                    gfx::Pixel* row = dst.row_to_draw(y) + p.left;
                     for (int i = 0; i < p.width(); ++i) {
                         if (cov[i] == 255)
                             row[i] = color;
@@ -424,13 +296,13 @@ int Font::draw_glyphs(Surface& dst, const Region& clip, int left, int baseline, 
     const int width = x - left;
     if (request_.underline) {
         const int y = baseline + metrics_.underline_offset;
-        fill_rect(dst, clip, {left, y, left + width, y + metrics_.underline_thickness}, color);
+        gfx::fill_rect(dst, clip, {left, y, left + width, y + metrics_.underline_thickness}, color);
     }
     if (request_.strikeout) {
         const int y = baseline - metrics_.strikeout_offset;
-        fill_rect(dst, clip, {left, y, left + width, y + metrics_.underline_thickness}, color);
+        gfx::fill_rect(dst, clip, {left, y, left + width, y + metrics_.underline_thickness}, color);
     }
     return width;
 }
 
-} // namespace gfx
+} // namespace text

@@ -3,7 +3,7 @@
 #include <compare>
 #include <string>
 
-namespace gfx {
+namespace text {
 
 enum class FontFamily { DontCare, Roman, Swiss, Modern, Script, Decorative };
 
@@ -21,4 +21,4 @@ struct FontRequest {
     auto operator<=>(const FontRequest&) const = default;
 };
 
-} // namespace gfx
+} // namespace text

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-namespace gfx {
+namespace text {
 
 // Malformed bytes (stray continuation bytes, overlong or truncated sequences,
 // surrogates) each become U+FFFD, so bad input is visible but harmless.
 std::u32string decode_utf8(std::string_view text);
 std::string encode_utf8(std::u32string_view text);
 
-} // namespace gfx
+} // namespace text

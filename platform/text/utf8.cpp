@@ -1,6 +1,6 @@
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
-namespace gfx {
+namespace text {
 
 std::u32string decode_utf8(std::string_view text)
 {
@@ -72,4 +72,4 @@ std::string encode_utf8(std::u32string_view text)
     return out;
 }
 
-} // namespace gfx
+} // namespace text

@@ -1,23 +1,24 @@
-#include "gfx/face_cache.h"
-
-#include "gfx/kept_file.h"
+#include "text/face_cache.h"
 
 #include <charconv>
-#include <initializer_list>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <random>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace gfx {
+namespace text {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kHeader = "faces 2";
+// FACE_FINDER is the build's digest of the code that finds and keeps the answers.
+constexpr const char* kHeader = "faces " FACE_FINDER;
 constexpr int kDeepest = 8; // font folders nest two or three deep; links could loop
 constexpr std::size_t kLargest = 1 << 20;
 
@@ -91,19 +92,57 @@ void add_folders(const std::string& folder, int depth, std::vector<fs::path>& fo
     for (const std::string& path : inside) add_folders(path, depth + 1, folders);
 }
 
+// The whole of a regular file of at most kLargest bytes; nothing otherwise. Plain system
+// calls: the standard streams would bring in much more of the C++ library at every start.
+std::optional<std::string> read_file(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && std::size_t(st.st_size) <= kLargest) {
+        bytes.emplace(std::size_t(st.st_size), '\0');
+        if (::read(fd, bytes->data(), bytes->size()) != ssize_t(bytes->size())) bytes.reset();
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// mkdir -p; what is made is the user's alone, as the freedesktop rules ask.
+void make_folder(const std::string& path)
+{
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+    ::mkdir(path.c_str(), 0700);
+}
+
+// Replaces `file` with `bytes` through a file of its own renamed over it.
+bool replace_file(const fs::path& file, const std::string& bytes)
+{
+    make_folder(file.parent_path().native());
+    const fs::path temporary = file.string() + ".tmp." + std::to_string(std::random_device{}());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    ok = ::close(fd) == 0 && ok;
+    if (ok && ::rename(temporary.c_str(), file.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
 } // namespace
 
-std::vector<fs::path> FontFolders(const std::vector<fs::path>& roots)
+std::vector<fs::path> font_folders(const std::vector<fs::path>& roots)
 {
     std::vector<fs::path> folders;
     for (const fs::path& root : roots) add_folders(root.native(), 0, folders);
     return folders;
 }
 
-FaceAnswers ReadFaceAnswers(const fs::path& file)
+FaceAnswers read_face_answers(const fs::path& file)
 {
     FaceAnswers answers;
-    const std::optional<std::string> text = ReadKeptFile(file, kLargest);
+    const std::optional<std::string> text = read_file(file);
     if (!text || text->empty() || text->back() != '\n') return answers;
     std::vector<std::string> lines = split(text->substr(0, text->size() - 1), '\n');
     if (lines.front() != kHeader) return answers;
@@ -141,8 +180,8 @@ FaceAnswers ReadFaceAnswers(const fs::path& file)
     return answers;
 }
 
-bool WriteFaceAnswers(const fs::path& file, const std::vector<fs::path>& watched,
-                      const std::vector<std::string>& variables, const FaceAnswers& answers)
+bool write_face_answers(const fs::path& file, const std::vector<fs::path>& watched,
+                        const std::vector<std::string>& variables, const FaceAnswers& answers)
 {
     std::string text = std::string(kHeader) + "\n";
     const auto line = [&text](std::initializer_list<std::string> fields) {
@@ -169,9 +208,21 @@ bool WriteFaceAnswers(const fs::path& file, const std::vector<fs::path>& watched
                   std::to_string(mtime_ns(st))});
     }
 
-    return ReplaceKeptFile(file, text);
+    return replace_file(file, text);
 }
 
-fs::path FaceAnswersFile() { return KeptFilePath("faces"); }
+fs::path user_folder(const char* variable, const char* fallback)
+{
+    const char* v = std::getenv(variable);
+    if (v && *v == '/') return v;
+    const char* home = std::getenv("HOME");
+    return home && *home == '/' ? fs::path(home) / fallback : fs::path();
+}
 
-} // namespace gfx
+fs::path face_answers_file()
+{
+    const fs::path cache = user_folder("XDG_CACHE_HOME", ".cache");
+    return cache.empty() ? cache : cache / "win32-layer/faces";
+}
+
+} // namespace text

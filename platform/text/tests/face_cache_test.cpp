@@ -1,5 +1,5 @@
-#include "gfx/face_cache.h"
-#include "gfx/font_match.h"
+#include "text/face_cache.h"
+#include "text/font_match.h"
 #include "test_folder.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <thread>
 
-namespace gfx {
+namespace text {
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,9 +39,9 @@ protected:
 TEST_F(FaceCache, AnswersComeBackAsTheyWereKept)
 {
     const fs::path file = dir / "cache/faces";
-    ASSERT_TRUE(WriteFaceAnswers(file, FontFolders({dir / "fonts"}), {"FACE_CACHE_TEST"}, answers));
+    ASSERT_TRUE(write_face_answers(file, font_folders({dir / "fonts"}), {"FACE_CACHE_TEST"}, answers));
 
-    const FaceAnswers back = ReadFaceAnswers(file);
+    const FaceAnswers back = read_face_answers(file);
     ASSERT_EQ(back.size(), 2u);
     const auto& found = back.at({"Face Sans", 700, false, true});
     ASSERT_TRUE(found);
@@ -49,36 +49,36 @@ TEST_F(FaceCache, AnswersComeBackAsTheyWereKept)
     EXPECT_EQ(found->family, "Face Sans");
     EXPECT_EQ(found->weight, 700);
     EXPECT_FALSE(back.at({"Nowhere", 400, true, false}));
-    EXPECT_TRUE(ReadFaceAnswers(dir / "missing").empty());
+    EXPECT_TRUE(read_face_answers(dir / "missing").empty());
 }
 
 TEST_F(FaceCache, AFaceFileChangedOrGoneIsFoundAnew)
 {
     const fs::path file = dir / "faces";
-    ASSERT_TRUE(WriteFaceAnswers(file, {}, {}, answers));
+    ASSERT_TRUE(write_face_answers(file, {}, {}, answers));
     write(face_path, "another, longer face");
-    FaceAnswers back = ReadFaceAnswers(file);
+    FaceAnswers back = read_face_answers(file);
     EXPECT_EQ(back.count({"Face Sans", 700, false, true}), 0u);
     EXPECT_EQ(back.count({"Nowhere", 400, true, false}), 1u);
 
-    ASSERT_TRUE(WriteFaceAnswers(file, {}, {}, answers));
+    ASSERT_TRUE(write_face_answers(file, {}, {}, answers));
     fs::remove(face_path);
-    back = ReadFaceAnswers(file);
+    back = read_face_answers(file);
     EXPECT_EQ(back.count({"Face Sans", 700, false, true}), 0u);
     // Nor is a face gone by the time of writing kept.
-    ASSERT_TRUE(WriteFaceAnswers(file, {}, {}, answers));
-    EXPECT_EQ(ReadFaceAnswers(file).size(), 1u);
+    ASSERT_TRUE(write_face_answers(file, {}, {}, answers));
+    EXPECT_EQ(read_face_answers(file).size(), 1u);
 }
 
 TEST_F(FaceCache, DamagedFilesGiveNoAnswers)
 {
     const fs::path file = dir / "faces";
-    ASSERT_TRUE(WriteFaceAnswers(file, {}, {}, answers));
+    ASSERT_TRUE(write_face_answers(file, {}, {}, answers));
     std::string good;
     std::getline(std::ifstream(file), good);
     const std::string damaged[] = {
         "",
-        "faces 1\nFace Sans\t700\t0\t1\t-\n",
+        "faces 1\nFace Sans\t700\t0\t1\t-\n", // kept by other code
         good + "\nwatch\t/\n",
         good + "\nenv\tHOME\n",
         good + "\nFace Sans\tbold\t0\t1\t-\n",
@@ -89,7 +89,7 @@ TEST_F(FaceCache, DamagedFilesGiveNoAnswers)
     };
     for (const std::string& text : damaged) {
         write(file, text);
-        EXPECT_TRUE(ReadFaceAnswers(file).empty()) << text;
+        EXPECT_TRUE(read_face_answers(file).empty()) << text;
     }
 }
 
@@ -98,18 +98,18 @@ TEST_F(FaceCache, NamesThatWouldBreakTheLinesAreNotKept)
     answers[{"Two\tFields", 400, false, false}] = std::nullopt;
     answers[{"Two\nLines", 400, false, false}] = std::nullopt;
     const fs::path file = dir / "faces";
-    ASSERT_TRUE(WriteFaceAnswers(file, {}, {}, answers));
-    EXPECT_EQ(ReadFaceAnswers(file).size(), 2u);
+    ASSERT_TRUE(write_face_answers(file, {}, {}, answers));
+    EXPECT_EQ(read_face_answers(file).size(), 2u);
 }
 
 TEST_F(FaceCache, AChangedFontFolderSettingOrVariableSetsTheAnswersAside)
 {
     const fs::path file = dir / "faces", conf = dir / "fonts.conf";
     const auto keep = [&] {
-        ASSERT_TRUE(WriteFaceAnswers(file, FontFolders({dir / "fonts"}), {"FACE_CACHE_TEST"}, answers));
-        ASSERT_EQ(ReadFaceAnswers(file).size(), 2u);
+        ASSERT_TRUE(write_face_answers(file, font_folders({dir / "fonts"}), {"FACE_CACHE_TEST"}, answers));
+        ASSERT_EQ(read_face_answers(file).size(), 2u);
     };
-    const std::vector<fs::path> watched = FontFolders({dir / "fonts"});
+    const std::vector<fs::path> watched = font_folders({dir / "fonts"});
     EXPECT_EQ(watched.size(), 2u); // the root and truetype/
 
     // A folder's time moves when a font is added to it; whole seconds are all some file
@@ -117,22 +117,22 @@ TEST_F(FaceCache, AChangedFontFolderSettingOrVariableSetsTheAnswersAside)
     keep();
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     write(dir / "fonts/truetype/New.ttf", "new");
-    EXPECT_TRUE(ReadFaceAnswers(file).empty());
+    EXPECT_TRUE(read_face_answers(file).empty());
 
     keep();
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     fs::create_directory(dir / "fonts/opentype");
-    EXPECT_TRUE(ReadFaceAnswers(file).empty());
+    EXPECT_TRUE(read_face_answers(file).empty());
 
-    ASSERT_TRUE(WriteFaceAnswers(file, {conf}, {}, answers));
+    ASSERT_TRUE(write_face_answers(file, {conf}, {}, answers));
     write(conf, "<fontconfig/>");
-    EXPECT_TRUE(ReadFaceAnswers(file).empty());
+    EXPECT_TRUE(read_face_answers(file).empty());
 
     keep();
     ::setenv("FACE_CACHE_TEST", "elsewhere", 1);
-    EXPECT_TRUE(ReadFaceAnswers(file).empty());
+    EXPECT_TRUE(read_face_answers(file).empty());
     ::unsetenv("FACE_CACHE_TEST");
-    EXPECT_EQ(ReadFaceAnswers(file).size(), 2u);
+    EXPECT_EQ(read_face_answers(file).size(), 2u);
 }
 
 // What a run finds is kept where the next run looks, once the lookup is let go.
@@ -142,12 +142,14 @@ TEST(FaceAnswersFile, FoundFacesAreKeptForTheNextRun)
     serif.face = "Times New Roman";
     ASSERT_TRUE(match_face(serif));
     release_font_lookup();
-    const fs::path file = FaceAnswersFile();
+    const fs::path file = face_answers_file();
     ASSERT_FALSE(file.empty());
     std::ifstream in(file);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Liberation Serif\t400\t0\t1\t"), std::string::npos) << text;
+    // fontconfig's own library is watched with the folders: another version may choose otherwise.
+    EXPECT_NE(text.find("/libfontconfig.so"), std::string::npos) << text;
 }
 
 } // namespace
-} // namespace gfx
+} // namespace text

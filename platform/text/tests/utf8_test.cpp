@@ -1,8 +1,8 @@
-#include "gfx/utf8.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 
-namespace gfx {
+namespace text {
 namespace {
 
 TEST(Utf8, DecodesCzechAndRoundTrips)
@@ -39,4 +39,4 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters)
 }
 
 } // namespace
-} // namespace gfx
+} // namespace text

@@ -8,9 +8,9 @@
 
 #include <string>
 
-namespace gfx {
+namespace text {
 
 // FT_New_Face, reading the file as FreeType asks for its parts.
 FT_Error open_face_file(FT_Library library, const std::string& path, int index, FT_Face* face);
 
-} // namespace gfx
+} // namespace text

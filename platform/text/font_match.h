@@ -3,12 +3,12 @@
 // system face names are mapped to metric-compatible faces here (the dialog face also
 // narrowed to its own proportions), because fontconfig would hand out a wider default
 // sans for them.
-#include "gfx/font_request.h"
+#include "text/font_request.h"
 
 #include <optional>
 #include <string>
 
-namespace gfx {
+namespace text {
 
 struct FaceFile {
     std::string path;
@@ -40,4 +40,4 @@ std::optional<FaceFile> match_face(const FontRequest& request);
 // for input: after its windows are up, new faces are rarely asked for.
 void release_font_lookup();
 
-} // namespace gfx
+} // namespace text

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace gfx {
+namespace text {
 
 inline std::filesystem::path FreshTestFolder(const char* suite)
 {
@@ -15,4 +15,4 @@ inline std::filesystem::path FreshTestFolder(const char* suite)
     return dir;
 }
 
-} // namespace gfx
+} // namespace text
