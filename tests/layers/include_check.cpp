@@ -52,7 +52,8 @@ std::string Resolve(const fs::path& root, const std::string& from, const std::st
 std::string Fault(const std::string& from, const std::string& include, const std::string& target)
 {
     const bool sdl = include.starts_with("SDL") || target.starts_with("platform/sdl/");
-    if (sdl && !MayUseSdlHost(from)) return "the SDL host belongs to the programs' main.cpp and the demos";
+    if (sdl && !MayUseSdlHost(from))
+        return "the SDL host belongs to the programs' main.cpp, the demos, the probe and the benchmark";
     if (from.starts_with("glint/engine/") && !IsTestCode(from) && !target.empty() &&
         !target.starts_with("glint/engine/"))
         return "the game's rules include only their own headers and the standard library";

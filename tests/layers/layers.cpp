@@ -45,6 +45,7 @@ constexpr Folder kFolders[] = {
     {"halvik/", "halvik", 14},
     {"tests/", "", 20},
     {"fuzz/", "", 20},
+    {"bench/", "", 20},
 };
 
 } // namespace
@@ -65,7 +66,7 @@ bool IsTestCode(const std::string& path)
 {
     for (const char* part : {"/tests/", "/bench/", "/probe/"})
         if (path.find(part) != std::string::npos) return true;
-    return StartsWith(path, "tests/") || StartsWith(path, "fuzz/");
+    return StartsWith(path, "tests/") || StartsWith(path, "fuzz/") || StartsWith(path, "bench/");
 }
 
 bool IsTestingHeader(const std::string& path)
@@ -84,5 +85,5 @@ bool IsPublicHeader(const std::string& path)
 bool MayUseSdlHost(const std::string& path)
 {
     return path == "glint/shell/main.cpp" || path == "halvik/main.cpp" || StartsWith(path, "tests/demos/") ||
-           StartsWith(path, "platform/sdl/");
+           StartsWith(path, "tests/probe/") || StartsWith(path, "bench/") || StartsWith(path, "platform/sdl/");
 }

@@ -26,5 +26,6 @@ bool IsTestingHeader(const std::string& path);
 // folder, sdl/sdl_host.h, and every header of the other layers.
 bool IsPublicHeader(const std::string& path);
 
-// Files that may open the SDL host: the programs' entry points and the demos.
+// Files that may open the SDL host: the programs' entry points, the demos, the host probe and
+// the benchmark.
 bool MayUseSdlHost(const std::string& path);

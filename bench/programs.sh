@@ -13,7 +13,7 @@
 # on its X server. No floor there (SDL's own window surface needs OpenGL under
 # Wayland) and no damage meter.
 #
-#   platform/sdl/bench/programs.sh BUILD_DIR [OUT_DIR]
+#   bench/programs.sh BUILD_DIR [OUT_DIR]
 #
 # BUILD_DIR holds glint, halvik, bench_floor and bench_damage (an optimised build).
 # Writes OUT_DIR/programs.txt (the table) and OUT_DIR/programs.tsv (every launch's figures).
@@ -29,7 +29,7 @@ out=$(mkdir -p "${2:-$build/bench}" && cd "${2:-$build/bench}" && pwd) || exit 2
 here=$(cd "$(dirname "$0")" && pwd)
 
 export E2E_OUT=$out/work E2E_TIMEOUT=20
-source "$here/../../../tests/e2e/lib.sh"
+source "$here/../tests/e2e/lib.sh"
 
 runs=${BENCH_RUNS:-3}
 starts=${BENCH_STARTS:-21}
@@ -39,10 +39,10 @@ screen=${BENCH_SCREEN:-1280x1024x24}
 wayland=${BENCH_WAYLAND:-1}
 wayland_starts=${BENCH_WAYLAND_STARTS:-11}
 
-floor=$build/platform/sdl/bench_floor
+floor=$build/bench/bench_floor
 glint=$build/glint/glint
 halvik=$build/halvik/halvik
-damage=$build/platform/sdl/bench_damage
+damage=$build/bench/bench_damage
 for exe in "$floor" "$glint" "$halvik" "$damage"; do
   [ -x "$exe" ] || { echo "bench: $exe is missing (build it first)" >&2; exit 2; }
 done
