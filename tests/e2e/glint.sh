@@ -275,6 +275,34 @@ name)
   main_window=$E2E_WINDOW
   e2e_wait_until "the table after a restart" eval '[ "$(list_rows)" = "$named_rows" ]'
   ;;
+symbols)
+  # "Symbols on blocks", ticked through the Options menu, draws the blocks' shapes (black or
+  # white in every block's centre), is stored beside the settings, and holds after a restart.
+  symbols_file="$(dirname "$settings_file")/Symbols.REG_NONE"
+  # A block is in view and every block's centre is (or is not, with "plain") a shape's ink.
+  blocks_show_shapes() {
+    local centres
+    read_cells || return 1
+    centres=$(printf '%s\n' "${cells[@]}" | grep -v "^$bg\$" | grep .) || return 1
+    if [ "${1:-}" = plain ]; then
+      ! grep -qE '^(000000|ffffff)$' <<<"$centres"
+    else
+      ! grep -qvE '^(000000|ffffff)$' <<<"$centres"
+    fi
+  }
+  e2e_xvfb $screen
+  start_game 6 18
+  e2e_wait_until "blocks in their plain colours" blocks_show_shapes plain
+  [ -e "$symbols_file" ] && e2e_fail "the choice was stored before it was made"
+  # Options: the last item, reached by wrapping upwards.
+  e2e_key alt+o Up Return
+  e2e_wait_until "the blocks showing their shapes" blocks_show_shapes
+  e2e_expect "the stored choice" "$(od -An -tx1 "$symbols_file" | tr -d ' ')" 01000000
+  e2e_expect "size of the stored settings" "$(stat -c %s "$settings_file")" 28
+  e2e_finish
+  start_game 6 18
+  e2e_wait_until "the shapes after a restart" blocks_show_shapes
+  ;;
 *)
   e2e_fail "no case '$case_name'"
   ;;

@@ -66,26 +66,6 @@ protected:
         StoreValue(HKEY_LOCAL_MACHINE, kScoresKey + mode, "", bytes.data(), bytes.size());
     }
 
-    // Ends the game with a result named `name`. When a box is to follow the name dialog,
-    // the pixels of the box that came.
-    gfx::Surface EndWithName(int score, const char* name, bool boxFollows = false)
-    {
-        gfx::Surface box;
-        host().when_idle([name] {
-            TypeText(name);
-            PressKey(VK_RETURN);
-        });
-        if (boxFollows) {
-            host().when_idle([&] {
-                box = win32::testing::Pixels(TopWindow("Prism Stacks"), false);
-                PressKey(VK_RETURN);
-            });
-        }
-        EndGameWithScore(score);
-        EXPECT_EQ(host().idle_actions_left(), 0u) << "no box came";
-        return box;
-    }
-
     static std::vector<std::string> Rows()
     {
         std::vector<std::string> rows;

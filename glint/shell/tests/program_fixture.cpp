@@ -135,6 +135,24 @@ void ProgramTest::EndGameWithScore(int score)
     SendMessageA(TheProgram().hwndMain, WM_GAMEOVER, 0, 0);
 }
 
+gfx::Surface ProgramTest::EndWithName(int score, const char* name, bool boxFollows)
+{
+    gfx::Surface box;
+    host().when_idle([name] {
+        win32::testing::TypeText(name);
+        win32::testing::PressKey(VK_RETURN);
+    });
+    if (boxFollows) {
+        host().when_idle([&] {
+            box = win32::testing::Pixels(TopWindow("Prism Stacks"), false);
+            win32::testing::PressKey(VK_RETURN);
+        });
+    }
+    EndGameWithScore(score);
+    EXPECT_EQ(host().idle_actions_left(), 0u) << "no box came";
+    return box;
+}
+
 gfx::Surface ProgramTest::WarningBoxPixels(const std::string& text)
 {
     gfx::Surface shown;

@@ -52,6 +52,9 @@ protected:
     // climbs the table as a scoring wave would make it, then the main window hears
     // that the well is full.
     static void EndGameWithScore(int score);
+    // Ends the game with a result for the table, the name typed into the name dialog. When
+    // a box is to follow that dialog, the pixels of the box that came.
+    gfx::Surface EndWithName(int score, const char* name, bool boxFollows = false);
 
     // What the game's warning box with this text looks like ("Prism Stacks", the warning
     // icon, "OK"): a box the game showed is compared with it.
