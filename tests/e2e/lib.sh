@@ -291,6 +291,23 @@ e2e_wait_pixel() { e2e_wait_for "pixel $1,$2" "$3" e2e_pixel "$1" "$2"; }
 e2e_wait_rect() { e2e_wait_for "rectangle $1,$2 $3x$4" "$5" e2e_rect "$1" "$2" "$3" "$4"; }
 e2e_wait_find() { e2e_wait_for "colour $1" "$2" e2e_find "$1"; }
 
+# e2e_glint_play_to_result: drops columns in glint until a game ends with points and its
+# name dialog shows; a game over without points starts another game.
+e2e_glint_play_to_result() {
+  local i
+  for ((i = 0; i < 150; i++)); do
+    xdotool search --onlyvisible --name '^Game over$' >/dev/null 2>&1 && return 0
+    if xdotool search --onlyvisible --name '^Prism Stacks$' >/dev/null 2>&1; then
+      e2e_key Return # a game without points: another one
+      e2e_wait_gone 'Prism Stacks'
+      e2e_key alt+g n
+    fi
+    e2e_key space
+    sleep 0.3
+  done
+  e2e_fail "no game ended with a result for the table"
+}
+
 # e2e_finish: the program must end by itself on SIGTERM, with status 0 and no
 # sanitizer report; then the case passes.
 e2e_finish() {

@@ -131,19 +131,9 @@ start_glint() {
 
 # play USER NAME: one game to its end with a result that enters the table, the name given.
 play() {
-  local u=$1 name=$2 asked= i
+  local u=$1 name=$2
   start_glint "$u"
-  for ((i = 0; i < 150; i++)); do
-    if xdotool search --onlyvisible --name '^Game over$' >/dev/null 2>&1; then asked=1; break; fi
-    if xdotool search --onlyvisible --name '^Prism Stacks$' >/dev/null 2>&1; then
-      e2e_key Return # a game without points: another one
-      e2e_wait_gone 'Prism Stacks'
-      e2e_key alt+g n
-    fi
-    e2e_key space
-    sleep 0.3
-  done
-  [ -n "$asked" ] || e2e_fail "$u: no game ended with a result for the table"
+  e2e_glint_play_to_result
   e2e_type "$name"
   e2e_key Return
   e2e_wait_gone 'Game over'

@@ -38,7 +38,6 @@ stored=$(md5sum <"$table")
 
 # The first rows of the score list, as a fingerprint of their pixels.
 list_rows() { /usr/bin/convert "xwd:$E2E_SHOT" -crop "165x50+$list_x+$list_y" +repage rgb:- | md5sum | cut -d' ' -f1; }
-visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 # settled DESCRIPTION: the list's fingerprint once two shots a moment apart agree, in $rows.
 settled() {
   local before=
@@ -57,18 +56,7 @@ settled "the stored table in the list"
 as_stored=$rows
 
 # Games until one ends with points: the name dialog.
-asked=
-for ((i = 0; i < 150; i++)); do
-  if visible 'Game over'; then asked=1; break; fi
-  if visible 'Prism Stacks'; then
-    e2e_key Return # a game without points: another one
-    e2e_wait_gone 'Prism Stacks'
-    e2e_key alt+g n
-  fi
-  e2e_key space
-  sleep 0.3
-done
-[ -n "$asked" ] || e2e_fail "no game ended with a result for the table"
+e2e_glint_play_to_result
 e2e_type Tester
 e2e_key Return
 e2e_wait_gone 'Game over'
