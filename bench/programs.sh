@@ -226,10 +226,9 @@ start_weston() {
   local width=${size%x*} height=${size#*x}
   e2e_stop "$E2E_XVFB_PID" # the X11 runs' server
   e2e_xvfb "$((width * scale))x$((height * scale))x24"
-  mkdir -p "$E2E_OUT/run"
-  chmod 700 "$E2E_OUT/run"
+  e2e_runtime_dir
   printf '[shell]\npanel-position=none\n' >"$E2E_OUT/weston.ini"
-  XDG_RUNTIME_DIR=$E2E_OUT/run weston --backend=x11-backend.so --socket=bench-wayland \
+  weston --backend=x11-backend.so --socket=bench-wayland \
     --width="$width" --height="$height" --scale="$scale" --idle-time=0 --config="$E2E_OUT/weston.ini" \
     >"$E2E_OUT/weston.log" 2>&1 &
   WESTON_PID=$!
@@ -243,7 +242,7 @@ start_weston() {
   # Its window has the X focus and the pointer: its keyboard then goes to the program.
   e2e_focus "$output"
   e2e_move $((width * scale / 2)) $((height * scale / 2))
-  export XDG_RUNTIME_DIR=$E2E_OUT/run WAYLAND_DISPLAY=bench-wayland
+  export WAYLAND_DISPLAY=bench-wayland
 }
 
 # --- the runs ---------------------------------------------------------------------

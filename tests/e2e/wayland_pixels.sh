@@ -16,10 +16,9 @@ command -v weston >/dev/null || e2e_skip "weston is not installed (./run test in
 
 width=640 height=480
 e2e_xvfb $((width * scale))x$((height * scale))x24
-mkdir -p "$E2E_OUT/run"
-chmod 700 "$E2E_OUT/run"
+e2e_runtime_dir
 printf '[shell]\npanel-position=none\n' >"$E2E_OUT/weston.ini"
-XDG_RUNTIME_DIR=$E2E_OUT/run weston --backend=x11-backend.so --use-pixman --socket=e2e-pixels --width=$width \
+weston --backend=x11-backend.so --use-pixman --socket=e2e-pixels --width=$width \
   --height=$height --scale="$scale" --idle-time=0 --config="$E2E_OUT/weston.ini" >"$E2E_OUT/weston.log" 2>&1 &
 weston_pid=$!
 # Before its X server: weston without it does not end on TERM.
@@ -37,7 +36,7 @@ e2e_move $((width * scale - 1)) $((height * scale - 1))
 
 # SDL 2.26's Wayland backend leaves a few allocations of its own at exit; ours are checked.
 # Whole stacks, so that the suppression sees SDL behind libwayland (built without frame pointers).
-e2e_start env -u DISPLAY XDG_RUNTIME_DIR="$E2E_OUT/run" WAYLAND_DISPLAY=e2e-pixels \
+e2e_start env -u DISPLAY WAYLAND_DISPLAY=e2e-pixels \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
   LSAN_OPTIONS=suppressions=$here/sdl_wayland.supp "$probe" picture 200 120 "$E2E_OUT/picture.png"
 e2e_wait_log '^settled$'
