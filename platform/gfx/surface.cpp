@@ -2,8 +2,44 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace gfx {
+
+Surface::Surface(const Surface& other)
+    : width_(other.width_), height_(other.height_), owned_(other.owned_), writable_(other.owned_),
+      uniform_(other.uniform_), borrowed_(other.borrowed_), damage_(other.damage_), untouched_(other.untouched_),
+      untouched_colour_(other.untouched_colour_)
+{
+    if (owned_) {
+        pixels_.assign(other.data_, other.data_ + count());
+        data_ = pixels_.data();
+    }
+}
+
+Surface& Surface::operator=(const Surface& other)
+{
+    if (this != &other) *this = Surface(other);
+    return *this;
+}
+
+void Surface::move_from(Surface& other) noexcept
+{
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::move(other.pixels_); // the block moves with it: data_ stays good
+    data_ = std::exchange(other.data_, nullptr);
+    owned_ = std::exchange(other.owned_, false);
+    writable_ = std::exchange(other.writable_, false);
+    uniform_ = std::exchange(other.uniform_, Pixel(0));
+    borrowed_ = std::exchange(other.borrowed_, nullptr);
+    store_ = std::move(other.store_);
+    damage_ = std::move(other.damage_);
+    untouched_ = std::move(other.untouched_);
+    untouched_colour_ = other.untouched_colour_;
+    other.damage_.clear();
+    other.untouched_.clear();
+}
 
 Surface Surface::borrowing(int width, int height, const Pixel* pixels)
 {
@@ -19,8 +55,10 @@ void Surface::resize(int width, int height, Pixel fill)
 {
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
-    pixels_ = {};
+    std::vector<Pixel>().swap(pixels_);
+    data_ = nullptr;
     owned_ = false;
+    writable_ = false;
     uniform_ = fill;
     borrowed_ = nullptr;
     damage_all();
@@ -29,7 +67,8 @@ void Surface::resize(int width, int height, Pixel fill)
 void Surface::fill(Pixel color)
 {
     if (owned_) {
-        std::fill(pixels_.begin(), pixels_.end(), color);
+        if (!writable_) make_writable();
+        std::fill_n(data_, count(), color);
     } else {
         uniform_ = color;
         borrowed_ = nullptr;
@@ -59,18 +98,70 @@ Region Surface::touched_parts(const Rect& r, Pixel color) const
 
 void Surface::take() const
 {
-    const std::size_t count = std::size_t(width_) * std::size_t(height_);
+    const std::size_t n = count();
+    const Pixel colour = uniform_.value_or(0);
+    Pixel* block = store_ && n > 0 ? store_->allocate(width_, height_) : nullptr;
+    if (block && borrowed_)
+        std::copy_n(borrowed_, n, block);
+    else if (block)
+        std::fill_n(block, n, colour);
+    else if (borrowed_)
+        pixels_.assign(borrowed_, borrowed_ + n);
+    else
+        pixels_.assign(n, colour);
+    if (!block) {
+        store_.reset();
+        block = pixels_.data();
+    }
+    data_ = block;
     untouched_.clear();
-    if (borrowed_) {
-        pixels_.assign(borrowed_, borrowed_ + count);
-    } else {
-        untouched_colour_ = uniform_.value_or(0);
-        pixels_.assign(count, untouched_colour_);
-        if (count > 0) untouched_.assign(1, bounds());
+    if (!borrowed_) {
+        untouched_colour_ = colour;
+        if (n > 0) untouched_.assign(1, bounds());
     }
     owned_ = true;
+    writable_ = true;
     uniform_.reset();
     borrowed_ = nullptr;
+}
+
+void Surface::make_writable()
+{
+    if (!owned_) {
+        take();
+        return;
+    }
+    if (Pixel* block = store_ ? store_->to_write() : nullptr)
+        data_ = block;
+    else
+        keep_own();
+    writable_ = true;
+}
+
+void Surface::keep_own()
+{
+    if (store_ && owned_) {
+        pixels_.assign(data_, data_ + count()); // before the store goes with its memory
+        data_ = pixels_.data();
+    }
+    store_.reset();
+}
+
+void Surface::keep_pixels_in(std::shared_ptr<PixelStore> store)
+{
+    if (store == store_) return;
+    keep_own();
+    store_ = std::move(store);
+    if (!owned_ || !store_) return;
+    Pixel* block = count() > 0 ? store_->allocate(width_, height_) : nullptr;
+    if (!block) {
+        store_.reset();
+        return;
+    }
+    std::copy_n(data_, count(), block);
+    std::vector<Pixel>().swap(pixels_);
+    data_ = block;
+    writable_ = true;
 }
 
 void Surface::damage(const Rect& r)

@@ -1,7 +1,7 @@
 // Presenting, only where the layer's 0x00RRGGBB surface changed: on X11 it goes
-// to the window as it is; under Wayland it is handed to the compositor in shared
-// memory; elsewhere it is copied into the SDL window surface (XRGB8888 with
-// framebuffer acceleration off).
+// to the window as it is; under Wayland the surface draws in shared memory that is
+// handed to the compositor; elsewhere it is copied into the SDL window surface
+// (XRGB8888 with framebuffer acceleration off).
 #include "sdl/sdl_host_impl.h"
 #include "sdl/wayland.h"
 #include "sdl/x11.h"
@@ -45,7 +45,7 @@ SdlHost::Window::Path SdlHost::choose_path(Window& w)
     if (wayland::window_surface(w.sdl, display, surface)) {
         if (!shm_) shm_ = wayland::Shm::open(display);
         if (shm_) {
-            w.buffers = std::make_unique<wayland::WindowBuffers>(*shm_, surface, scale_);
+            w.buffers = std::make_shared<wayland::WindowBuffers>(*shm_, surface, scale_);
             return Window::Path::Shared;
         }
     }
@@ -68,7 +68,7 @@ void SdlHost::present(host::WindowId id, gfx::Surface& surface)
             x11::put_pixels(w->sdl, surface, parts, first);
             if (first) report_first_frame();
         } else {
-            if (!w->buffers->present(surface, parts, now_ms())) return; // both buffers held: the damage stays
+            if (!w->buffers->present(surface, parts, now_ms())) return; // no memory for a buffer: the damage stays
             if (first_frame_wanted()) {
                 w->buffers->sync();
                 report_first_frame();

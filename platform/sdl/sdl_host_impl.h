@@ -72,7 +72,9 @@ private:
         // Our pixels go to the X window as they are, or to the Wayland compositor in shared
         // memory, rather than through an SDL window surface (asked at the first present).
         enum class Path { Unknown, Direct, Shared, Sdl } path = Path::Unknown;
-        std::unique_ptr<wayland::WindowBuffers> buffers; // on the Shared path
+        // On the Shared path; also the memory of the layer's surface, which may outlive the
+        // window: closed when the window goes.
+        std::shared_ptr<wayland::WindowBuffers> buffers;
         // Positions the layer asked for that the window system has not confirmed
         // yet: their confirmations are not moves by the user.
         std::vector<gfx::Point> own_moves;

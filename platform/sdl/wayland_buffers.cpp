@@ -40,16 +40,12 @@ std::size_t bytes_of(int width, int height) { return std::size_t(width) * std::s
 // both in use all the time.
 constexpr std::int64_t kSpareKeptMs = 1000;
 
-void copy(const gfx::Surface& from, gfx::Pixel* to, const gfx::Rect& r)
+// Copies r from one buffer to another of the same size.
+void copy(const gfx::Pixel* from, gfx::Pixel* to, int stride, const gfx::Rect& r)
 {
-    const std::size_t stride = std::size_t(from.width());
-    gfx::Pixel* row = to + std::size_t(r.top) * stride + std::size_t(r.left);
-    if (std::optional<gfx::Pixel> one = from.uniform()) { // reading it would give it pixels of its own
-        for (int y = r.top; y < r.bottom; ++y, row += stride) std::fill_n(row, r.width(), *one);
-        return;
-    }
-    for (int y = r.top; y < r.bottom; ++y, row += stride)
-        std::memcpy(row, from.row(y) + r.left, std::size_t(r.width()) * sizeof(gfx::Pixel));
+    const std::size_t offset = std::size_t(r.top) * std::size_t(stride) + std::size_t(r.left);
+    for (int y = r.top; y < r.bottom; ++y, from += stride, to += stride)
+        std::memcpy(to + offset, from + offset, std::size_t(r.width()) * sizeof(gfx::Pixel));
 }
 
 } // namespace
@@ -82,15 +78,33 @@ Shm::~Shm()
     if (queue_) wl_event_queue_destroy(queue_);
 }
 
-WindowBuffers::WindowBuffers(Shm& shm, wl_surface* surface, int scale) : shm_(shm), surface_(surface), scale_(scale) {}
+WindowBuffers::WindowBuffers(Shm& shm, wl_surface* surface, int scale) : shm_(&shm), surface_(surface), scale_(scale) {}
 
 WindowBuffers::~WindowBuffers()
 {
+    close();
     for (Buffer& b : buffers_) drop(b);
+}
+
+void WindowBuffers::close()
+{
+    if (!shm_) return;
+    for (std::size_t i = 0; i < buffers_.size(); ++i) {
+        if (i != current_) {
+            drop(buffers_[i]);
+        } else if (buffers_[i].buffer) { // its memory may still be the surface's
+            wl_buffer_destroy(buffers_[i].buffer);
+            buffers_[i].buffer = nullptr;
+        }
+    }
     drop(solid_);
     if (viewport_) wp_viewport_destroy(viewport_);
-    wl_display_flush(shm_.display_);
+    viewport_ = nullptr;
+    wl_display_flush(shm_->display_);
+    shm_ = nullptr;
 }
+
+bool WindowBuffers::usable() const { return shm_ && wl_display_get_error(shm_->display_) == 0; }
 
 int WindowBuffers::buffers() const
 {
@@ -111,14 +125,14 @@ bool WindowBuffers::make(Buffer& b, int width, int height)
         mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     }
     if (mapped == MAP_FAILED) {
-        close(fd);
+        ::close(fd);
         return false;
     }
     // Made from our wl_shm, the buffer sends its events to our queue.
-    wl_shm_pool* pool = wl_shm_create_pool(shm_.shm_, fd, int32_t(bytes));
+    wl_shm_pool* pool = wl_shm_create_pool(shm_->shm_, fd, int32_t(bytes));
     b.buffer = wl_shm_pool_create_buffer(pool, 0, width, height, width * 4, WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool); // the buffer keeps what it needs of it
-    close(fd);
+    ::close(fd);
     wl_buffer_add_listener(b.buffer, &buffer_listener, &b.held);
     b.pixels = static_cast<gfx::Pixel*>(mapped);
     b.width = width;
@@ -141,80 +155,94 @@ void WindowBuffers::read_releases()
 {
     // Without waiting: SDL reads the connection only while it waits for events, and an
     // animation's frames come between sleeps.
-    wl_display* display = shm_.display_;
-    while (wl_display_prepare_read_queue(display, shm_.queue_) != 0)
-        if (wl_display_dispatch_queue_pending(display, shm_.queue_) < 0) return; // the connection failed
+    wl_display* display = shm_->display_;
+    while (wl_display_prepare_read_queue(display, shm_->queue_) != 0)
+        if (wl_display_dispatch_queue_pending(display, shm_->queue_) < 0) return; // the connection failed
     pollfd arrived{wl_display_get_fd(display), POLLIN, 0};
     if (poll(&arrived, 1, 0) > 0)
         wl_display_read_events(display);
     else
         wl_display_cancel_read(display);
-    wl_display_dispatch_queue_pending(display, shm_.queue_);
+    wl_display_dispatch_queue_pending(display, shm_->queue_);
 }
 
-WindowBuffers::Buffer* WindowBuffers::free_one()
+WindowBuffers::Buffer& WindowBuffers::next_buffer()
 {
-    Buffer& last = buffers_[last_];
-    Buffer& other = buffers_[1 - last_];
-    if (last.buffer && !last.held) return &last;
-    if (other.buffer && !other.held) return &other;
-    return nullptr;
-}
-
-WindowBuffers::Buffer* WindowBuffers::writable(int width, int height)
-{
+    Buffer& current = buffers_[current_];
+    Buffer& other = buffers_[1 - current_];
+    auto free = [](const Buffer& b) { return b.buffer && !b.held; };
     // Releases SDL has read while it waited for events; the others that have come.
-    wl_display_dispatch_queue_pending(shm_.display_, shm_.queue_);
-    Buffer* b = free_one();
-    if (b != &buffers_[last_] && buffers_[last_].buffer) {
-        read_releases();
-        b = free_one();
-    }
-    if (!b && buffers() > 0) {
-        // The release of one we sent may be on its way: one round trip is cheaper than a
-        // second buffer. When both are held, the one sent last replaces the other there.
-        wl_display_roundtrip_queue(shm_.display_, shm_.queue_);
-        b = free_one();
-    }
-    if (!b) {
-        auto empty = std::find_if(buffers_.begin(), buffers_.end(), [](const Buffer& e) { return !e.buffer; });
-        if (empty == buffers_.end()) return nullptr;
-        b = &*empty;
-    }
-    if (b->buffer && (b->width != width || b->height != height)) drop(*b);
-    if (!b->buffer && !make(*b, width, height)) return nullptr;
-    return b;
+    wl_display_dispatch_queue_pending(shm_->display_, shm_->queue_);
+    if (free(current) || !current.buffer) return current;
+    read_releases();
+    if (free(current)) return current;
+    if (free(other)) return other;
+    // The release of one we sent may be on its way: one round trip is cheaper than a
+    // second buffer, or than copying the whole picture into a new one.
+    wl_display_roundtrip_queue(shm_->display_, shm_->queue_);
+    if (free(current)) return current;
+    if (free(other)) return other;
+    // Both held: that one stays the compositor's as it is (it may keep a buffer we destroy).
+    drop(other);
+    return other;
 }
 
-bool WindowBuffers::present(const gfx::Surface& surface, std::span<const gfx::Rect> changed, std::int64_t now_ms)
+gfx::Pixel* WindowBuffers::allocate(int width, int height)
+{
+    if (!usable()) return nullptr;
+    Buffer& b = next_buffer();
+    if (b.buffer && (b.width != width || b.height != height)) drop(b);
+    if (!b.buffer && !make(b, width, height)) return nullptr;
+    current_ = std::size_t(&b - buffers_.data());
+    b.stale.clear(); // the surface fills it
+    Buffer& other = buffers_[1 - current_];
+    other.stale = gfx::Region(gfx::Rect{0, 0, other.width, other.height});
+    return b.pixels;
+}
+
+gfx::Pixel* WindowBuffers::to_write()
+{
+    if (!usable()) return nullptr;
+    Buffer& from = buffers_[current_];
+    Buffer& b = next_buffer();
+    if (&b == &from) return from.pixels;
+    if (b.buffer && (b.width != from.width || b.height != from.height)) drop(b);
+    if (!b.buffer && !make(b, from.width, from.height)) return nullptr;
+    // Only where it differs from the picture: the parts shown since it was last drawn in.
+    for (const gfx::Rect& r : b.stale.rects()) copy(from.pixels, b.pixels, from.width, r);
+    b.stale.clear();
+    current_ = std::size_t(&b - buffers_.data());
+    return b.pixels;
+}
+
+bool WindowBuffers::present(gfx::Surface& surface, std::span<const gfx::Rect> changed, std::int64_t now_ms)
 {
     const gfx::Rect bounds = surface.bounds();
     gfx::Region parts;
     for (const gfx::Rect& r : changed) parts.add(r.intersected(bounds));
-    if (parts.empty() || bounds.empty()) return true;
-    for (Buffer& b : buffers_)
-        for (const gfx::Rect& r : parts.rects()) b.stale.add(r);
+    if (parts.empty() || bounds.empty() || !usable()) return true;
+    if (surface.store() != this) surface.keep_pixels_in(shared_from_this());
 
-    if (std::optional<gfx::Pixel> one = surface.uniform(); one && shm_.viewporter_)
+    if (std::optional<gfx::Pixel> one = surface.uniform(); one && shm_->viewporter_)
         return present_colour(surface, *one);
+    // Reading them moves them into a buffer (one colour too, where nothing can stretch a pixel).
+    const gfx::Pixel* pixels = surface.pixels().data();
+    Buffer& b = buffers_[current_];
+    if (surface.store() != this || pixels != b.pixels) return false; // no memory for them
+    Buffer& spare = buffers_[1 - current_];
+    for (const gfx::Rect& r : parts.rects()) spare.stale.add(r);
+    b.shown_ms = now_ms;
+    if (spare.buffer && !spare.held && now_ms - spare.shown_ms >= kSpareKeptMs) drop(spare);
 
-    Buffer* b = writable(surface.width(), surface.height());
-    if (!b) return false;
-    for (const gfx::Rect& r : b->stale.rects()) copy(surface, b->pixels, r);
-    b->stale.clear();
-    b->written_ms = now_ms;
-    last_ = std::size_t(b - buffers_.data());
-    Buffer& spare = buffers_[1 - last_];
-    if (spare.buffer && !spare.held && now_ms - spare.written_ms >= kSpareKeptMs) drop(spare);
-
-    wl_surface_attach(surface_, b->buffer, 0, 0);
+    wl_surface_attach(surface_, b.buffer, 0, 0);
     if (solid_shown_) { // the surface's size is the buffer's again
         wp_viewport_set_destination(viewport_, -1, -1);
         solid_shown_ = false;
         parts = gfx::Region(bounds);
     }
     for (const gfx::Rect& r : parts.rects()) wl_surface_damage_buffer(surface_, r.left, r.top, r.width(), r.height());
-    commit(*b);
+    commit(b);
+    surface.clear_damage(); // from now on the compositor may be reading b: the next write asks
     return true;
 }
 
@@ -227,7 +255,7 @@ bool WindowBuffers::present_colour(const gfx::Surface& surface, gfx::Pixel colou
         *solid_.pixels = colour;
         solid_colour_ = colour;
     }
-    if (!viewport_) viewport_ = wp_viewporter_get_viewport(shm_.viewporter_, surface_);
+    if (!viewport_) viewport_ = wp_viewporter_get_viewport(shm_->viewporter_, surface_);
     wp_viewport_set_destination(viewport_, std::max(1, surface.width() / scale_),
                                 std::max(1, surface.height() / scale_));
     wl_surface_attach(surface_, solid_.buffer, 0, 0);
@@ -244,9 +272,12 @@ void WindowBuffers::commit(Buffer& b)
     wl_surface_commit(surface_);
     b.held = true;
     // Sent now: an animation's next frame may come after a sleep that reads no events.
-    wl_display_flush(shm_.display_);
+    wl_display_flush(shm_->display_);
 }
 
-void WindowBuffers::sync() { wl_display_roundtrip_queue(shm_.display_, shm_.queue_); }
+void WindowBuffers::sync()
+{
+    if (shm_) wl_display_roundtrip_queue(shm_->display_, shm_->queue_);
+}
 
 } // namespace sdlhost::wayland

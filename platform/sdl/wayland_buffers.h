@@ -1,9 +1,10 @@
 #pragma once
 // Windows shown on a Wayland compositor straight from our pixels in shared memory (wl_shm),
-// with no renderer and no OpenGL. A window has at most two buffers: one is written while
-// the compositor holds the other, and a buffer the compositor holds is never written. Only
-// the parts that changed are copied and marked damaged. A window of one colour all over is
-// one pixel stretched by the compositor (wp_viewporter), where it can.
+// with no renderer and no OpenGL. The window's surface draws into the buffers themselves,
+// so a frame copies nothing. A window has at most two buffers: the surface goes on in the
+// other while the compositor holds the one shown, and a buffer the compositor holds is never
+// written. Only the parts that changed are marked damaged. A window of one colour all over
+// is one pixel stretched by the compositor (wp_viewporter), where it can.
 #include "gfx/region.h"
 #include "gfx/surface.h"
 
@@ -46,25 +47,34 @@ private:
     wp_viewporter* viewporter_ = nullptr;
 };
 
-// The buffers of one window's wl_surface; dropping them never waits for the compositor.
-class WindowBuffers {
+// The buffers of one window's wl_surface, which are also its layer surface's memory (made
+// with make_shared). Dropping them never waits for the compositor.
+class WindowBuffers final : public gfx::PixelStore, public std::enable_shared_from_this<WindowBuffers> {
 public:
     // `scale`: device pixels per surface unit, each way; the surfaces presented are that
     // many times the window's size.
     WindowBuffers(Shm& shm, wl_surface* surface, int scale);
-    ~WindowBuffers();
+    ~WindowBuffers() override;
     WindowBuffers(const WindowBuffers&) = delete;
     WindowBuffers& operator=(const WindowBuffers&) = delete;
 
     // Shows `surface`, whose parts `changed` (clipped to it) differ from what was last
-    // shown; the first call must name it all. `now_ms` is a monotonic clock. False when no
-    // buffer was free (the compositor still holds both) or none could be made: nothing was
-    // sent, and the same parts are to be presented again later.
-    bool present(const gfx::Surface& surface, std::span<const gfx::Rect> changed, std::int64_t now_ms);
+    // shown; the first call must name it all. The first one moves the surface's pixels into
+    // a buffer, where it then draws; one after the window was closed or the connection
+    // failed sends nothing. `now_ms` is a monotonic clock. False when no buffer could be
+    // made: nothing was sent, and the same parts are to be presented again later.
+    bool present(gfx::Surface& surface, std::span<const gfx::Rect> changed, std::int64_t now_ms);
     // Returns once the compositor has everything sent so far.
     void sync();
     // How many pixel buffers the window holds memory for (the one-colour one aside).
     int buffers() const;
+    // The window goes (before its wl_surface and the Shm): every Wayland object is
+    // destroyed. The surface keeps reading the pixels it has until its next write, which
+    // copies them into memory of its own.
+    void close();
+
+    gfx::Pixel* allocate(int width, int height) override;
+    gfx::Pixel* to_write() override;
 
 private:
     struct Buffer {
@@ -73,25 +83,25 @@ private:
         int width = 0, height = 0;
         bool held = false; // attached, and the compositor has not released it yet
         gfx::Region stale; // where it does not show the current picture
-        std::int64_t written_ms = 0;
+        std::int64_t shown_ms = 0;
     };
 
-    // The buffer to write this frame into, made or remade at the surface's size; nullptr
-    // when the compositor holds every one there may be.
-    Buffer* writable(int width, int height);
+    bool usable() const; // not closed, and the connection is alive
+    // The buffer to draw in next: the current one once the compositor has let it go, else
+    // the other, empty when it is to be made.
+    Buffer& next_buffer();
     void read_releases();
-    Buffer* free_one();
     bool make(Buffer& b, int width, int height);
     static void drop(Buffer& b);
     bool present_colour(const gfx::Surface& surface, gfx::Pixel colour);
     void commit(Buffer& b);
 
-    Shm& shm_;
+    Shm* shm_; // nullptr once closed
     wl_surface* surface_;
     int scale_;
     std::array<Buffer, 2> buffers_;
-    std::size_t last_ = 0; // the buffer written last: it needs the least copying
-    Buffer solid_;         // one pixel of solid_colour_, stretched by viewport_
+    std::size_t current_ = 0; // the one the surface draws in
+    Buffer solid_;            // one pixel of solid_colour_, stretched by viewport_
     std::optional<gfx::Pixel> solid_colour_;
     wp_viewport* viewport_ = nullptr;
     bool solid_shown_ = false;

@@ -28,6 +28,7 @@ bool shown(const SDL_Window* sdl)
 SdlHost::~SdlHost()
 {
     for (auto& [id, w] : windows_) {
+        if (w.buffers) w.buffers->close(); // the layer's surfaces keep their pixels
         w.buffers.reset();
         if (w.sdl) SDL_DestroyWindow(w.sdl);
     }
@@ -140,6 +141,7 @@ void SdlHost::destroy_window(host::WindowId id)
     }
     bool had_focus = SDL_GetKeyboardFocus() == w->sdl;
     host::WindowId owner = w->owner;
+    if (w->buffers) w->buffers->close(); // before its wl_surface; the layer's surface keeps its pixels
     w->buffers.reset();
     ids_.erase(SDL_GetWindowID(w->sdl));
     retire(w->sdl);

@@ -3,12 +3,51 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <optional>
 #include <random>
 
 namespace gfx {
 namespace {
 
 constexpr Pixel kFace = 0xC0C0C0, kInk = 0x0000FF;
+
+// A store that hands out a new block, showing the same picture, at every write after a
+// present, as a window does whose compositor still holds the frame shown. It keeps every
+// block it has handed out, so that one written once shown can be seen.
+struct Blocks : PixelStore {
+    Pixel* allocate(int width, int height) override
+    {
+        ++allocations;
+        return hand_out(std::vector<Pixel>(std::size_t(width) * std::size_t(height), 0xBAD));
+    }
+    Pixel* to_write() override
+    {
+        ++asked;
+        return gone ? nullptr : hand_out(blocks.back());
+    }
+    Pixel* hand_out(std::vector<Pixel> block)
+    {
+        blocks.push_back(std::move(block));
+        return blocks.back().data();
+    }
+    std::deque<std::vector<Pixel>> blocks;
+    int allocations = 0, asked = 0;
+    bool gone = false; // its display went
+};
+
+// What a host does with a window's surface: shows its pixels and clears the damage.
+struct Shown {
+    explicit Shown(Surface& s) : at(s.pixels().data()), pixels(s.pixels().begin(), s.pixels().end())
+    {
+        s.clear_damage();
+    }
+    bool unchanged() const { return std::equal(pixels.begin(), pixels.end(), at); }
+    const Pixel* at;
+    std::vector<Pixel> pixels;
+};
 
 void expect_all(const Surface& s, Pixel (*expected)(int x, int y))
 {
@@ -120,14 +159,18 @@ TEST(Surface, SkippedFillsNeverChangeWhatIsDrawn)
             const int x = pick(60) - 5, y = pick(40) - 5;
             return Rect{x, y, x + pick(40), y + pick(30)};
         };
-        Surface kept(48, 32, kFace), forgetful(48, 32, kFace);
+        Surface kept(48, 32, kFace), forgetful(48, 32, kFace), stored(48, 32, kFace);
+        auto store = std::make_shared<Blocks>();
+        stored.keep_pixels_in(store);
+        std::optional<Shown> shown;
         for (int step = 0; step < 60; ++step) {
             const int kind = pick(8);
             const Rect r = rect();
             const Pixel c = colours[pick(3)];
             const Point at{pick(48), pick(32)};
             const Rect hole = rect();
-            for (Surface* s : {&kept, &forgetful}) {
+            const int asked = store->asked;
+            for (Surface* s : {&kept, &forgetful, &stored}) {
                 Region clip(s->bounds());
                 if (kind % 2) clip.subtract(hole);
                 switch (kind) {
@@ -143,8 +186,71 @@ TEST(Surface, SkippedFillsNeverChangeWhatIsDrawn)
             }
             forgetful.row(0); // forgets its untouched areas
             ASSERT_EQ(kept.pixels(), forgetful.pixels()) << "seed " << seed << ", step " << step;
+            // Presented after every step: what was shown is never written, and the store is
+            // asked once at most.
+            ASSERT_EQ(stored.pixels(), kept.pixels()) << "seed " << seed << ", step " << step;
+            ASSERT_TRUE(!shown || shown->unchanged()) << "seed " << seed << ", step " << step;
+            ASSERT_LE(store->asked - asked, 1);
+            shown.emplace(stored);
         }
     }
+}
+
+TEST(Surface, PixelsInAStoreMoveToAnotherBlockAtTheFirstWriteAfterAPresent)
+{
+    auto store = std::make_shared<Blocks>();
+    Surface s(4, 3, kFace);
+    s.keep_pixels_in(store);
+    EXPECT_EQ(store->allocations, 0); // one colour: no pixels to keep
+    s.set(1, 1, kInk);
+    ASSERT_EQ(store->allocations, 1);
+    EXPECT_EQ(s.pixels().data(), store->blocks.back().data());
+    s.set(2, 1, kInk); // not presented yet: the same block
+    EXPECT_EQ(store->asked, 0);
+
+    Shown shown(s);
+    EXPECT_EQ(s.at(1, 1), kInk); // reading asks nothing,
+    const Surface copy = s;      // nor does copying: a copy has pixels of its own
+    EXPECT_EQ(copy.store(), nullptr);
+    EXPECT_EQ(store->asked, 0);
+    s.set(0, 0, kInk);
+    s.row(2)[3] = kInk;
+    EXPECT_EQ(store->asked, 1);
+    EXPECT_TRUE(shown.unchanged());
+    EXPECT_EQ(s.pixels(),
+              (std::vector<Pixel>{kInk, kFace, kFace, kFace, kFace, kInk, kInk, kFace, kFace, kFace, kFace, kInk}));
+    EXPECT_EQ(copy.at(0, 0), kFace);
+
+    // Resized: one colour again, and a block of the new size once drawn on.
+    s.resize(2, 2, kInk);
+    EXPECT_EQ(store->allocations, 1);
+    s.set(0, 0, kFace);
+    EXPECT_EQ(store->allocations, 2);
+    EXPECT_EQ(store->blocks.back().size(), 4u);
+
+    // A store that can keep them no longer: the picture goes on in memory of its own.
+    Shown last(s);
+    store->gone = true;
+    s.set(1, 1, kFace);
+    EXPECT_EQ(s.store(), nullptr);
+    EXPECT_EQ(store.use_count(), 1);
+    EXPECT_TRUE(last.unchanged());
+    EXPECT_EQ(s.pixels(), (std::vector<Pixel>{kFace, kInk, kInk, kFace}));
+}
+
+TEST(Surface, OwnPixelsMoveIntoAStoreGivenLaterAndStayPutWithoutOne)
+{
+    Surface own(2, 1);
+    own.set(0, 0, kInk);
+    const Pixel* first = own.row(0);
+    own.clear_damage();
+    own.set(1, 0, kFace);
+    EXPECT_EQ(own.row(0), first);
+
+    auto store = std::make_shared<Blocks>();
+    own.keep_pixels_in(store);
+    EXPECT_EQ(own.pixels().data(), store->blocks.back().data());
+    EXPECT_EQ(own.pixels(), (std::vector<Pixel>{kInk, kFace}));
 }
 
 } // namespace
