@@ -70,10 +70,11 @@ bool SdlHost::realize(host::WindowId id, Window& w)
     // The layer draws frames and captions itself: every SDL window is borderless.
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | wayland::window_flags();
     if (!w.spec.in_taskbar || w.popup) flags |= SDL_WINDOW_SKIP_TASKBAR;
-    // SDL 2.26 places a Wayland popup at the pointer, in the window the pointer is in, and
-    // crashes when it is in none (a menu opened from the keyboard): such a menu is an owned
-    // window there, which the desktop places.
-    if (w.popup && !(on_wayland() && !SDL_GetMouseFocus())) flags |= SDL_WINDOW_POPUP_MENU;
+    // SDL 2.26's Wayland popups are unsound: placed at the pointer of the window it is in,
+    // a crash when it is in none (a menu opened from the keyboard), and a positioner some
+    // compositors refuse, which ends the connection. There a menu is an owned window,
+    // which the desktop places.
+    if (w.popup && !on_wayland()) flags |= SDL_WINDOW_POPUP_MENU;
     // An owned window is a dialog to an X11 window manager: a tiling one floats it. A
     // backdrop stands alone whoever owns it.
     const bool dialog = w.owner && !w.popup && !w.spec.full_screen;

@@ -99,6 +99,19 @@ glint-frame)
   e2e_click $((cx + 400 + cw - 2 * (2 + 16 + 2 + 8))) $((cy + 200 + ch / 2))
   e2e_wait_for "the window minimised" none e2e_find 000080
   ;;
+glint-menu)
+  # A menu opened with the mouse: a window of its own under Wayland, which weston places;
+  # its letters choose its items. Game's Pause shows the pause box, which takes the caption.
+  e2e_wait_until "the window" eval '[ "$(e2e_find 000080)" != none ]'
+  main_caption=$(e2e_find 000080)
+  read -r cx cy cw ch <<<"$main_caption"
+  # "Game", the first title of the menu bar: 10 logical pixels in, 10 below the caption.
+  e2e_click $((cx + 2 * 10)) $((cy + ch + 2 * 10))
+  sleep 1
+  e2e_running || e2e_fail "the program ended when its menu opened: $(tail -n3 "$E2E_OUT/program.log")"
+  xdotool key p || e2e_fail "xdotool key p"
+  e2e_wait_until "the pause box active" eval '[ "$(e2e_find 000080)" != "$main_caption" ]'
+  ;;
 *) e2e_fail "unknown case $case_name" ;;
 esac
 e2e_finish
