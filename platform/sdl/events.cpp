@@ -128,7 +128,7 @@ bool SdlHost::translate_window_event(const SDL_WindowEvent& e, host::Event& out)
         // A Wayland client is never told where its windows are (SDL says 0,0): a menu shown
         // as a window of its own there keeps the place the layer gave it, so that its items
         // are where the layer looks for them.
-        if (w->popup && !(SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_POPUP_MENU)) return false;
+        if (w->popup && wayland_) return false;
         // Borderless: the SDL window's corner is the outer corner.
         gfx::Point to{e.data1, e.data2};
         auto own = std::find(w->own_moves.begin(), w->own_moves.end(), to);

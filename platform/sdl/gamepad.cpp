@@ -4,7 +4,6 @@
 #include "sdl/x11.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace sdlhost {
@@ -212,9 +211,7 @@ void SdlHost::look_for_pads()
         // A pad SDL already knows of (its joystick support started by someone) counts too.
         if (!SDL_WasInit(SDL_INIT_JOYSTICK) && !pad_presence_.present()) return;
         int delay = 0, interval = 0;
-        const char* driver = SDL_GetCurrentVideoDriver();
-        const bool told = driver && std::strcmp(driver, "wayland") == 0 ? wayland::key_repeat(delay, interval)
-                                                                        : x11::key_repeat(w.sdl, delay, interval);
+        const bool told = wayland_ ? wayland::key_repeat(delay, interval) : x11::key_repeat(w.sdl, delay, interval);
         if (told) pads_.set_repeat(delay, interval);
         pads_.start();
         return;

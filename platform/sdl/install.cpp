@@ -109,9 +109,10 @@ std::unique_ptr<host::Host> open(std::string_view program, std::string_view app_
         no_display(program, why);
         return nullptr;
     }
-    wayland::allow_windows_without_gl();
+    const bool on_wayland = std::strcmp(driver, "wayland") == 0;
+    if (on_wayland) wayland::allow_windows_without_gl();
     auto sdl_host = std::make_unique<SdlHost>();
-    sdl_host->choose_scale(std::strcmp(driver, "wayland") == 0, scale_override(std::getenv(kScaleVariable)));
+    sdl_host->choose_scale(on_wayland, scale_override(std::getenv(kScaleVariable)));
     return sdl_host;
 }
 

@@ -140,8 +140,7 @@ bool key_repeat(int& delay, int& interval)
 bool allow_windows_without_gl()
 {
     // dlopen("") opens the program itself, whose entry point the link exports.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    without_gl = driver && std::strcmp(driver, "wayland") == 0 && SDL_Vulkan_LoadLibrary("") == 0;
+    without_gl = SDL_Vulkan_LoadLibrary("") == 0;
     return without_gl;
 }
 

@@ -22,8 +22,7 @@ bool key_repeat(int& delay, int& interval);
 // an EGL surface, unless the window is made for Vulkan: then it only checks that a Vulkan
 // library offers Wayland surfaces. Our windows show our own buffers and are drawn with
 // neither. This makes SDL take the program itself for that library (it answers that check
-// and nothing more). Called once SDL's video is started; false unless it is on Wayland and
-// SDL took it.
+// and nothing more). Called once SDL's Wayland video is started; false unless SDL took it.
 bool allow_windows_without_gl();
 // The flags that keep OpenGL out of a window SDL makes: SDL_WINDOW_VULKAN once the above
 // succeeded, else none.

@@ -5,18 +5,11 @@
 #include "sdl/x11.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace sdlhost {
 
 namespace {
-
-bool on_wayland()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "wayland") == 0;
-}
 
 bool shown(const SDL_Window* sdl)
 {
@@ -74,7 +67,7 @@ bool SdlHost::realize(host::WindowId id, Window& w)
     // a crash when it is in none (a menu opened from the keyboard), and a positioner some
     // compositors refuse, which ends the connection. There a menu is an owned window,
     // which the desktop places.
-    if (w.popup && !on_wayland()) flags |= SDL_WINDOW_POPUP_MENU;
+    if (w.popup && !wayland_) flags |= SDL_WINDOW_POPUP_MENU;
     // An owned window is a dialog to an X11 window manager: a tiling one floats it. A
     // backdrop stands alone whoever owns it.
     const bool dialog = w.owner && !w.popup && !w.spec.full_screen;
@@ -90,10 +83,10 @@ bool SdlHost::realize(host::WindowId id, Window& w)
     ids_[SDL_GetWindowID(w.sdl)] = id;
     // Under X11 the relation is a property of the window, kept while it is hidden; a
     // Wayland window only has one while shown (relate_shown).
-    if (host::WindowId parent = parent_of(id, w); parent && !on_wayland())
+    if (host::WindowId parent = parent_of(id, w); parent && !wayland_)
         if (Window* p = find(parent); p && realize(parent, *p))
             SDL_SetWindowModalFor(w.sdl, p->sdl); // only "stays above it"; the layer does the disabling
-    if (w.spec.full_screen && on_wayland()) SDL_SetWindowFullscreen(w.sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (w.spec.full_screen && wayland_) SDL_SetWindowFullscreen(w.sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (w.icon) {
         apply_icon(w.sdl, *w.icon);
         w.icon.reset();
@@ -117,7 +110,7 @@ host::WindowId SdlHost::parent_of(host::WindowId id, const Window& w) const
 
 void SdlHost::relate_shown(host::WindowId id, Window& w)
 {
-    if (!on_wayland() || (SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_POPUP_MENU)) return;
+    if (!wayland_) return;
     // Our windows are never resized by the desktop: saying so makes a tiling one float
     // them at their own size instead of stretching them over a tile.
     if (!w.spec.full_screen) {
@@ -274,7 +267,7 @@ void SdlHost::set_full_screen(host::WindowId id, bool full_screen)
     if (!w || w->spec.full_screen == full_screen) return;
     w->spec.full_screen = full_screen;
     if (!w->sdl) return;
-    if (on_wayland())
+    if (wayland_)
         SDL_SetWindowFullscreen(w->sdl, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     else if (shown(w->sdl) || !full_screen)
         x11::set_full_screen(w->sdl, full_screen);
