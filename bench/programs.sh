@@ -207,13 +207,10 @@ measure() {
 
 # --- the Wayland compositor ---------------------------------------------------------
 
-WESTON_PID=
 stop_weston() {
-  [ -n "$WESTON_PID" ] && e2e_stop "$WESTON_PID" # before its X server: without it, it stays
-  WESTON_PID=
+  e2e_stop_weston
   unset WAYLAND_DISPLAY
 }
-trap 'stop_weston; e2e_cleanup' EXIT
 
 # start_weston SCALE: weston on a private Xvfb of its own (its X11 backend), whose one output is
 # BENCH_SCREEN's size in logical pixels at SCALE; keys typed on the X server reach the program
@@ -222,25 +219,13 @@ trap 'stop_weston; e2e_cleanup' EXIT
 # into a texture and gives it back at once. (With its pixman renderer it would show our
 # buffers themselves and hold each while it is attached: every window would keep two.)
 start_weston() {
-  local scale=$1 size=${screen%x*} output=
+  local scale=$1 size=${screen%x*}
   local width=${size%x*} height=${size#*x}
   e2e_stop "$E2E_XVFB_PID" # the X11 runs' server
   e2e_xvfb "$((width * scale))x$((height * scale))x24"
-  e2e_runtime_dir
-  printf '[shell]\npanel-position=none\n' >"$E2E_OUT/weston.ini"
-  weston --backend=x11-backend.so --socket=bench-wayland \
-    --width="$width" --height="$height" --scale="$scale" --idle-time=0 --config="$E2E_OUT/weston.ini" \
-    >"$E2E_OUT/weston.log" 2>&1 &
-  WESTON_PID=$!
-  for _ in $(seq 400); do
-    output=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n1)
-    [ -n "$output" ] && break
-    kill -0 "$WESTON_PID" 2>/dev/null || e2e_fail "weston did not start: $(tail -n3 "$E2E_OUT/weston.log")"
-    sleep 0.05
-  done
-  [ -n "$output" ] || e2e_fail "no weston window within 20 s"
+  e2e_weston_x11 bench-wayland "$width" "$height" "$scale"
   # Its window has the X focus and the pointer: its keyboard then goes to the program.
-  e2e_focus "$output"
+  e2e_focus "$E2E_WESTON_WINDOW"
   e2e_move $((width * scale / 2)) $((height * scale / 2))
   export WAYLAND_DISPLAY=bench-wayland
 }

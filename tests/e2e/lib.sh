@@ -21,6 +21,8 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-15}   # seconds for any one wait (sanitized builds st
 E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_BUS_PID=
+E2E_WESTON_PID=
+E2E_WESTON_WINDOW=
 E2E_RUNTIME=
 E2E_PID=
 E2E_SHOT=
@@ -51,6 +53,7 @@ e2e_cleanup() {
   fi
   [ -z "$E2E_WM_PID" ] || e2e_stop "$E2E_WM_PID"
   [ -z "$E2E_BUS_PID" ] || e2e_stop "$E2E_BUS_PID"
+  e2e_stop_weston
   [ -z "$E2E_XVFB_PID" ] || e2e_stop "$E2E_XVFB_PID"
   [ -z "$E2E_RUNTIME" ] || rm -rf "$E2E_RUNTIME"
 }
@@ -128,6 +131,32 @@ e2e_runtime_dir() {
   fi
   [ -z "${1:-}" ] || chown "$1:" "$E2E_RUNTIME" || e2e_fail "chown $1 $E2E_RUNTIME"
   export XDG_RUNTIME_DIR=$E2E_RUNTIME
+}
+
+# e2e_weston_x11 SOCKET WIDTH HEIGHT SCALE [ARGS...]: weston on the Xvfb through its X11
+# backend, one output of WIDTHxHEIGHT logical pixels at SCALE, no panel; returns once its
+# window (E2E_WESTON_WINDOW) is there. Programs reach it with WAYLAND_DISPLAY=SOCKET.
+e2e_weston_x11() {
+  local socket=$1 width=$2 height=$3 scale=$4
+  shift 4
+  e2e_runtime_dir
+  printf '[shell]\npanel-position=none\n' >"$E2E_OUT/weston.ini"
+  weston --backend=x11-backend.so --socket="$socket" --width="$width" --height="$height" --scale="$scale" \
+    --idle-time=0 --config="$E2E_OUT/weston.ini" "$@" >"$E2E_OUT/weston.log" 2>&1 &
+  E2E_WESTON_PID=$!
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    E2E_WESTON_WINDOW=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n1)
+    [ -n "$E2E_WESTON_WINDOW" ] && return 0
+    kill -0 "$E2E_WESTON_PID" 2>/dev/null || e2e_fail "weston did not start: $(tail -n3 "$E2E_OUT/weston.log")"
+    sleep 0.05
+  done
+  e2e_fail "no weston window within ${E2E_TIMEOUT}s"
+}
+
+# Before its X server: weston without it does not end on TERM.
+e2e_stop_weston() {
+  [ -z "$E2E_WESTON_PID" ] || e2e_stop "$E2E_WESTON_PID"
+  E2E_WESTON_PID=
 }
 
 # e2e_start PROGRAM [ARGS...]: starts the program under test in the background.

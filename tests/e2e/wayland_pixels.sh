@@ -16,21 +16,7 @@ command -v weston >/dev/null || e2e_skip "weston is not installed (./run test in
 
 width=640 height=480
 e2e_xvfb $((width * scale))x$((height * scale))x24
-e2e_runtime_dir
-printf '[shell]\npanel-position=none\n' >"$E2E_OUT/weston.ini"
-weston --backend=x11-backend.so --use-pixman --socket=e2e-pixels --width=$width \
-  --height=$height --scale="$scale" --idle-time=0 --config="$E2E_OUT/weston.ini" >"$E2E_OUT/weston.log" 2>&1 &
-weston_pid=$!
-# Before its X server: weston without it does not end on TERM.
-trap 'e2e_stop "$weston_pid"; e2e_cleanup' EXIT
-output=
-for _ in $(seq $((E2E_TIMEOUT * 20))); do
-  output=$(xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n1)
-  [ -n "$output" ] && break
-  kill -0 "$weston_pid" 2>/dev/null || e2e_fail "weston did not start: $(tail -n3 "$E2E_OUT/weston.log")"
-  sleep 0.05
-done
-[ -n "$output" ] || e2e_fail "no weston window within ${E2E_TIMEOUT}s"
+e2e_weston_x11 e2e-pixels $width $height "$scale" --use-pixman
 # weston draws its pointer into the screen: in the far corner, where no window goes.
 e2e_move $((width * scale - 1)) $((height * scale - 1))
 
