@@ -9,7 +9,7 @@
 #include "text/utf8.h"
 
 #include "engine/game_settings.h"
-#include "settings/keeper_protocol.h"
+#include "stores/keeper_protocol.h"
 
 #include <cstdint>
 #include <cstdio>

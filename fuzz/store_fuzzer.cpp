@@ -10,9 +10,9 @@
 #include "store_plants.h"
 #include "win32/registry/tests/plain_user.h"
 
-#include "settings/registry_keys.h"
-#include "settings/table_store.h"
-#include "settings/settings_store.h"
+#include "stores/registry_keys.h"
+#include "stores/table_store.h"
+#include "stores/settings_store.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "keeper/keeper.h"
 
-#include "settings/keeper_protocol.h"
-#include "settings/table_store.h"
+#include "stores/keeper_protocol.h"
+#include "stores/table_store.h"
 
 #include "win32api/games_store.h"
 #include "win32api/store_lock.h"

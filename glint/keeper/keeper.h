@@ -2,7 +2,7 @@
 // The score keeper: the one program installed set-group-id games, so that the game
 // itself needs no privilege. Run by the game once per request, it reads one request on
 // its input, checks every field, does what is asked in the shared folder under the
-// store's lock and answers with the table as now stored (settings/keeper_protocol.h).
+// store's lock and answers with the table as now stored (stores/keeper_protocol.h).
 
 // The whole program. It first closes every descriptor but the standard three, forgets
 // its environment and gives the group up until the store needs it (KeepGamesStore);

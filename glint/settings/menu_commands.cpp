@@ -6,7 +6,7 @@
 #include "settings/session.h"
 #include "settings/settings_dialog.h"
 #include "settings/small_dialogs.h"
-#include "settings/symbol_store.h"
+#include "stores/symbol_store.h"
 
 namespace {
 

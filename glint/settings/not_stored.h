@@ -1,7 +1,7 @@
 #pragma once
 // The message box that tells the player, in plain words, what could not be stored and
 // why: "Your result could not be saved: the disk is full."
-#include "settings/store_status.h"
+#include "stores/store_status.h"
 
 #include <windows.h>
 

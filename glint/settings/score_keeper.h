@@ -2,7 +2,7 @@
 // The game's side of the score keeper: the small program, installed set-group-id games
 // at a fixed path, that alone reads and writes the shared score tables. The game runs it
 // once per request with a pipe to its input and one from its output.
-#include "settings/keeper_protocol.h"
+#include "stores/keeper_protocol.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The score tables of the game in play: through the score keeper when it is installed
 // and keeps a shared folder, else in this process, in the user's own store.
-#include "settings/table_store.h"
+#include "stores/table_store.h"
 
 struct Session;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The score table of the game mode in play: nine stored places and the player's
 // live row, shown in the "Score Table" list view.
-#include "settings/score_records.h"
+#include "stores/score_records.h"
 
 #include <windows.h>
 

@@ -7,7 +7,7 @@
 #include "settings/not_stored.h"
 #include "settings/score_store.h"
 #include "settings/session.h"
-#include "settings/settings_store.h"
+#include "stores/settings_store.h"
 
 #include <algorithm>
 #include <cstdio>

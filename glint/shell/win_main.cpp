@@ -9,8 +9,8 @@
 #include "settings/menu_commands.h"
 #include "settings/score_list.h"
 #include "settings/score_store.h"
-#include "settings/settings_store.h"
-#include "settings/symbol_store.h"
+#include "stores/settings_store.h"
+#include "stores/symbol_store.h"
 #include "shell/board_window.h"
 #include "shell/main_window.h"
 

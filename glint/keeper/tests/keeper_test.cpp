@@ -3,9 +3,9 @@
 // held only for the store, and the program taking nothing from whoever runs it.
 #include "keeper/keeper.h"
 
-#include "settings/keeper_protocol.h"
-#include "settings/registry_keys.h"
-#include "settings/table_store.h"
+#include "stores/keeper_protocol.h"
+#include "stores/registry_keys.h"
+#include "stores/table_store.h"
 #include "win32/registry/tests/fake_group_ids.h"
 #include "win32/registry/tests/plain_user.h"
 #include "win32/testing.h"

@@ -7,7 +7,7 @@
 #include "settings/not_stored.h"
 #include "settings/score_keeper.h"
 #include "settings/score_store.h"
-#include "settings/score_records.h"
+#include "stores/score_records.h"
 #include "win32/registry/tests/plain_user.h"
 #include "win32/testing.h"
 

@@ -6,7 +6,7 @@
 #include "resources/resource_ids.h"
 #include "settings/game_over.h"
 #include "settings/not_stored.h"
-#include "settings/registry_keys.h"
+#include "stores/registry_keys.h"
 #include "settings/score_store.h"
 #include "settings/score_table.h"
 #include "win32/testing.h"

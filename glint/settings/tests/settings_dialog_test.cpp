@@ -7,7 +7,7 @@
 #include "engine/game_settings.h"
 #include "settings/menu_commands.h"
 #include "settings/not_stored.h"
-#include "settings/registry_keys.h"
+#include "stores/registry_keys.h"
 #include "settings/settings_dialog.h"
 #include "win32/registry/tests/plain_user.h"
 

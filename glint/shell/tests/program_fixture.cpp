@@ -1,7 +1,7 @@
 #include "shell/tests/program_fixture.h"
 
 #include "engine/messages.h"
-#include "settings/registry_keys.h"
+#include "stores/registry_keys.h"
 #include "settings/score_keeper.h"
 
 #include <commctrl.h>

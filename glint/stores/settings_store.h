@@ -1,7 +1,7 @@
 #pragma once
 // Persisting the settings record in the per-user registry.
 #include "engine/game_settings.h"
-#include "settings/store_status.h"
+#include "stores/store_status.h"
 
 // Fills settings from the stored value, or stores the built-in values when there
 // is none yet (quietly: nothing the player chose is lost when that fails). A stored

@@ -1,4 +1,4 @@
-#include "settings/store_status.h"
+#include "stores/store_status.h"
 
 StoreStatus StatusOf(LSTATUS status)
 {

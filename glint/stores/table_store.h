@@ -3,9 +3,9 @@
 // mode: reading one, merging a result into one under the store's lock, deleting them
 // all. The game calls these in its own process when no keeper keeps the tables, the
 // keeper calls them for the game otherwise.
-#include "settings/score_records.h"
-#include "settings/store_status.h"
-#include "settings/stored_value.h"
+#include "stores/score_records.h"
+#include "stores/store_status.h"
+#include "stores/stored_value.h"
 
 #include <string>
 

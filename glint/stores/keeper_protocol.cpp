@@ -1,7 +1,7 @@
-#include "settings/keeper_protocol.h"
+#include "stores/keeper_protocol.h"
 
 #include "engine/game_settings.h"
-#include "settings/settings_store.h"
+#include "stores/settings_store.h"
 
 #include <charconv>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The choice is a 32-bit flag, 0 off and anything else on, under the settings key and
 // of the settings' type.
-#include "settings/symbol_store.h"
+#include "stores/symbol_store.h"
 
-#include "settings/registry_keys.h"
+#include "stores/registry_keys.h"
 
 #include <windows.h>
 

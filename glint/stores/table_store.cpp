@@ -1,6 +1,6 @@
-#include "settings/table_store.h"
+#include "stores/table_store.h"
 
-#include "settings/registry_keys.h"
+#include "stores/registry_keys.h"
 
 #include "win32api/store_lock.h"
 

@@ -1,5 +1,5 @@
 // The operations on score rows.
-#include "settings/score_records.h"
+#include "stores/score_records.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,8 +8,8 @@
 // The answer is one line, a status word and the row the result took ("ok 3\n"; 9 when
 // there is no result), followed, when a table was read or merged, by its 320 bytes as
 // stored. Each side checks everything it reads from the other.
-#include "settings/score_records.h"
-#include "settings/store_status.h"
+#include "stores/score_records.h"
+#include "stores/store_status.h"
 
 #include <string>
 #include <string_view>

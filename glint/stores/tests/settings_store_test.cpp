@@ -2,8 +2,8 @@
 // and by Save Defaults, and values out of range.
 #include "shell/tests/program_fixture.h"
 
-#include "settings/registry_keys.h"
-#include "settings/settings_store.h"
+#include "stores/registry_keys.h"
+#include "stores/settings_store.h"
 #include "win32/registry/tests/plain_user.h"
 
 #include <cstring>

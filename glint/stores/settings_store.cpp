@@ -1,7 +1,7 @@
-#include "settings/settings_store.h"
+#include "stores/settings_store.h"
 
-#include "settings/registry_keys.h"
-#include "settings/stored_value.h"
+#include "stores/registry_keys.h"
+#include "stores/stored_value.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Reading a stored value by its leading bytes, telling absent from unreadable.
-#include "settings/stored_value.h"
+#include "stores/stored_value.h"
 
 #include <algorithm>
 #include <cstring>
