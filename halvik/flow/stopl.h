@@ -3,12 +3,11 @@
 // its events, moving between items, the age entry, the countdown, the results and the
 // quit, with their dialogs.
 #include "halvik/flow/dialogs.h"
-#include "halvik/items/test_form.h"
-#include "halvik/record/test_record.h"
+#include "halvik/flow/main_form.h"
 
 namespace halvik {
 
-class Stopl : public TestForm {
+class Stopl : public MainForm {
 public:
     Stopl();
 
@@ -36,12 +35,8 @@ public:
     void RequestQuit();
 
     Dialogs dialogs;
-    // The record of the test, when one is kept: told of the start, every answer stored,
-    // every item shown and the end.
-    TestRecord* record = nullptr;
 
 private:
-    void AnswerStored(std::int16_t item) override;
     void Load();
     void Activate();
     void SetPreviousEnabled(bool enabled);

@@ -82,11 +82,6 @@ void Stopl::FinishTest()
     stopl.scroll_bar("posunovatko").set_enabled(false);
 }
 
-void Stopl::AnswerStored(std::int16_t item)
-{
-    if (record) record->AnswerStored(item, state.answers[std::size_t(item)]);
-}
-
 void Stopl::RequestQuit()
 {
     if (dialogs.AskQuit()) forms::end(0);

@@ -1,14 +1,15 @@
 // The evaluation at the end of the test and the result screen.
+#include "halvik/items/form_procedures.h"
+
 #include "halvik/forms/colors.h"
 #include "halvik/items/quotient_bands.h"
-#include "halvik/items/test_form.h"
 #include "halvik/items/text_number.h"
 
 namespace halvik {
 
-void TestForm::EvaluateTest()
+void EvaluateTest(forms::Form& stopl, std::span<const std::string> answers)
 {
-    int row = Evaluate(state.answers, LeadingNumber(stopl.text_box("stari").text())).row;
+    int row = Evaluate(answers, LeadingNumber(stopl.text_box("stari").text())).row;
     forms::Label& fill = stopl.label("roztahnuti");
     forms::Label& segment = stopl.label("rozpeti");
     segment.set_visible(true);
@@ -25,7 +26,7 @@ void TestForm::EvaluateTest()
     segment.set_width(int(ScaleOffset(band.upper)) - fill.width());
 }
 
-void TestForm::ShowResultTable()
+void ShowResultTable(forms::Form& stopl)
 {
     for (const char* name : {"progress", "vasvysledek", "roztahnuti", "vysledek"}) stopl.label(name).set_visible(true);
     stopl.label("ramec", 1).set_visible(true);

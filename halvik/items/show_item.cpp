@@ -1,10 +1,11 @@
 // One item's texts on the form; visibility and focus are the caller's.
+#include "halvik/items/form_procedures.h"
+
 #include "halvik/items/item_bank.h"
-#include "halvik/items/test_form.h"
 
 namespace halvik {
 
-void TestForm::ShowItem(std::int16_t index)
+void ShowItem(forms::Form& stopl, std::int16_t index, std::span<const std::string> answers)
 {
     if (const TestItem* item = FindItem(index)) {
         stopl.label("instrukce").set_caption(InstructionText(item->instruction));
@@ -13,7 +14,7 @@ void TestForm::ShowItem(std::int16_t index)
         stopl.text_box(AnswerBoxOf(item->layout)).set_max_length(item->maxLength);
     }
     std::string answer;
-    if (index >= 0 && std::size_t(index) < state.answers.size()) answer = state.answers[std::size_t(index)];
+    if (index >= 0 && std::size_t(index) < answers.size()) answer = answers[std::size_t(index)];
     // Setting a text runs the box's change handling: a restored answer is stored again
     // for `currentItem`, the placeholder changes nothing.
     if (!answer.empty()) {

@@ -26,7 +26,7 @@ public:
     }
     Stopl& test() { return program->stopl; }
     forms::Form& stopl() { return program->stopl.stopl; }
-    TestState& state() { return program->stopl.state; }
+    RunState& state() { return program->stopl.state; }
     Dialogs& dialogs() { return program->stopl.dialogs; }
 
     // Types into the focused control, then Enter.

@@ -1,5 +1,6 @@
 // The evaluation: correct answers counted exactly, the age factor at its borders, the
 // band with its bar geometry, and the filled result table.
+#include "halvik/items/form_procedures.h"
 #include "halvik/items/item_bank.h"
 #include "halvik/items/quotient_bands.h"
 #include "items_fixture.h"
@@ -38,9 +39,9 @@ protected:
     void Answer(int correct, const char* age)
     {
         for (const halvik::TestItem& item : halvik::ItemBank)
-            state.answers[std::size_t(item.number)] = item.number <= correct ? std::string(item.acceptedAnswer) : "";
-        if (correct < 15) state.answers[15] = "pa"; // lower case never counts
-        if (correct < 14) state.answers[14] = "S";
+            answers[std::size_t(item.number)] = item.number <= correct ? std::string(item.acceptedAnswer) : "";
+        if (correct < 15) answers[15] = "pa"; // lower case never counts
+        if (correct < 14) answers[14] = "S";
         stopl.text_box("stari").set_text(age);
     }
     int shownBar()
@@ -70,20 +71,20 @@ TEST_F(Evaluation, WorkedExamplesGiveTheirBandAndBar)
         {13, "30", "130 - 139", 2, 298, 37}, {0, "", "69 a méně", 9, 49, 0},
     };
     for (const Case& c : cases) {
-        ItemsForm f; // each case shows one highlight bar: a fresh form
+        forms::Form f(halvik::StoplDefinition()); // each case shows one highlight bar: a fresh form
+        std::array<std::string, 21> given{};
         for (const halvik::TestItem& item : halvik::ItemBank)
-            f.state.answers[std::size_t(item.number)] =
-                item.number <= c.correct ? std::string(item.acceptedAnswer) : "";
-        f.stopl.text_box("stari").set_text(c.age);
-        f.EvaluateTest();
+            given[std::size_t(item.number)] = item.number <= c.correct ? std::string(item.acceptedAnswer) : "";
+        f.text_box("stari").set_text(c.age);
+        halvik::EvaluateTest(f, given);
         std::string what = std::to_string(c.correct) + " at " + c.age;
-        EXPECT_EQ(f.stopl.label("vysledek").caption(), c.band) << what;
+        EXPECT_EQ(f.label("vysledek").caption(), c.band) << what;
         int shown = 0;
         for (int k = 1; k <= 9; ++k)
-            if (f.stopl.label("zvyrazneni", k).visible()) shown = shown ? -1 : k;
+            if (f.label("zvyrazneni", k).visible()) shown = shown ? -1 : k;
         EXPECT_EQ(shown, c.bar) << what;
-        forms::Label& fill = f.stopl.label("roztahnuti");
-        forms::Label& segment = f.stopl.label("rozpeti");
+        forms::Label& fill = f.label("roztahnuti");
+        forms::Label& segment = f.label("rozpeti");
         EXPECT_EQ(fill.left(), 122) << what;
         EXPECT_EQ(fill.width(), c.fill) << what;
         EXPECT_EQ(segment.visible(), c.segment != 0) << what;
@@ -97,10 +98,10 @@ TEST_F(Evaluation, WorkedExamplesGiveTheirBandAndBar)
 TEST_F(Evaluation, OnlyExactAnswersCount)
 {
     Answer(7, "25");
-    state.answers[8] = "KET";
-    state.answers[9] = "lice";
-    state.answers[10] = " HODA";
-    form.EvaluateTest();
+    answers[8] = "KET";
+    answers[9] = "lice";
+    answers[10] = " HODA";
+    halvik::EvaluateTest(stopl, answers);
     EXPECT_EQ(stopl.label("vysledek").caption(), "100 - 109");
     EXPECT_EQ(shownBar(), 5);
 }
@@ -108,8 +109,8 @@ TEST_F(Evaluation, OnlyExactAnswersCount)
 TEST_F(Evaluation, TheBarFor100To109FillsTo298AndItsSegmentIs36Wide)
 {
     Answer(8, "25");
-    form.EvaluateTest();
-    form.ShowResultTable();
+    halvik::EvaluateTest(stopl, answers);
+    halvik::ShowResultTable(stopl);
     formstest::PumpUntilIdle();
     EXPECT_EQ(stopl.label("roztahnuti").width(), 176);
     EXPECT_EQ(stopl.label("rozpeti").left(), 298);
@@ -129,8 +130,8 @@ TEST_F(Evaluation, TheResultTableIsFilledAndShownAndTheCountdownStops)
 {
     stopl.timer("Timer1").set_interval(1000);
     Answer(3, "25");
-    form.EvaluateTest();
-    form.ShowResultTable();
+    halvik::EvaluateTest(stopl, answers);
+    halvik::ShowResultTable(stopl);
     EXPECT_EQ(stopl.timer("Timer1").interval(), 0);
     const char* quotients[] = {"140 a více", "130 - 139", "120 - 129", "110 - 119", "100 - 109",
                                "90 - 99",    "80 - 89",   "70 - 79",   "69 a méně"};

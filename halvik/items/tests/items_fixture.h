@@ -1,22 +1,19 @@
 #pragma once
-// The main test form on the headless host, shown, with NextItem counted instead of run.
-#include "halvik/items/test_form.h"
+// The main form's definition on the headless host, shown, without the events of a run,
+// and the answers the item procedures are given.
+#include "halvik/forms/definitions.h"
 
 #include "platform/forms/tests/forms_testing.h"
 
-namespace halvik::testing {
+#include <array>
+#include <string>
 
-class ItemsForm : public TestForm {
-public:
-    int nextItemCalls = 0;
-    void NextItem() override { ++nextItemCalls; }
-};
+namespace halvik::testing {
 
 class ItemsTest : public formstest::FormsTest {
 protected:
-    ItemsForm form;
-    forms::Form& stopl = form.stopl;
-    TestState& state = form.state;
+    forms::Form stopl{StoplDefinition()};
+    std::array<std::string, 21> answers{};
 
     void SetUp() override
     {
@@ -24,7 +21,6 @@ protected:
         formstest::PumpUntilIdle();
     }
     forms::TextBox& box(const char* name) { return stopl.text_box(name); }
-    bool red(int entry) { return stopl.label("vycet", entry).back_color() == forms::rgb(255, 0, 0); }
 };
 
 } // namespace halvik::testing

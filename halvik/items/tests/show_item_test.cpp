@@ -1,5 +1,6 @@
-// ShowItem fills the form from the item bank and the stored answers; the layouts show and
-// hide their controls as a whole.
+// ShowItem fills the form from the item bank; the layouts show and hide their controls as a
+// whole.
+#include "halvik/items/form_procedures.h"
 #include "halvik/items/item_bank.h"
 #include "items_fixture.h"
 
@@ -9,6 +10,12 @@ using namespace halvik::testing;
 using formstest::PumpUntilIdle;
 
 class ShowItem : public ItemsTest {};
+
+using halvik::HideLinkLayout;
+using halvik::HideSuffixLayout;
+using halvik::ShowLinkLayout;
+using halvik::ShowPrefixLayout;
+using halvik::ShowSuffixLayout;
 
 TEST_F(ShowItem, PutsTheItemsInstructionPromptsAndAnswerLength)
 {
@@ -26,8 +33,7 @@ TEST_F(ShowItem, PutsTheItemsInstructionPromptsAndAnswerLength)
         {15, "zadanidopln3", 1, 2, 0, "vysledekdopln3", 2, 4},
     };
     for (const Case& c : cases) {
-        state.currentItem = c.item;
-        form.ShowItem(c.item);
+        halvik::ShowItem(stopl, c.item, answers);
         const halvik::TestItem& item = halvik::ItemBank[std::size_t(c.item - 1)];
         EXPECT_EQ(stopl.label("instrukce").caption(), halvik::InstructionText(c.instruction)) << c.item;
         EXPECT_EQ(stopl.label(c.prompts, 1).caption(), item.prompts[0]) << c.item;
@@ -41,32 +47,6 @@ TEST_F(ShowItem, PutsTheItemsInstructionPromptsAndAnswerLength)
     EXPECT_EQ(
         stopl.label("instrukce").caption(),
         " Doplňte dvě společná písmena tak, aby vám vznikla dvě podstatná jména    v prvním pádě jednotného čísla.");
-}
-
-TEST_F(ShowItem, RefillsTheBoxesFromTheStoredAnswers)
-{
-    for (const char* b : {"vysledekdopln", "vysledekdopln2", "vysledekdopln3"}) box(b).set_text("OLD");
-    state.answers = {};
-    state.itemState = {};
-
-    // Never answered, or answered and deleted: "?" in all three boxes, nothing stored.
-    state.currentItem = 2;
-    form.ShowItem(2);
-    for (const char* b : {"vysledekdopln", "vysledekdopln2", "vysledekdopln3"}) EXPECT_EQ(box(b).text(), "?") << b;
-    EXPECT_EQ(state.answers[2], "");
-    EXPECT_FALSE(red(2));
-
-    // Answered: its own box only, stored again unchanged, still marked.
-    state.answers[7] = "PICE";
-    state.itemState[7] = 2;
-    state.currentItem = 7;
-    form.ShowItem(7);
-    EXPECT_EQ(box("vysledekdopln").text(), "PICE");
-    EXPECT_EQ(box("vysledekdopln2").text(), "?");
-    EXPECT_EQ(state.answers[7], "PICE");
-    EXPECT_TRUE(red(7));
-    EXPECT_EQ(state.itemState[7], 2);
-    EXPECT_EQ(state.answers[2], "");
 }
 
 TEST_F(ShowItem, LayoutsShowAndHideTheirControlsAndTheBoxKeepsItsText)
@@ -89,18 +69,18 @@ TEST_F(ShowItem, LayoutsShowAndHideTheirControlsAndTheBoxKeepsItsText)
     auto link = [&] { return visible("zadanidopln3", 2, nullptr, "vysledekdopln3"); };
     EXPECT_EQ(prefix() + suffix() + link(), 0) << "all hidden at first";
 
-    form.ShowSuffixLayout();
+    ShowSuffixLayout(stopl);
     EXPECT_EQ(suffix(), 1);
     EXPECT_EQ(stopl.active_control(), &box("vysledekdopln"));
     box("vysledekdopln").set_text("TAH");
-    form.HideSuffixLayout();
-    form.HideSuffixLayout();
-    form.ShowLinkLayout();
+    HideSuffixLayout(stopl);
+    HideSuffixLayout(stopl);
+    ShowLinkLayout(stopl);
     EXPECT_EQ(suffix(), 0);
     EXPECT_EQ(link(), 1);
     EXPECT_EQ(stopl.active_control(), &box("vysledekdopln3"));
-    form.HideLinkLayout();
-    form.ShowPrefixLayout();
+    HideLinkLayout(stopl);
+    ShowPrefixLayout(stopl);
     EXPECT_EQ(prefix(), 1);
     EXPECT_EQ(link(), 0);
     EXPECT_EQ(stopl.active_control(), &box("vysledekdopln2"));

@@ -1,12 +1,12 @@
 #pragma once
-// The state of one test run, held by the main test form for the whole run.
+// The state of one test run, held by the main form for the whole run.
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace halvik {
 
-struct TestState {
+struct RunState {
     // 0 in the age entry, 1 to 15 the item shown, 16 once the results are shown.
     std::int16_t currentItem = 0;
     // Per item (1 to 15): 0 unanswered, 2 answered.

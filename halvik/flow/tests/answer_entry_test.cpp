@@ -1,6 +1,7 @@
 // The answer boxes: typed letters through the filter, every change stored for the current
-// item and marked in the list, the selection on focus and after Enter, pasted text.
-#include "items_fixture.h"
+// item and marked in the list, the selection on focus and after Enter, pasted text, and
+// a stored answer put back when its item is shown again.
+#include "main_form_fixture.h"
 
 #include "win32/testing.h"
 
@@ -11,11 +12,11 @@ using formstest::PumpUntilIdle;
 using win32::testing::PressKey;
 using win32::testing::TypeText;
 
-class AnswerEntry : public ItemsTest {
+class AnswerEntry : public MainFormTest {
 protected:
     void SetUp() override
     {
-        ItemsTest::SetUp();
+        MainFormTest::SetUp();
         state.currentItem = 1;
         form.ShowItem(1);
         form.ShowPrefixLayout();
@@ -125,6 +126,34 @@ TEST_F(AnswerEntry, PastedTextIsHeldToTheTypingRule)
     EXPECT_EQ(box("vysledekdopln2").text(), "");
     EXPECT_EQ(state.answers[1], "");
     EXPECT_FALSE(red(1)) << "as if the letters had been deleted";
+}
+
+class ShowItem : public MainFormTest {};
+
+TEST_F(ShowItem, RefillsTheBoxesFromTheStoredAnswers)
+{
+    for (const char* b : {"vysledekdopln", "vysledekdopln2", "vysledekdopln3"}) box(b).set_text("OLD");
+    state.answers = {};
+    state.itemState = {};
+
+    // Never answered, or answered and deleted: "?" in all three boxes, nothing stored.
+    state.currentItem = 2;
+    form.ShowItem(2);
+    for (const char* b : {"vysledekdopln", "vysledekdopln2", "vysledekdopln3"}) EXPECT_EQ(box(b).text(), "?") << b;
+    EXPECT_EQ(state.answers[2], "");
+    EXPECT_FALSE(red(2));
+
+    // Answered: its own box only, stored again unchanged, still marked.
+    state.answers[7] = "PICE";
+    state.itemState[7] = 2;
+    state.currentItem = 7;
+    form.ShowItem(7);
+    EXPECT_EQ(box("vysledekdopln").text(), "PICE");
+    EXPECT_EQ(box("vysledekdopln2").text(), "?");
+    EXPECT_EQ(state.answers[7], "PICE");
+    EXPECT_TRUE(red(7));
+    EXPECT_EQ(state.itemState[7], 2);
+    EXPECT_EQ(state.answers[2], "");
 }
 
 } // namespace

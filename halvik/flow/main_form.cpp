@@ -1,5 +1,5 @@
 // The answer boxes' events and the marks of the item list.
-#include "halvik/items/test_form.h"
+#include "halvik/flow/main_form.h"
 
 #include "halvik/forms/colors.h"
 #include "halvik/forms/definitions.h"
@@ -16,7 +16,7 @@ void SelectAnswer(forms::TextBox& box)
     box.set_sel_length(4);
 }
 
-TestForm::TestForm() : stopl(StoplDefinition())
+MainForm::MainForm() : stopl(StoplDefinition())
 {
     // Enter moves on; the selection is then made on the box that keeps the focus when the
     // next item uses the same one, and on the box of the other column layout.
@@ -25,7 +25,7 @@ TestForm::TestForm() : stopl(StoplDefinition())
     BindAnswerBox("vysledekdopln3", nullptr);
 }
 
-void TestForm::BindAnswerBox(const char* name, const char* also_select)
+void MainForm::BindAnswerBox(const char* name, const char* also_select)
 {
     forms::TextBox& box = stopl.text_box(name);
     box.on_got_focus([&box] { SelectAnswer(box); });
@@ -39,7 +39,7 @@ void TestForm::BindAnswerBox(const char* name, const char* also_select)
     box.on_change([this, &box] { AnswerChanged(box); });
 }
 
-void TestForm::AnswerChanged(forms::TextBox& box)
+void MainForm::AnswerChanged(forms::TextBox& box)
 {
     std::string text = box.text();
     if (text == "?") return; // the placeholder: never stored, never marks
@@ -57,15 +57,15 @@ void TestForm::AnswerChanged(forms::TextBox& box)
         MarkUnanswered(state.currentItem);
     if (state.currentItem >= 0 && std::size_t(state.currentItem) < state.answers.size()) {
         state.answers[std::size_t(state.currentItem)] = text;
-        AnswerStored(state.currentItem);
+        if (record) record->AnswerStored(state.currentItem, text);
     }
 }
 
-void TestForm::MarkAnswered(std::int16_t item) { Mark(item, kRed, 2); }
+void MainForm::MarkAnswered(std::int16_t item) { Mark(item, kRed, 2); }
 
-void TestForm::MarkUnanswered(std::int16_t item) { Mark(item, kWhite, 0); }
+void MainForm::MarkUnanswered(std::int16_t item) { Mark(item, kWhite, 0); }
 
-void TestForm::Mark(std::int16_t item, forms::Color color, std::int16_t itemState)
+void MainForm::Mark(std::int16_t item, forms::Color color, std::int16_t itemState)
 {
     for (int i = 1; i <= 8; ++i) {
         forms::Label& entry = stopl.label("vycet", i);
