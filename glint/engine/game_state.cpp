@@ -1,18 +1,11 @@
 // The game object: applying settings, a new game, and redrawing its panels.
 #include "engine/game_state.h"
 
-#include "engine/messages.h"
 #include "engine/random.h"
 
 #include <algorithm>
-#include <cstdint>
 
-GameState::GameState(GameView& view_, const std::uint8_t* waveData_, std::uint32_t* palette_,
-                     ScoreRecord* scoreRecords_)
-    : waveData(waveData_), msgGameOver(WM_GAMEOVER), msgSetSpeed(WM_SETSPEED), palette(palette_),
-      scoreRecords(scoreRecords_), view(view_)
-{
-}
+GameState::GameState(GameView& view_) : view(view_) {}
 
 void GameState::Configure(int width_, int height_, int colorCount_, int criticalMass_, int columnLength_, int cellSize_,
                           int sound_, int showNext_)

@@ -1,18 +1,16 @@
 #pragma once
 // The one game object: a copy of the settings of the game in play, the well, the
-// falling column and its preview, the counters and the flags. It shows what it does
-// through the view it is given, and knows nothing of windows.
+// falling column and its preview, the counters and the flags: what the rules read and
+// nothing else. It shows, sounds and ranks what it does through the view it is given,
+// which keeps the colours, the sound and the score table, and knows nothing of windows.
 #include "engine/game_view.h"
 
-#include <cstdint>
 #include <vector>
-
-struct ScoreRecord;
 
 class GameState {
 public:
-    // view, palette and scoreRecords outlive the object.
-    GameState(GameView& view, const std::uint8_t* waveData, std::uint32_t* palette, ScoreRecord* scoreRecords);
+    // The view outlives the object.
+    explicit GameState(GameView& view);
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
@@ -62,12 +60,7 @@ public:
     int rankRow = 0; // row of the live entry in the score table
     int columnsSpawned = 0;
     int level = 0;
-    const std::uint8_t* waveData; // the sound played per removed group
-    unsigned msgGameOver;         // WM_GAMEOVER, to the main window
-    unsigned msgSetSpeed;         // WM_SETSPEED, to the board window
-    std::uint32_t* palette;       // the live colour table (COLORREF), 14 entries
-    ScoreRecord* scoreRecords;    // the score table, 10 rows
-    int hidden = 0;               // paused or minimised: blocks show as black tiles
+    int hidden = 0; // paused or minimised: blocks show as black tiles
     int sound = 0;
     int showNext = 0;
 

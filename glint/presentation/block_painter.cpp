@@ -27,7 +27,7 @@ void WindowView::PaintTiles(const GameState& g)
     const int c = g.cellSize;
     for (int i = 0; i <= g.colorCount; ++i) {
         for (int k = 0; k < 2; ++k) {
-            const COLORREF colour = g.palette[i];
+            const COLORREF colour = palette[i];
             HBRUSH brush = k == 0 ? CreateSolidBrush(colour) : CreateHatchBrush(HS_DIAGCROSS, colour);
             HPEN pen = CreatePen(PS_SOLID, 1, colour);
             HGDIOBJ oldBrush = SelectObject(hdcTiles, brush);

@@ -53,15 +53,15 @@ void WindowView::DrawNext(const GameState& g)
     for (int k = 0; k < g.columnLength; ++k) {
         const int b = g.nextColumn[g.columnLength - 1 - k]; // the top block in the top box
         const int y = kPreviewTop + kPreviewBox * k;
-        HBRUSH brush = CreateSolidBrush(g.palette[b]);
-        HPEN pen = CreatePen(PS_SOLID, 1, g.palette[b]);
+        HBRUSH brush = CreateSolidBrush(palette[b]);
+        HPEN pen = CreatePen(PS_SOLID, 1, palette[b]);
         HGDIOBJ oldBrush = SelectObject(hdc, brush);
         HGDIOBJ oldPen = SelectObject(hdc, pen);
         RECT box{kPreviewLeft, y, kPreviewLeft + kPreviewBox, y + kPreviewBox};
         if (b != 0 && g.showNext) {
             DrawEdge(hdc, &box, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
             Rectangle(hdc, kPreviewLeft + 1, y + 1, kPreviewLeft + kPreviewBox - 1, y + kPreviewBox - 1);
-            if (symbols) DrawBlockSymbol(hdc, kPreviewLeft, y, kPreviewBox, b, g.palette[b]);
+            if (symbols) DrawBlockSymbol(hdc, kPreviewLeft, y, kPreviewBox, b, palette[b]);
         } else {
             FillRect(hdc, &box, MenuBrush());
         }

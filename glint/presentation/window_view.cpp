@@ -4,6 +4,7 @@
 #include "presentation/window_view.h"
 
 #include "engine/game_state.h"
+#include "engine/messages.h"
 
 #include <mmsystem.h>
 
@@ -15,9 +16,10 @@ constexpr DWORD kSilentGroupPauseMs = 110;
 } // namespace
 
 WindowView::WindowView(HWND hwndMain_, HWND hwndBoard_, HWND hwndScore_, HWND hwndLevel_, HWND hwndMode_,
-                       HWND hwndNext_, HWND hwndScoreList_)
+                       HWND hwndNext_, HWND hwndScoreList_, const std::uint8_t* waveData_, const COLORREF* palette_)
     : hwndMain(hwndMain_), hwndBoard(hwndBoard_), hwndScore(hwndScore_), hwndLevel(hwndLevel_), hwndMode(hwndMode_),
-      hwndNext(hwndNext_), hwndScoreList(hwndScoreList_)
+      hwndNext(hwndNext_), hwndScoreList(hwndScoreList_), waveData(waveData_), msgGameOver(WM_GAMEOVER),
+      msgSetSpeed(WM_SETSPEED), palette(palette_)
 {
     HDC screen = GetDC(hwndBoard);
     hdcTiles = CreateCompatibleDC(screen);
@@ -48,17 +50,14 @@ void WindowView::GroupPause(const GameState& g)
 {
     // Synchronous: the call returns when the sound has finished.
     if (g.sound)
-        sndPlaySoundA(reinterpret_cast<LPCSTR>(g.waveData), SND_MEMORY);
+        sndPlaySoundA(reinterpret_cast<LPCSTR>(waveData), SND_MEMORY);
     else
         Sleep(kSilentGroupPauseMs);
 }
 
-void WindowView::SetSpeed(const GameState& g, int interval)
-{
-    SendMessageA(hwndBoard, g.msgSetSpeed, WPARAM(interval), 0);
-}
+void WindowView::SetSpeed(const GameState&, int interval) { SendMessageA(hwndBoard, msgSetSpeed, WPARAM(interval), 0); }
 
-void WindowView::GameOver(const GameState& g) { SendMessageA(hwndMain, g.msgGameOver, 0, 0); }
+void WindowView::GameOver(const GameState&) { SendMessageA(hwndMain, msgGameOver, 0, 0); }
 
 std::uint32_t WindowView::CalendarSeconds()
 {

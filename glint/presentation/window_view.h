@@ -1,18 +1,21 @@
 #pragma once
 // The game shown in the program's windows: the board window's held context with the
-// tile and column images, the four panels, the fall timer's speed, the sound and the
-// pauses of a removal, and the game-over message. The score list's rows are the
+// tile and column images drawn in the live colour table, the four panels, the fall
+// timer's speed, the sound and the pauses of a removal, and the game-over message. The score list's rows are the
 // score table's business (its rank calls are completed above this layer).
 #include "engine/game_view.h"
 
 #include <windows.h>
 
+#include <cstdint>
+
 class WindowView : public GameView {
 public:
-    // The main window and its children; they outlive the view. Takes the board
+    // The main window and its children, the sound played per removed group (a WAVE image)
+    // and the live colour table of 14 entries; they outlive the view. Takes the board
     // window's context for the view's whole life.
     WindowView(HWND hwndMain, HWND hwndBoard, HWND hwndScore, HWND hwndLevel, HWND hwndMode, HWND hwndNext,
-               HWND hwndScoreList);
+               HWND hwndScoreList, const std::uint8_t* waveData, const COLORREF* palette);
     ~WindowView() override;
     WindowView(const WindowView&) = delete;
     WindowView& operator=(const WindowView&) = delete;
@@ -46,7 +49,11 @@ public:
     HWND hwndMode;
     HWND hwndNext;
     HWND hwndScoreList;
-    HDC hdcBoard; // the board window's context; all board drawing goes through it
+    const std::uint8_t* waveData;
+    unsigned msgGameOver;    // WM_GAMEOVER, to the main window
+    unsigned msgSetSpeed;    // WM_SETSPEED, to the board window
+    const COLORREF* palette; // entry 0 the blank tile, 1 to 12 the block colours
+    HDC hdcBoard;            // the board window's context; all board drawing goes through it
     HDC hdcTiles;
     HDC hdcColumn;
     HBITMAP hbmTiles;

@@ -37,7 +37,7 @@ void OnGameOver(Session& s, HWND owner)
 
     DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_NAME), owner, NameDlgProc, LPARAM(&s));
     TrimTrailingBlanks(s.playerName);
-    SetNameText(game.scoreRecords[game.rankRow], s.playerName);
+    SetNameText(s.scoreTable[game.rankRow], s.playerName);
     RefreshScoreRows(s, game.rankRow, game.rankRow);
     const StoreStatus saved = SaveScores(s);
     RefreshScoreRows(s, 0, kScoreRows - 1); // what is stored, with the results of other copies

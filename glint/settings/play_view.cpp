@@ -4,9 +4,9 @@
 #include "engine/game_state.h"
 #include "settings/score_table.h"
 
-void PlayView::UpdateRank(GameState& g) { g.rankRow = MoveLiveRow(g.scoreRecords, g.rankRow, g.score); }
+void PlayView::UpdateRank(GameState& g) { g.rankRow = MoveLiveRow(scoreRecords, g.rankRow, g.score); }
 
-void PlayView::RefreshScoreRows(const GameState& g, int first, int last)
+void PlayView::RefreshScoreRows(const GameState&, int first, int last)
 {
-    WriteScoreRows(hwndScoreList, g.scoreRecords, first, last);
+    WriteScoreRows(hwndScoreList, scoreRecords, first, last);
 }

@@ -2,11 +2,20 @@
 // The view the program plays through: the windows' view, with the live rank kept in
 // the score table and its rows shown in the "Score Table" list.
 #include "presentation/window_view.h"
+#include "stores/score_records.h"
 
 class PlayView final : public WindowView {
 public:
-    using WindowView::WindowView;
+    // The score table of the game mode in play (kScoreRows rows) outlives the view.
+    PlayView(HWND hwndMain, HWND hwndBoard, HWND hwndScore, HWND hwndLevel, HWND hwndMode, HWND hwndNext,
+             HWND hwndScoreList, const std::uint8_t* waveData, const COLORREF* palette, ScoreRecord* scoreRecords)
+        : WindowView(hwndMain, hwndBoard, hwndScore, hwndLevel, hwndMode, hwndNext, hwndScoreList, waveData, palette),
+          scoreRecords(scoreRecords)
+    {
+    }
 
     void UpdateRank(GameState& g) override;
     void RefreshScoreRows(const GameState& g, int first, int last) override;
+
+    ScoreRecord* scoreRecords;
 };

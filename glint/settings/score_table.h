@@ -7,7 +7,7 @@
 
 struct Session;
 
-// Moves the live row of the game in play (its scoreRecords, rankRow and score).
+// Moves the live row of the game in play (the session's table, the game's rankRow and score).
 void UpdateRank(Session& s);
 
 // Sets both list-view texts of rows first..last (inclusive) from the game's table.

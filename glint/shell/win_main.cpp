@@ -73,8 +73,8 @@ int StartUp(HINSTANCE instance)
 
     const ChildWindows& c = p.children;
     s.view = std::make_unique<PlayView>(hwndMain, c.hwndBoard, c.hwndScore, c.hwndLevel, c.hwndMode, c.hwndNext,
-                                        c.hwndScoreList);
-    s.game = std::make_unique<GameState>(*s.view, p.waveData, s.currentColors.data(), s.scoreTable);
+                                        c.hwndScoreList, p.waveData, s.currentColors.data(), s.scoreTable);
+    s.game = std::make_unique<GameState>(*s.view);
     s.view->symbols = LoadSymbolsOnBlocks(); // before the layout paints the tiles
     LayoutWindows(*s.game, *s.view, s.gameSettings);
 

@@ -27,8 +27,6 @@ TEST_F(GameStateTest, ConfigureMakesEmptyArraysAndParksTheColumn)
     EXPECT_EQ(g.score, 0);
     EXPECT_EQ(g.level, 0);
     EXPECT_EQ(g.rankRow, 9);
-    EXPECT_EQ(g.msgGameOver, 1025u);
-    EXPECT_EQ(g.msgSetSpeed, 1026u);
     EXPECT_EQ(g.hidden, 0);
 }
 

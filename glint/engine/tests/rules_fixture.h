@@ -27,8 +27,7 @@ protected:
     std::vector<std::vector<int>> Well() const;
 
     RecordingView view;
-    std::uint32_t palette[14] = {};
-    GameState game{view, nullptr, palette, nullptr};
+    GameState game{view};
 };
 
 // "column at 2,17", "cell 2,20 colour 0": the recording view's lines for a place.

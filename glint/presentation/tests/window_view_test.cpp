@@ -1,5 +1,6 @@
 // The window view's side of the rules' calls that are not pictures: how long the flash
-// and a removed group keep the game waiting, the sound, and the calendar time.
+// and a removed group keep the game waiting, the sound, the two private messages, and
+// the calendar time.
 #include "shell/tests/game_fixture.h"
 #include "presentation/window_view.h"
 
@@ -62,6 +63,13 @@ TEST_F(WindowViewTest, ASoundThatCannotBePlayedIsNotReplacedByThePause)
                   session.view->GroupPause(*session.game);
               }),
               0);
+}
+
+TEST_F(WindowViewTest, TheGameOverAndSpeedMessagesAre1025And1026)
+{
+    windows.Start();
+    EXPECT_EQ(session.view->msgGameOver, 1025u);
+    EXPECT_EQ(session.view->msgSetSpeed, 1026u);
 }
 
 TEST_F(WindowViewTest, ConfigureSeedsTheGeneratorWithTheHostsCalendarTime)

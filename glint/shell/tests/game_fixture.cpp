@@ -161,8 +161,9 @@ GameState& GameWindows::Start(const GameSettingsRecord& settings, int cellSize)
     MoveWindow(next, bw + 120, 10, 60, 150, TRUE);
     MoveWindow(list, bw + 15, 170, 165, std::max(bh - 158, h - 178), TRUE);
 
-    s.view = std::make_unique<PlayView>(main, board, score, level, mode, next, list);
-    s.game = std::make_unique<GameState>(*s.view, wave.data(), s.currentColors.data(), s.scoreTable);
+    s.view = std::make_unique<PlayView>(main, board, score, level, mode, next, list, wave.data(),
+                                        s.currentColors.data(), s.scoreTable);
+    s.game = std::make_unique<GameState>(*s.view);
     s.game->Configure(settings.width, settings.height, settings.colorCount, settings.criticalMass,
                       settings.columnLength, cellSize, settings.sound, settings.showNext);
     win32::testing::PumpUntilIdle();

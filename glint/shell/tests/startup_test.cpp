@@ -47,7 +47,7 @@ TEST_F(StartUpTest, AFirstStartStoresTheDefaultsAndPlaysAtOnce)
     EXPECT_EQ(session.game->columnRow, session.game->height);
     PumpFor(1000);
     EXPECT_EQ(session.game->columnRow, session.game->height - 1);
-    EXPECT_EQ(ColumnPixel(), PixelOfColor(session.game->palette[session.game->column[0]]));
+    EXPECT_EQ(ColumnPixel(), PixelOfColor(session.view->palette[session.game->column[0]]));
 }
 
 TEST_F(StartUpTest, StoredSettingsShapeTheFirstGameAndTheTicks)
@@ -195,7 +195,7 @@ TEST_F(StartUpTest, MinimisingPausesAndRestoringResumesOnlyARunningGame)
     PumpUntilIdle();
     EXPECT_EQ(session.gameRunning, 1);
     EXPECT_EQ(session.game->hidden, 0);
-    EXPECT_EQ(ColumnPixel(), PixelOfColor(session.game->palette[session.game->column[0]]));
+    EXPECT_EQ(ColumnPixel(), PixelOfColor(session.view->palette[session.game->column[0]]));
 
     // A game that has ended stays ended across a minimise and restore.
     host().when_idle([] { PressKey(VK_RETURN); });
