@@ -4,7 +4,7 @@
 #include "presentation/window_view.h"
 
 #include "engine/game_state.h"
-#include "engine/messages.h"
+#include "presentation/messages.h"
 
 #include <mmsystem.h>
 

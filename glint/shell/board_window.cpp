@@ -1,6 +1,6 @@
 #include "shell/board_window.h"
 
-#include "engine/messages.h"
+#include "presentation/messages.h"
 #include "shell/program.h"
 
 namespace {

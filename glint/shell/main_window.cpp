@@ -1,6 +1,6 @@
 #include "shell/main_window.h"
 
-#include "engine/messages.h"
+#include "presentation/messages.h"
 #include "presentation/panels.h"
 #include "resources/resource_ids.h"
 #include "settings/game_over.h"

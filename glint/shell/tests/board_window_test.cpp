@@ -3,7 +3,7 @@
 #include "shell/tests/game_fixture.h"
 #include "presentation/window_view.h"
 
-#include "engine/messages.h"
+#include "presentation/messages.h"
 #include "engine/random.h"
 #include "presentation/colors.h"
 #include "shell/board_window.h"

@@ -1,6 +1,6 @@
 #include "shell/tests/game_fixture.h"
 
-#include "engine/messages.h"
+#include "presentation/messages.h"
 #include "presentation/panels.h"
 #include "shell/board_window.h"
 

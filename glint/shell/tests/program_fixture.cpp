@@ -1,6 +1,6 @@
 #include "shell/tests/program_fixture.h"
 
-#include "engine/messages.h"
+#include "presentation/messages.h"
 #include "stores/registry_keys.h"
 #include "settings/score_keeper.h"
 

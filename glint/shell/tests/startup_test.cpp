@@ -3,7 +3,7 @@
 #include "shell/tests/program_fixture.h"
 #include "presentation/window_view.h"
 
-#include "engine/messages.h"
+#include "presentation/messages.h"
 #include "presentation/layout.h"
 #include "resources/resource_ids.h"
 #include "settings/score_table.h"
