@@ -2,6 +2,7 @@
 #include "halvik/flow/program.h"
 #include "halvik/record/command_line.h"
 #include "sdl/sdl_host.h"
+
 #include "win32api/layer.h"
 
 #include <cstdio>

@@ -2,11 +2,10 @@
 // 121, 127 and 128, bitmaps 113 and 123, icon 115 and the sound 126.
 #include "resources/resources.h"
 
+#include "glint_art.h"
 #include "resources/resource_ids.h"
 
 #include <windows.h>
-
-#include "glint_art.h"
 #include "win32api/resource_script.h"
 
 #include <span>

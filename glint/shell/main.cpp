@@ -1,10 +1,10 @@
 // The program: the games group given up before anything else, the command line, the real
 // host, then the game.
-#include <windows.h>
-
 #include "sdl/sdl_host.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
+
+#include <windows.h>
 #include "win32api/games_store.h"
 #include "win32api/layer.h"
 

@@ -1,4 +1,5 @@
 #include "halvik/items/quotient_bands.h"
+
 #include "halvik/items/item_bank.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "sdl/gamepad.h"
+
 #include "sdl/sdl_host_impl.h"
 #include "sdl/wayland.h"
 #include "sdl/x11.h"

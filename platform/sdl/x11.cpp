@@ -1,4 +1,5 @@
 #include "sdl/x11.h"
+
 #include "sdl/send_pieces.h"
 
 #include <SDL_syswm.h>

@@ -9,9 +9,9 @@
 //   number, a Sound check box, OK (default), Cancel and Reset.
 // It prints where the menu bar items and the dialog's controls are on the screen
 // ("item NAME L T R B", "control ID L T R B"), so the tests can click them.
-#include <windows.h>
-
 #include "sdl/sdl_host.h"
+
+#include <windows.h>
 #include "win32api/layer.h"
 #include "win32api/resource_script.h"
 

@@ -11,6 +11,7 @@
 #include "forms/forms.h"
 #include "halvik_art.h"
 #include "sdl/sdl_host.h"
+
 #include "win32api/layer.h"
 
 #include <cstdio>

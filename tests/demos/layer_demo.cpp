@@ -5,9 +5,9 @@
 // - a 1 s timer blinks a 10 x 10 square in the top-left corner of the client area;
 // - D opens "Demo dialog", modal: the owner is disabled while it is open. In
 //   the dialog, C switches its colour between yellow and magenta, Escape closes it.
-#include <windows.h>
-
 #include "sdl/sdl_host.h"
+
+#include <windows.h>
 #include "win32api/layer.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // demos, gives the game's rules a platform header, or lets a test reach into another
 // layer's private headers. Usage: include_check SOURCE_DIR. Exit status 1 on a finding.
 #include "layers.h"
+#include "source_files.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,23 +19,6 @@ namespace {
 
 // Where quoted and angled includes are looked for after the including file's folder.
 const char* const kIncludeRoots[] = {"platform", "platform/win32/include", "glint", ".", "tools"};
-
-std::vector<std::string> SourceFiles(const fs::path& root)
-{
-    std::vector<std::string> files;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string name = it->path().filename().string();
-        if (it->is_directory() && (name == "build" || name.starts_with("."))) {
-            it.disable_recursion_pending();
-            continue;
-        }
-        const std::string ext = it->path().extension().string();
-        if (it->is_regular_file() && (ext == ".cpp" || ext == ".h"))
-            files.push_back(fs::relative(it->path(), root).generic_string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 // The included file relative to the tree, or empty for a header from outside it.
 std::string Resolve(const fs::path& root, const std::string& from, const std::string& include)

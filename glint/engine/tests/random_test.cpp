@@ -1,3 +1,4 @@
+// The random numbers: the generator's draws from a known seed, and RandomUpTo's range.
 #include "engine/random.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The run finder: runs in every direction against a plain reference, and their points.
 #include "engine/run_finder.h"
 
 #include <gtest/gtest.h>

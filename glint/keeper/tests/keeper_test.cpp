@@ -9,9 +9,9 @@
 #include "win32/registry/tests/fake_group_ids.h"
 #include "win32/registry/tests/plain_user.h"
 #include "win32/testing.h"
-#include "win32api/games_store.h"
 
 #include <windows.h>
+#include "win32api/games_store.h"
 
 #include <gtest/gtest.h>
 

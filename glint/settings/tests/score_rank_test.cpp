@@ -1,3 +1,4 @@
+// The live row of a score table climbing past lower scores, and fields read within their bytes.
 #include "settings/score_table.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,9 @@
 #include "settings/score_table.h"
 #include "win32/testing.h"
 #include "win32/registry/tests/fake_group_ids.h"
-#include "win32api/games_store.h"
 #include "win32/registry/tests/plain_user.h"
+
+#include "win32api/games_store.h"
 
 #include <cstring>
 #include <filesystem>

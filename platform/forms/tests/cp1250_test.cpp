@@ -1,3 +1,4 @@
+// Code page 1250: every code to its character and back, the Czech letters where they belong.
 #include "forms/cp1250.h"
 
 #include <gtest/gtest.h>

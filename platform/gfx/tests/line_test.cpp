@@ -1,3 +1,4 @@
+// Lines: their end points, their widths, and clipping.
 #include "gfx/line.h"
 
 #include <gtest/gtest.h>

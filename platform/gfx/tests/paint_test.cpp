@@ -1,3 +1,4 @@
+// Fills, patterns and blits: what they touch, and the damage they report.
 #include "gfx/paint.h"
 
 #include <gtest/gtest.h>

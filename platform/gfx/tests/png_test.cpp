@@ -1,3 +1,4 @@
+// PNG files written and read back pixel for pixel.
 #include "gfx/png.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Surfaces: one colour without memory until drawn in part, borrowed and stored pixels.
 #include "gfx/paint.h"
 #include "gfx/surface.h"
 

@@ -1,3 +1,4 @@
+// The headless host: its virtual clock, timed and idle events, and what a present copies.
 #include "host/headless.h"
 
 #include <gtest/gtest.h>

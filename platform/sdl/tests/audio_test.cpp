@@ -1,3 +1,4 @@
+// The SDL host's sound: how long playing lasts, formats and devices it cannot use, quiet stderr.
 #include "sdl/audio.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The SDL host's keys: SDL key codes to virtual-key codes, and the modifier bits.
 #include "sdl/keys.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The kept answers of the font lookup: read back as kept, set aside when anything they came from changes.
 #include "text/face_cache.h"
 #include "text/font_match.h"
 #include "test_folder.h"

@@ -1,3 +1,4 @@
+// Fonts: shared for equal requests, drawn as measured, and the same after the lookup is released.
 #include "text/font.h"
 #include "text/font_match.h"
 

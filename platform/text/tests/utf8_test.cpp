@@ -1,3 +1,4 @@
+// UTF-8: Czech text decoded and encoded again, malformed bytes replaced.
 #include "text/utf8.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The store's folders by descriptor: opening without links, making, syncing, listing.
 #include "win32/registry/folder.h"
+
 #include "win32api/registry.h"
 
 #include <cerrno>

@@ -1,4 +1,5 @@
 #include "win32/registry/folders.h"
+
 #include "win32/registry/leftovers.h"
 #include "win32api/registry.h"
 

@@ -2,6 +2,7 @@
 // games group back.
 #include "win32api/games_store.h"
 #include "win32/registry/games_store.h"
+
 #include "win32/registry/group_ids.h"
 #include "win32/registry/roots.h"
 

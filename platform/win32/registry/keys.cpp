@@ -1,4 +1,5 @@
 #include "win32/registry/keys.h"
+
 #include "win32api/registry.h"
 
 #include <map>

@@ -1,5 +1,6 @@
 // Temporary names that never repeat, and removing what killed writers left behind.
 #include "win32/registry/leftovers.h"
+
 #include "win32api/registry.h"
 
 #include <atomic>

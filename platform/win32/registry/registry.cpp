@@ -1,5 +1,6 @@
 // The registry calls, on the folders of keys.h and folders.h.
 #include "win32api/registry.h"
+
 #include "win32/registry/folders.h"
 #include "win32/registry/keys.h"
 #include "win32/registry/leftovers.h"

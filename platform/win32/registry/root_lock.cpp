@@ -1,4 +1,5 @@
 #include "win32/registry/root_lock.h"
+
 #include "win32api/registry.h"
 
 #include <cerrno>

@@ -1,4 +1,5 @@
 #include "win32/registry/roots.h"
+
 #include "win32/registry/games_store.h"
 
 #include <cstdlib>

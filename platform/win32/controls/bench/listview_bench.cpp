@@ -2,8 +2,9 @@
 // then the repaint of that row. And a keystroke in an edit box, repainted.
 #include "win32/user/testing.h"
 
-#include <benchmark/benchmark.h>
 #include <commctrl.h>
+
+#include <benchmark/benchmark.h>
 
 #include <string>
 

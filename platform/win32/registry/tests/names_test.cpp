@@ -1,3 +1,4 @@
+// Key paths and the file names values are kept under: nothing leaves its root or hides.
 #include "win32/registry/names.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The registry calls on plain files: values with their types, key paths, handles and deletion.
 #include "win32api/registry.h"
 #include "store_fixture.h"
 

@@ -1,3 +1,4 @@
+// Where the two registry roots live: the user's configuration folder and the games folder.
 #include "win32/registry/roots.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Icons: the standard ones shared and drawn at both sizes, the programs' own from their scripts.
 #include "win32/resources/icon.h"
 #include "win32api/resource_script.h"
 

@@ -1,3 +1,4 @@
+// Resources found by number or name and type, bitmaps made once, later registrations first.
 #include "win32/gdi/bitmap.h"
 #include "win32/resources/lookup.h"
 #include "win32api/resource_script.h"

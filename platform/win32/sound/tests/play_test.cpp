@@ -1,3 +1,4 @@
+// Playing a sound: a good image is heard before the call returns, a bad one fails at once.
 #include "mmsystem.h"
 #include "host/headless.h"
 #include "wave_image.h"

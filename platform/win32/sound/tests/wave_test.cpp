@@ -1,3 +1,4 @@
+// WAVE images: plain PCM read, malformed images refused.
 #include "win32/sound/wave.h"
 #include "wave_image.h"
 
