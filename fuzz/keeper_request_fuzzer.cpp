@@ -8,7 +8,7 @@
 #include "check.h"
 #include "text/utf8.h"
 
-#include "engine/game_settings.h"
+#include "stores/game_settings.h"
 #include "stores/keeper_protocol.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Sizing the blocks so that the whole window fits the screen's work area, and placing
 // the main window and its children.
-#include "engine/game_settings.h"
+#include "stores/game_settings.h"
 
 #include <windows.h>
 

@@ -6,7 +6,7 @@
 #include "presentation/background.h"
 #include "presentation/block_symbols.h"
 #include "presentation/window_view.h"
-#include "engine/game_settings.h"
+#include "stores/game_settings.h"
 
 #include <cstdio>
 #include <cstring>

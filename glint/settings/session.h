@@ -3,7 +3,7 @@
 // the game object with its view, the settings record, the score table, the player's
 // name, whether a game runs, and the live colour table. The shell's record holds the
 // one session; every operation of this layer is given it.
-#include "engine/game_settings.h"
+#include "stores/game_settings.h"
 #include "engine/game_state.h"
 #include "presentation/colors.h"
 #include "settings/game_over.h"

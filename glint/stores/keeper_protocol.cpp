@@ -1,6 +1,6 @@
 #include "stores/keeper_protocol.h"
 
-#include "engine/game_settings.h"
+#include "stores/game_settings.h"
 #include "stores/settings_store.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 // Persisting the settings record in the per-user registry.
-#include "engine/game_settings.h"
+#include "stores/game_settings.h"
 #include "stores/store_status.h"
 
 // Fills settings from the stored value, or stores the built-in values when there

@@ -4,7 +4,7 @@
 
 #include "presentation/layout.h"
 #include "resources/resource_ids.h"
-#include "engine/game_settings.h"
+#include "stores/game_settings.h"
 #include "settings/menu_commands.h"
 #include "settings/not_stored.h"
 #include "stores/registry_keys.h"

@@ -4,7 +4,7 @@
 // and a stand-in score list that records the texts it is given. The game object and
 // its view go into the program's record (TheProgram().session, which a test reaches
 // as `session`); the board window's destruction frees them.
-#include "engine/game_settings.h"
+#include "stores/game_settings.h"
 #include "engine/game_state.h"
 #include "shell/program.h"
 #include "win32/user/testing.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The whole program on the headless host: a fresh window system, empty registry roots
 // in temporary folders, and the start-up of WinMain up to the first game.
-#include "engine/game_settings.h"
+#include "stores/game_settings.h"
 #include "engine/game_state.h"
 #include "shell/program.h"
 #include "win32/user/testing.h"

@@ -1,5 +1,5 @@
 // The game mode string: "classic" for the built-in numbers, the dotted form for others.
-#include "engine/game_settings.h"
+#include "stores/game_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The game mode string of the five numeric settings.
-#include "engine/game_settings.h"
+#include "stores/game_settings.h"
 
 #include "engine/game_state.h"
 
