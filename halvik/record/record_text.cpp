@@ -9,6 +9,8 @@ namespace halvik {
 
 namespace {
 
+} // namespace
+
 const char* StatusText(RecordStatus status)
 {
     switch (status) {
@@ -18,6 +20,8 @@ const char* StatusText(RecordStatus status)
     }
     return "interrupted";
 }
+
+namespace {
 
 std::string Number(std::optional<std::int64_t> n, const char* none) { return n ? std::to_string(*n) : none; }
 
@@ -81,6 +85,7 @@ std::string RecordJson(const RecordData& data)
     std::array<std::string, 16> answers = Answers(data);
     std::string out = "{\n";
     out += "  \"program\": \"halvik\",\n";
+    out += "  \"format\": " + std::to_string(kRecordFormat) + ",\n";
     out += "  \"version\": " + JsonString(data.version) + ",\n";
     out += "  \"participant\": " + JsonString(data.participant) + ",\n";
     out += "  \"age\": " + std::to_string(data.age) + ",\n";

@@ -16,6 +16,13 @@ enum class RecordStatus {
     TimeOut,     // the 1201st tick of the clock
 };
 
+// The version of the JSON document's layout, its field "format": a reader takes the
+// formats up to its own; a record without the field is of format 1, the first.
+constexpr int kRecordFormat = 1;
+
+// The status as the record writes it: "interrupted", "finished", "time-out".
+const char* StatusText(RecordStatus status);
+
 // One item's answer and how it came about; times in milliseconds since the test started.
 struct ItemRecord {
     std::string answer;
