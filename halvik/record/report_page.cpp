@@ -94,7 +94,7 @@ std::string CzechDate(const std::string& iso)
 }
 std::string TimeOf(const std::string& iso, const std::string& started)
 {
-    if (iso.empty()) return "neuvedeno (program byl ukončen během testu)";
+    if (iso.empty()) return "neuveden";
     std::string text = iso.substr(11, 8);
     if (iso.substr(0, 10) != started.substr(0, 10)) text = CzechDate(iso) + " " + text;
     return text;
@@ -102,7 +102,7 @@ std::string TimeOf(const std::string& iso, const std::string& started)
 
 std::string Duration(std::optional<std::int64_t> ms)
 {
-    if (!ms) return "neuvedeno";
+    if (!ms) return "neuveden";
     std::int64_t seconds = *ms / 1000;
     char text[64];
     std::snprintf(text, sizeof text, "%lld min %02lld s", static_cast<long long>(seconds / 60),
@@ -161,8 +161,8 @@ void DrawFields(Page& page, const StoredRecord& record, const std::string& file)
     }
     y = 124;
     for (const auto& [label, value] : right) {
-        page.Text(330, y, label + ":", page.faces().sans, 10.5);
-        page.Text(452, y, value, page.faces().sansBold, 10.5);
+        page.Text(320, y, label + ":", page.faces().sans, 10.5);
+        page.Text(462, y, value, page.faces().sansBold, 10.5);
         y += 17;
     }
     page.Text(kLeft, 124 + 5 * 17, "Záznam: " + file + " (halvik " + data.version + ")", page.faces().sans, 8.5);
