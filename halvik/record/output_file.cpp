@@ -1,4 +1,5 @@
 #include "halvik/record/output_file.h"
+#include "halvik/record/write_all.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,17 +11,6 @@
 namespace halvik {
 
 namespace {
-
-bool WriteAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
 
 // Gives the new file its name; without `replace` never over a file that exists, also
 // when one appears meanwhile.

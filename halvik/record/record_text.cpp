@@ -25,15 +25,6 @@ namespace {
 
 std::string Number(std::optional<std::int64_t> n, const char* none) { return n ? std::to_string(*n) : none; }
 
-// A CSV field, quoted only when it holds a separator, a quote or a line break.
-std::string CsvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 std::string JsonString(std::string_view text)
 {
     std::string out = "\"";
@@ -67,6 +58,14 @@ bool LocalTime(std::int64_t seconds, std::tm& out)
 }
 
 } // namespace
+
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
 
 std::string RecordCsv(const RecordData& data)
 {

@@ -42,6 +42,9 @@ struct RecordData {
     std::array<ItemRecord, 16> items; // 1 to 15
 };
 
+// A CSV field, quoted only when it holds a separator, a quote or a line break.
+std::string CsvField(const std::string& text);
+
 // A header row and a row per item: item, answer, correct, first_change_ms,
 // last_change_ms, changes, visits.
 std::string RecordCsv(const RecordData& data);

@@ -13,16 +13,6 @@ namespace halvik {
 
 namespace {
 
-// A field quoted only when it holds a separator, a quote or a line break, as the record's
-// own CSV file writes it.
-std::string CsvField(const std::string& text)
-{
-    bool quote = text.find_first_of(",\"\r\n") != std::string::npos;
-    std::string out = quote ? "\"" : "";
-    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quote ? out + "\"" : out;
-}
-
 std::string Seconds(std::int64_t ms)
 {
     char text[32];
