@@ -183,13 +183,16 @@ std::optional<std::int64_t> ParseIsoTime(std::string_view t)
         return std::nullopt;
     static constexpr int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    // Years a record can hold, kept inside what local time can be written for again.
-    if (year < 1970 || year > 9998 || month < 1 || month > 12 || day < 1 || day > kMonthDays[month - 1] ||
+    // Years a record can hold, a year short of the four digits local time is written in.
+    if (year < 1970 || year > 9997 || month < 1 || month > 12 || day < 1 || day > kMonthDays[month - 1] ||
         (month == 2 && day == 29 && !leap) || hour > 23 || minute > 59 || second > 59 || offHours > 23 ||
         offMinutes > 59)
         return std::nullopt;
     std::int64_t offset = (offHours * 60 + offMinutes) * 60 * (t[19] == '-' ? -1 : 1);
-    return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offset;
+    std::int64_t seconds = DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offset;
+    // From two days after 1970 on, so that any zone's local time of it is of 1970 or later.
+    if (seconds < 2 * 86400) return std::nullopt;
+    return seconds;
 }
 
 RecordReading ReadRecord(std::string_view json)
