@@ -64,7 +64,7 @@ check_readable() {
   table=$(env -u DISPLAY "$program" --summary "$records" 2>&1) || e2e_fail "--summary: $table"
   e2e_expect "rows of the table" "$(wc -l <<<"$table")" 2
   case $(tail -n1 <<<"$table") in e2e-17,*,interrupted,25,*) ;; *) e2e_fail "the row: $table" ;; esac
-  env -u DISPLAY "$program" --report "$records"/*.json -o "$E2E_OUT/report.pdf" || e2e_fail "--report"
+  env -u DISPLAY "$program" --report "$records"/*.json -o "$E2E_OUT/report.pdf" --force || e2e_fail "--report"
 }
 
 e2e_xvfb 1024x768x24
