@@ -96,6 +96,9 @@ keep_shot() { [ -z "$shots" ] || cp "$E2E_OUT/kiosk.png" "$shots/$1"; }
 
 # The form: the red age box shows, everything lit is the form, 800 x 600 in the middle.
 wait_shot "the age box" has ff0000
+# The program, cage's child (other cases may run the same program as the same user).
+program_pid=$(pgrep -P "$E2E_PID" -f "$exe" | head -n1)
+[ -n "$program_pid" ] || e2e_fail "no program under cage"
 read -r x y w h ow oh <<<"$(bounds lit)"
 e2e_log "form at $x,$y ${w}x$h on ${ow}x$oh"
 near "$w" 800 && near "$h" 600 || e2e_fail "the form is ${w}x$h, not 800x600"
@@ -109,7 +112,7 @@ ended_with_kiosk() {
   wait "$E2E_PID"
   E2E_PID=
   grep -q 'Sanitizer' "$E2E_OUT/program.log" && e2e_fail "sanitizer report"
-  pgrep -u "$user" -f "$exe" >/dev/null && e2e_fail "halvik still runs"
+  kill -0 "$program_pid" 2>/dev/null && e2e_fail "halvik still runs"
   return 0
 }
 
@@ -117,7 +120,7 @@ case $mode in
 x11)
   # The backdrop: the program's X window over the whole output.
   xkey() { as_user env DISPLAY="$display" xdotool "$@"; "${CMD[@]}" || e2e_fail "xdotool $*"; }
-  display=$(tr '\0' '\n' <"/proc/$(pgrep -u "$user" -f "^$exe" | head -n1)/environ" | sed -n 's/^DISPLAY=//p')
+  display=$(tr '\0' '\n' <"/proc/$program_pid/environ" | sed -n 's/^DISPLAY=//p')
   [ -n "$display" ] || e2e_fail "cage gave the program no X display"
   as_user env DISPLAY="$display" xdotool search --name '^Halvik Verbal Test$' getwindowgeometry %@
   "${CMD[@]}" | grep -q "Geometry: ${ow}x$oh" || e2e_fail "no window covers the output: $("${CMD[@]}")"
@@ -139,7 +142,9 @@ x11)
   sleep 0.5
   xkey key Down Up Return
   wait_shot "the quit question" has 000080 300
-  xkey key Return # "Ano"
+  # "Ano": the program ends at once, and Xwayland with it, which xdotool may see as an error.
+  as_user env DISPLAY="$display" xdotool key Return
+  "${CMD[@]}"
   ended_with_kiosk
   grep -q '"status": "interrupted"' "$private"/records/K-17-*.json || e2e_fail "no record of the quit test"
   ;;
@@ -147,7 +152,7 @@ wayland)
   # The backdrop: a window of the program made as large as the output.
   grep -qE "xdg_toplevel@[0-9]+\.configure\($ow, $oh," "$E2E_OUT/program.log" ||
     e2e_fail "no window of the program covers the output"
-  kill -TERM "$(pgrep -u "$user" -f "^$exe" | head -n1)"
+  kill -TERM "$program_pid"
   ended_with_kiosk
   ;;
 *) e2e_fail "no mode $mode" ;;
