@@ -1,6 +1,7 @@
 // halvik: a timed verbal test in Czech.
 #include "halvik/flow/program.h"
 #include "halvik/record/command_line.h"
+#include "halvik/record/study_commands.h"
 #include "sdl/sdl_host.h"
 
 #include "win32api/layer.h"
@@ -31,6 +32,10 @@ int main(int argc, char** argv)
 {
     halvik::CommandLine line = halvik::ReadCommandLine(argc, argv);
     if (!line.run) return Answer(line);
+    // The commands on records need no display.
+    using Command = halvik::CommandLine::Command;
+    if (line.command == Command::Summary) return halvik::RunSummary(line.summary, line.output);
+    if (line.command == Command::Report) return halvik::RunReport(line.report, line.output, line.force);
     if (line.folder)
         record =
             std::make_unique<halvik::TestRecord>(std::move(line.folder), line.participant, halvik::ProgramVersion());

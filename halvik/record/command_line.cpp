@@ -10,6 +10,8 @@ namespace halvik {
 namespace {
 
 constexpr const char* kUsage = "Usage: halvik [--record DIR [--participant CODE]]\n"
+                               "       halvik --summary DIR [-o FILE.csv]\n"
+                               "       halvik --report RECORD.json -o FILE.pdf [--force]\n"
                                "A timed test of verbal reasoning, in Czech: fifteen word items in twenty minutes.\n"
                                "\n"
                                "  --record DIR         keep a record of the test in the folder DIR: the files\n"
@@ -18,6 +20,12 @@ constexpr const char* kUsage = "Usage: halvik [--record DIR [--participant CODE]
                                "  --participant CODE   the participant's code in the record: 1 to 32 letters,\n"
                                "                       digits, '-' and '_' (without it one is made up, \"anon-\"\n"
                                "                       and six letters)\n"
+                               "  --summary DIR        one CSV table of every record in DIR, a row per test\n"
+                               "                       sorted by its start, on stdout or into FILE.csv\n"
+                               "  --report RECORD     the one-page PDF report of a record (its .json file),\n"
+                               "                       into FILE.pdf\n"
+                               "  -o FILE              the file to write, whole or not at all\n"
+                               "  --force              let --report replace a file that exists\n"
                                "  --help               show this help and exit\n"
                                "  --version            show the version and exit\n"
                                "\n"
@@ -65,6 +73,10 @@ CommandLine ReadCommandLine(int argc, const char* const* argv)
 {
     const char* record = nullptr;
     const char* participant = nullptr;
+    const char* summary = nullptr;
+    const char* report = nullptr;
+    const char* output = nullptr;
+    bool force = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help") {
@@ -77,8 +89,18 @@ CommandLine ReadCommandLine(int argc, const char* const* argv)
             line.out = std::string("halvik ") + ProgramVersion() + "\n";
             return line;
         }
+        if (arg == "--force") {
+            if (force) return Refuse("--force is given twice");
+            force = true;
+            continue;
+        }
         std::string_view name = arg.substr(0, arg.find('='));
-        const char** value = name == "--record" ? &record : name == "--participant" ? &participant : nullptr;
+        const char** value = name == "--record"        ? &record
+                             : name == "--participant" ? &participant
+                             : name == "--summary"     ? &summary
+                             : name == "--report"      ? &report
+                             : name == "-o"            ? &output
+                                                       : nullptr;
         if (!value) {
             if (arg.starts_with("-")) return Refuse("unknown option '" + Shown(arg) + "' (see halvik --help)");
             return Refuse("unexpected argument '" + Shown(arg) + "' (see halvik --help)");
@@ -94,7 +116,28 @@ CommandLine ReadCommandLine(int argc, const char* const* argv)
 
     CommandLine line;
     line.run = true;
+    if (int(bool(record)) + int(bool(summary)) + int(bool(report)) > 1)
+        return Refuse("only one of --record, --summary and --report can be given");
     if (participant && !record) return Refuse("--participant needs --record");
+    if (output && !summary && !report) return Refuse("-o needs --summary or --report");
+    if (output && !*output) return Refuse("-o needs a file");
+    if (force && !report) return Refuse("--force needs --report");
+    if (summary) {
+        if (!*summary) return Refuse("--summary needs a folder");
+        line.command = CommandLine::Command::Summary;
+        line.summary = summary;
+        line.output = output ? output : "";
+        return line;
+    }
+    if (report) {
+        if (!*report) return Refuse("--report needs a record");
+        if (!output) return Refuse("--report needs -o FILE.pdf");
+        line.command = CommandLine::Command::Report;
+        line.report = report;
+        line.output = output;
+        line.force = force;
+        return line;
+    }
     if (!record) return line;
     if (!*record) return Refuse("--record needs a folder");
     if (participant && !*participant) return Refuse("--participant needs a code");

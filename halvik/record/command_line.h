@@ -1,6 +1,7 @@
 #pragma once
 // halvik's command line: without options the test as it always was, nothing stored;
-// `--record DIR [--participant CODE]` keeps a record of the test; `--help` and
+// `--record DIR [--participant CODE]` keeps a record of the test; `--summary DIR [-o FILE]`
+// and `--report RECORD -o FILE [--force]` work on records without a window; `--help` and
 // `--version`. Read before any window exists, so that a mistake is told at once.
 #include "halvik/record/record_folder.h"
 
@@ -19,6 +20,10 @@ struct CommandLine {
     // "anon-" and six random letters when none was given).
     std::unique_ptr<RecordFolder> folder;
     std::string participant;
+    // --summary and --report instead of the test, with -o's file and --force.
+    enum class Command { Test, Summary, Report } command = Command::Test;
+    std::string summary, report, output;
+    bool force = false;
 };
 
 CommandLine ReadCommandLine(int argc, const char* const* argv);

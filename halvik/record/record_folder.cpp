@@ -1,6 +1,7 @@
 // Creating and replacing the record's files with plain system calls, relative to the
 // folder held open: every step that makes a file durable is synced, the folder too.
 #include "halvik/record/record_folder.h"
+#include "halvik/record/write_all.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,17 +13,6 @@ namespace halvik {
 namespace {
 
 constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
-
-bool WriteAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
 
 // Writes, syncs and closes; errno of the first failure survives the close.
 bool FillAndClose(int fd, std::string_view contents)

@@ -9,6 +9,8 @@ namespace halvik {
 
 namespace {
 
+} // namespace
+
 const char* StatusText(RecordStatus status)
 {
     switch (status) {
@@ -19,16 +21,9 @@ const char* StatusText(RecordStatus status)
     return "interrupted";
 }
 
-std::string Number(std::optional<std::int64_t> n, const char* none) { return n ? std::to_string(*n) : none; }
+namespace {
 
-// A CSV field, quoted only when it holds a separator, a quote or a line break.
-std::string CsvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
+std::string Number(std::optional<std::int64_t> n, const char* none) { return n ? std::to_string(*n) : none; }
 
 std::string JsonString(std::string_view text)
 {
@@ -64,6 +59,14 @@ bool LocalTime(std::int64_t seconds, std::tm& out)
 
 } // namespace
 
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
 std::string RecordCsv(const RecordData& data)
 {
     std::string out = "item,answer,correct,first_change_ms,last_change_ms,changes,visits\n";
@@ -81,6 +84,7 @@ std::string RecordJson(const RecordData& data)
     std::array<std::string, 16> answers = Answers(data);
     std::string out = "{\n";
     out += "  \"program\": \"halvik\",\n";
+    out += "  \"format\": " + std::to_string(kRecordFormat) + ",\n";
     out += "  \"version\": " + JsonString(data.version) + ",\n";
     out += "  \"participant\": " + JsonString(data.participant) + ",\n";
     out += "  \"age\": " + std::to_string(data.age) + ",\n";

@@ -16,6 +16,13 @@ enum class RecordStatus {
     TimeOut,     // the 1201st tick of the clock
 };
 
+// The version of the JSON document's layout, its field "format": a reader takes the
+// formats up to its own; a record without the field is of format 1, the first.
+constexpr int kRecordFormat = 1;
+
+// The status as the record writes it: "interrupted", "finished", "time-out".
+const char* StatusText(RecordStatus status);
+
 // One item's answer and how it came about; times in milliseconds since the test started.
 struct ItemRecord {
     std::string answer;
@@ -34,6 +41,9 @@ struct RecordData {
     std::optional<Evaluation> result; // once the result screen was shown
     std::array<ItemRecord, 16> items; // 1 to 15
 };
+
+// A CSV field, quoted only when it holds a separator, a quote or a line break.
+std::string CsvField(const std::string& text);
 
 // A header row and a row per item: item, answer, correct, first_change_ms,
 // last_change_ms, changes, visits.

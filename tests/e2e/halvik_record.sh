@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # halvik keeping a record of the test (--record): the files as a killed or terminated
-# program leaves them. Usage: halvik_record.sh CASE HALVIK
+# program leaves them, which --summary and --report then read. Usage: halvik_record.sh CASE HALVIK
 #   killed      SIGKILL after three answers: the three answers, "interrupted", no end time
 #   terminated  SIGTERM after two answers: "interrupted" with the time, status 0
 source "$(dirname "$0")/lib.sh"
@@ -58,6 +58,15 @@ PY
   [ -z "$out" ] || e2e_fail "record: $out"
 }
 
+# The record as the program left it reads back: a row of the study's table, and a report.
+check_readable() {
+  local table
+  table=$(env -u DISPLAY "$program" --summary "$records" 2>&1) || e2e_fail "--summary: $table"
+  e2e_expect "rows of the table" "$(wc -l <<<"$table")" 2
+  case $(tail -n1 <<<"$table") in e2e-17,*,interrupted,25,*) ;; *) e2e_fail "the row: $table" ;; esac
+  env -u DISPLAY "$program" --report "$records"/*.json -o "$E2E_OUT/report.pdf" --force || e2e_fail "--report"
+}
+
 e2e_xvfb 1024x768x24
 e2e_start "$program" --record "$records" --participant e2e-17
 # The form centred on the backdrop; its client area starts at 113, 104.
@@ -80,6 +89,7 @@ killed)
   wait "$E2E_PID" 2>/dev/null
   E2E_PID=
   check_record "ZÁT TAH PÍR" no
+  check_readable
   e2e_log passed
   ;;
 terminated)
@@ -91,6 +101,7 @@ terminated)
   E2E_PID=
   e2e_expect "status after SIGTERM" "$status" 0
   check_record "ZÁT TAH" yes
+  check_readable
   e2e_log passed
   ;;
 *) e2e_fail "no case $case_name" ;;

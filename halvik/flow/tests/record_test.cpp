@@ -157,6 +157,7 @@ TEST_F(Record, AWholeTestGivesExactlyTheFilesExpected)
                             "15,PA,1,14000,14000,2,1\n";
     const std::string json = "{\n"
                              "  \"program\": \"halvik\",\n"
+                             "  \"format\": 1,\n"
                              "  \"version\": \"1.2\",\n"
                              "  \"participant\": \"P-017\",\n"
                              "  \"age\": 25,\n"
@@ -227,6 +228,7 @@ TEST_F(Record, ATimeOutIsRecordedAtThe1201stTickUnderTheNextFreeName)
     std::string json = Read("P-017-20260305-140709-2.json");
     const std::string head = "{\n"
                              "  \"program\": \"halvik\",\n"
+                             "  \"format\": 1,\n"
                              "  \"version\": \"1.2\",\n"
                              "  \"participant\": \"P-017\",\n"
                              "  \"age\": 25,\n"

@@ -87,6 +87,19 @@ TEST_F(CommandLineTest, GoodLinesRunOrAnswerBadOnesEndWithOneLineAndStatus2)
         {{"-h"}, 2, "halvik: unknown option '-h' (see halvik --help)"},
         {{"--bogus", "--help"}, 2, "halvik: unknown option '--bogus' (see halvik --help)"},
         {{"--record", "@folder", "extra"}, 2, "halvik: unexpected argument 'extra' (see halvik --help)"},
+        {{"--summary", "@folder"}, -1, ""},
+        {{"--summary", "@folder", "-o", "t.csv"}, -1, ""},
+        {{"--report", "r.json", "-o", "r.pdf", "--force"}, -1, ""},
+        {{"--summary"}, 2, "halvik: --summary needs a folder"},
+        {{"--summary", "@folder", "--record", "@folder"}, 2, "halvik: only one of --record, --summary and --report"},
+        {{"--summary", "@folder", "--report", "r.json"}, 2, "halvik: only one of --record, --summary and --report"},
+        {{"--summary", "@folder", "--participant", "P1"}, 2, "halvik: --participant needs --record"},
+        {{"--summary", "@folder", "--force"}, 2, "halvik: --force needs --report"},
+        {{"--summary", "@folder", "-o"}, 2, "halvik: -o needs a file"},
+        {{"-o", "t.csv"}, 2, "halvik: -o needs --summary or --report"},
+        {{"--report", "r.json"}, 2, "halvik: --report needs -o FILE.pdf"},
+        {{"--report", "", "-o", "r.pdf"}, 2, "halvik: --report needs a record"},
+        {{"--report", "r.json", "-o", "r.pdf", "--force", "--force"}, 2, "halvik: --force is given twice"},
     };
     for (const Case& c : cases) {
         halvik::CommandLine line = Read(c.args);
@@ -115,6 +128,23 @@ TEST_F(CommandLineTest, AFolderTheUserCannotWriteIsRefused)
     EXPECT_EQ(line.status, 2);
     EXPECT_EQ(line.err, "halvik: cannot keep the record in '" + (dir / "read-only").string() +
                             "': no file can be made in it (Permission denied)\n");
+}
+
+TEST_F(CommandLineTest, TheCommandsOnRecordsCarryTheirFolderRecordAndFile)
+{
+    using Command = halvik::CommandLine::Command;
+    halvik::CommandLine summary = Read({"--summary", "study", "-o", "study.csv"});
+    EXPECT_EQ(summary.command, Command::Summary);
+    EXPECT_EQ(summary.summary, "study");
+    EXPECT_EQ(summary.output, "study.csv");
+    EXPECT_EQ(Read({"--summary=study"}).output, "") << "stdout";
+    halvik::CommandLine report = Read({"-o", "r.pdf", "--report", "r.json"});
+    EXPECT_EQ(report.command, Command::Report);
+    EXPECT_EQ(report.report, "r.json");
+    EXPECT_EQ(report.output, "r.pdf");
+    EXPECT_FALSE(report.force);
+    EXPECT_TRUE(Read({"--report", "r.json", "--force", "-o", "r.pdf"}).force);
+    EXPECT_EQ(Read({}).command, Command::Test);
 }
 
 TEST_F(CommandLineTest, AGoodFolderIsHeldOpenWithNothingLeftInItAndACodeIsMadeUpWhenNoneIsGiven)
