@@ -1,4 +1,5 @@
 #include "halvik/record/output_file.h"
+
 #include "halvik/record/write_all.h"
 
 #include <cerrno>

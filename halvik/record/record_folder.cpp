@@ -1,6 +1,7 @@
 // Creating and replacing the record's files with plain system calls, relative to the
 // folder held open: every step that makes a file durable is synced, the folder too.
 #include "halvik/record/record_folder.h"
+
 #include "halvik/record/write_all.h"
 
 #include <cerrno>

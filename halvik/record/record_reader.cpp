@@ -3,6 +3,7 @@
 // with what the evaluation makes of the answers. Members the writer does not know are
 // passed over, so that a note added by hand does no harm.
 #include "halvik/record/record_reader.h"
+
 #include "halvik/record/json_value.h"
 
 #include <cerrno>

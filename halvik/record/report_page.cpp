@@ -2,6 +2,7 @@
 // for what the result screen sets in Times New Roman, Liberation Sans for the rest. Sizes
 // are in points; the scale and the table keep the result screen's pixels, 1.2 points each.
 #include "halvik/record/report_page.h"
+
 #include "halvik/items/item_bank.h"
 
 #include <cairo-ft.h>
