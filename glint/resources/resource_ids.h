@@ -60,3 +60,8 @@ inline constexpr int IDC_KEY_RIGHT = 1045;
 inline constexpr int IDC_KEY_ENTER = 1046;
 inline constexpr int IDC_KEY_SPACE = 1047;
 inline constexpr int IDC_KEY_PAUSE = 1048;
+// Control keys: the repeat of held keys, and the default keys.
+inline constexpr int IDC_REPEAT_DESKTOP = 1049;
+inline constexpr int IDC_REPEAT_DELAY = 1050;
+inline constexpr int IDC_REPEAT_INTERVAL = 1051;
+inline constexpr int IDC_KEYS_DEFAULTS = 1052;

@@ -19,8 +19,8 @@ namespace rc = win32::rc;
 constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 // A picture shown centred at its own size, not taking any input.
 constexpr DWORD kPictureStyle = SS_BITMAP | SS_CENTERIMAGE | SS_REALSIZEIMAGE | WS_DISABLED;
-// The key caps of "Control keys": buttons nobody can press.
-constexpr DWORD kKeyCap = WS_DISABLED;
+// The key caps of "Control keys": pressed, each waits for the key of its action.
+constexpr DWORD kKeyCap = 0;
 
 std::span<const std::uint32_t> PixelsOf(const glint_art::ArtImage& image)
 {
@@ -132,24 +132,33 @@ rc::Script GameScript()
                 rc::LTEXT("Enter your name:", -1, 5, 20, 100, 8),
             }),
 
-        rc::DIALOG(IDD_CONTROLS, 0, 0, 115, 100)
+        rc::DIALOG(IDD_CONTROLS, 0, 0, 150, 152)
             .STYLE(kDialogStyle)
             .CAPTION("Control keys")
             .FONT(8, "System")
             .CONTROLS({
-                rc::DEFPUSHBUTTON("OK", IDOK, 75, 80, 35, 14),
+                rc::DEFPUSHBUTTON("OK", IDOK, 110, 133, 35, 14),
                 rc::LTEXT("Move block", -1, 70, 5, 40, 15, SS_CENTERIMAGE),
                 rc::LTEXT("Shift colors", -1, 70, 20, 40, 15, SS_CENTERIMAGE),
                 rc::LTEXT("Swap marginal colors", -1, 40, 35, 75, 15, SS_CENTERIMAGE),
                 rc::LTEXT("Drop block", -1, 40, 50, 45, 15, SS_CENTERIMAGE),
                 rc::LTEXT("Pause game", -1, 40, 65, 45, 15, SS_CENTERIMAGE),
-                rc::PUSHBUTTON("Up", IDC_KEY_UP, 5, 20, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
+                rc::PUSHBUTTON("Up", IDC_KEY_UP, 5, 20, 30, 15, kKeyCap | WS_GROUP, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Down", IDC_KEY_DOWN, 35, 20, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Left", IDC_KEY_LEFT, 5, 5, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Right", IDC_KEY_RIGHT, 35, 5, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Enter", IDC_KEY_ENTER, 5, 35, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Space", IDC_KEY_SPACE, 5, 50, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Pause", IDC_KEY_PAUSE, 5, 65, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
+                rc::AUTOCHECKBOX("Held keys repeat as the desktop's", IDC_REPEAT_DESKTOP, 5, 85, 140, 12, WS_GROUP),
+                rc::LTEXT("First repeat after", -1, 5, 101, 65, 12, SS_CENTERIMAGE),
+                rc::EDITTEXT(IDC_REPEAT_DELAY, 75, 100, 30, 12, ES_NUMBER | WS_GROUP),
+                rc::LTEXT("ms", -1, 108, 101, 15, 12, SS_CENTERIMAGE),
+                rc::LTEXT("then every", -1, 5, 116, 65, 12, SS_CENTERIMAGE),
+                rc::EDITTEXT(IDC_REPEAT_INTERVAL, 75, 115, 30, 12, ES_NUMBER | WS_GROUP),
+                rc::LTEXT("ms", -1, 108, 116, 15, 12, SS_CENTERIMAGE),
+                rc::PUSHBUTTON("Defaults", IDC_KEYS_DEFAULTS, 5, 133, 40, 14, WS_GROUP),
+                rc::PUSHBUTTON("Cancel", IDCANCEL, 70, 133, 35, 14, WS_GROUP),
             }),
 
         rc::BITMAP(IDB_ABOUT, about_bitmap_113.width, about_bitmap_113.height, PixelsOf(about_bitmap_113),

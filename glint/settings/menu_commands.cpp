@@ -1,6 +1,7 @@
 #include "settings/menu_commands.h"
 
 #include "resources/resource_ids.h"
+#include "settings/controls_dialog.h"
 #include "settings/not_stored.h"
 #include "settings/score_store.h"
 #include "settings/session.h"
