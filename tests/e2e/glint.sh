@@ -209,6 +209,32 @@ key-after-box)
     e2e_log "$box: the key after the box moved the column $((($(date +%s%N) - closed) / 1000000)) ms after"
   done
   ;;
+changed-key)
+  # Move left given to the A key in "Control keys" (by keyboard: Tab to its key cap,
+  # Space, then the key, Enter for OK) is kept: after a restart A moves the column and
+  # Left does not.
+  controls_file="$(dirname "$settings_file")/Controls.REG_NONE"
+  e2e_xvfb $screen
+  start_game 6 18
+  e2e_wait_until "a block in view" read_column
+  e2e_key alt+h Return
+  e2e_wait_window 'Control keys'
+  e2e_key Tab Tab Tab space a Return
+  e2e_wait_gone 'Control keys'
+  e2e_expect "the stored keys" "$(od -An -v -w36 -t d4 "$controls_file" | tr -s ' ' | sed 's/^ //;s/ $//')" \
+    "65 39 38 40 13 32 19 0 0"
+  e2e_expect "size of the stored settings" "$(stat -c %s "$settings_file")" 28
+  e2e_finish
+  start_game 6 18
+  e2e_wait_until "the whole column in view" column_of_three
+  c0=$col
+  [ "$c0" -gt 0 ] || e2e_fail "the column came in at the left wall"
+  e2e_key Left a
+  e2e_wait_until "A moved the column one column left, Left not at all" column_at $((c0 - 1))
+  sleep 0.3
+  e2e_shot
+  column_at $((c0 - 1)) || e2e_fail "the column moved on to $col"
+  ;;
 settings)
   # The settings dialog widens the well to 20 columns: a new layout and a new game.
   e2e_xvfb $screen
