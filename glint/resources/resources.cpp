@@ -10,6 +10,7 @@
 #include "win32api/resource_script.h"
 
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,30 @@ std::span<const std::uint8_t> AlphaOf(const glint_art::ArtImage& image)
     return {image.alpha, std::size_t(image.width) * std::size_t(image.height)};
 }
 
+// The rows of "Statistics": what each counts, the mode in play's figure and all modes'.
+std::vector<rc::DialogControl> StatisticsControls()
+{
+    static constexpr const char* kRows[kStatisticsRows] = {
+        "Games played",   "Time played",     "Columns dropped", "Groups removed", "Longest cascade",
+        "Best score",     "Average score",   "Score",           "Time",           "Columns dropped",
+        "Groups removed", "Longest cascade",
+    };
+    std::vector<rc::DialogControl> controls{
+        rc::RTEXT("", IDC_STATS_MODE, 90, 5, 55, 10),
+        rc::RTEXT("All modes", -1, 150, 5, 55, 10),
+        rc::LTEXT("Last game", -1, 5, 91, 80, 10),
+    };
+    for (int row = 0; row < kStatisticsRows; ++row) {
+        const int y = 18 + row * 10 + (row >= 7 ? 10 : 0); // the last game's rows below their title
+        controls.push_back(rc::LTEXT(kRows[row], -1, row >= 7 ? 12 : 5, y, 80, 10));
+        controls.push_back(rc::RTEXT("", IDC_STATS_FIRST_MODE + row, 90, y, 55, 10));
+        controls.push_back(rc::RTEXT("", IDC_STATS_FIRST_ALL + row, 150, y, 55, 10));
+    }
+    controls.push_back(rc::PUSHBUTTON("&Reset...", IDC_STATS_RESET, 5, 158, 50, 14));
+    controls.push_back(rc::DEFPUSHBUTTON("OK", IDOK, 155, 158, 50, 14));
+    return controls;
+}
+
 rc::Script GameScript()
 {
     using glint_art::about_bitmap_113;
@@ -49,6 +74,7 @@ rc::Script GameScript()
             rc::POPUP("&Game", {
                 rc::MENUITEM("&New Game", IDM_NEWGAME),
                 rc::MENUITEM("&Pause", IDM_PAUSE, MF_GRAYED),
+                rc::MENUITEM("S&tatistics...", IDM_STATISTICS),
                 rc::MENUITEM_SEPARATOR(),
                 rc::MENUITEM("&Exit", IDM_EXIT),
             }),
@@ -160,6 +186,12 @@ rc::Script GameScript()
                 rc::PUSHBUTTON("Defaults", IDC_KEYS_DEFAULTS, 5, 133, 40, 14, WS_GROUP),
                 rc::PUSHBUTTON("Cancel", IDCANCEL, 70, 133, 35, 14, WS_GROUP),
             }),
+
+        rc::DIALOG(IDD_STATISTICS, 0, 0, 210, 177)
+            .STYLE(kDialogStyle)
+            .CAPTION("Statistics")
+            .FONT(8, "MS Sans Serif")
+            .CONTROLS(StatisticsControls()),
 
         rc::BITMAP(IDB_ABOUT, about_bitmap_113.width, about_bitmap_113.height, PixelsOf(about_bitmap_113),
                    PixelsOf(about_bitmap_113_x2)),

@@ -6,6 +6,8 @@
 
 void PlayView::UpdateRank(GameState& g) { g.rankRow = MoveLiveRow(g.scoreRecords, g.rankRow, g.score); }
 
+void PlayView::ColumnLanded(const GameState&, int passes, int groups) { tally.Landed(passes, groups); }
+
 void PlayView::RefreshScoreRows(const GameState& g, int first, int last)
 {
     WriteScoreRows(hwndScoreList, g.scoreRecords, first, last);
