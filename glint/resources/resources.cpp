@@ -42,19 +42,20 @@ std::vector<rc::DialogControl> StatisticsControls()
         "Best score",     "Average score",   "Score",           "Time",           "Columns dropped",
         "Groups removed", "Longest cascade",
     };
+    // OK first: it has the keyboard when the box opens, so Enter closes it.
     std::vector<rc::DialogControl> controls{
+        rc::DEFPUSHBUTTON("OK", IDOK, 155, 162, 50, 14),
         rc::RTEXT("", IDC_STATS_MODE, 90, 5, 55, 10),
         rc::RTEXT("All modes", -1, 150, 5, 55, 10),
-        rc::LTEXT("Last game", -1, 5, 91, 80, 10),
+        rc::LTEXT("Last game", -1, 5, 90, 80, 10),
     };
     for (int row = 0; row < kStatisticsRows; ++row) {
-        const int y = 18 + row * 10 + (row >= 7 ? 10 : 0); // the last game's rows below their title
+        const int y = 18 + row * 10 + (row >= 7 ? 14 : 0); // the last game's rows below their title
         controls.push_back(rc::LTEXT(kRows[row], -1, row >= 7 ? 12 : 5, y, 80, 10));
         controls.push_back(rc::RTEXT("", IDC_STATS_FIRST_MODE + row, 90, y, 55, 10));
         controls.push_back(rc::RTEXT("", IDC_STATS_FIRST_ALL + row, 150, y, 55, 10));
     }
-    controls.push_back(rc::PUSHBUTTON("&Reset...", IDC_STATS_RESET, 5, 158, 50, 14));
-    controls.push_back(rc::DEFPUSHBUTTON("OK", IDOK, 155, 158, 50, 14));
+    controls.push_back(rc::PUSHBUTTON("&Reset...", IDC_STATS_RESET, 5, 162, 50, 14));
     return controls;
 }
 
@@ -187,7 +188,7 @@ rc::Script GameScript()
                 rc::PUSHBUTTON("Cancel", IDCANCEL, 70, 133, 35, 14, WS_GROUP),
             }),
 
-        rc::DIALOG(IDD_STATISTICS, 0, 0, 210, 177)
+        rc::DIALOG(IDD_STATISTICS, 0, 0, 210, 181)
             .STYLE(kDialogStyle)
             .CAPTION("Statistics")
             .FONT(8, "MS Sans Serif")

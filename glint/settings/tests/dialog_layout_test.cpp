@@ -92,7 +92,7 @@ TEST_F(DialogLayout, AboutAndPauseShowTheirPicturesWhole)
 
 TEST_F(DialogLayout, TextsFitTheirControls)
 {
-    for (int id : {IDD_SETTINGS, IDD_NAME, IDD_CONTROLS})
+    for (int id : {IDD_SETTINGS, IDD_NAME, IDD_CONTROLS, IDD_STATISTICS})
         ShowAndLook(id, [id](HWND d) {
             HDC dc = CreateCompatibleDC(nullptr);
             HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(d, WM_GETFONT, 0, 0)));
