@@ -46,20 +46,10 @@ void AddGame(Statistics& stats, const std::string& mode, const GameFigures& game
         stats.push_back(added);
         m = &stats.back();
     }
-    ModeFigures one{};
-    one.games = 1;
-    one.seconds = game.seconds;
-    one.columns = game.columns;
-    one.groups = game.groups;
-    one.longestCascade = game.longestCascade;
-    one.bestScore = game.score;
-    one.totalScore = game.score;
-    one.lastEnded = endedAt;
-    one.lastScore = game.score;
-    one.lastSeconds = game.seconds;
-    one.lastColumns = game.columns;
-    one.lastGroups = game.groups;
-    one.lastCascade = game.longestCascade;
+    // One game is a mode's figures after its first game.
+    const ModeFigures one{
+        1,       game.seconds, game.columns, game.groups,  game.longestCascade, game.score,          game.score,
+        endedAt, game.score,   game.seconds, game.columns, game.groups,         game.longestCascade, 0};
     Add(m->figures, one);
 }
 
