@@ -6,7 +6,9 @@
 #   - exec to the first frame on screen (the host reports when its first pixels went out),
 #   - VmRSS and Pss ten seconds in,
 #   - CPU per second in play over thirty seconds: glint in a game at level 0 and in one
-#     at the top level (100 ms falls), halvik with the countdown running,
+#     at the top level (100 ms falls), glint at level 0 with a game pad connected and
+#     untouched (SDL's virtual joystick, preloaded: libbench_virtual_pad.so), halvik with
+#     the countdown running,
 #   - pixels drawn on the screen per second over the same stretch (XDamage).
 # Then the same programs under Wayland: weston (on an Xvfb of its own, GL in software) with
 # an output of the X screen's size in logical pixels, at scale 1 and at scale 2, keys typed
@@ -15,7 +17,8 @@
 #
 #   bench/programs.sh BUILD_DIR [OUT_DIR]
 #
-# BUILD_DIR holds glint, halvik, bench_floor and bench_damage (an optimised build).
+# BUILD_DIR holds glint, halvik, bench_floor, bench_damage and bench_virtual_pad (an
+# optimised build).
 # Writes OUT_DIR/programs.txt (the table) and OUT_DIR/programs.tsv (every launch's figures).
 # Exits 1 when a goal is missed. Environment: BENCH_RUNS (launches of each program for
 # memory and play, 3), BENCH_STARTS (launches for the start-up time, 21: a median of fewer
@@ -43,7 +46,8 @@ floor=$build/bench/bench_floor
 glint=$build/glint/glint
 halvik=$build/halvik/halvik
 damage=$build/bench/bench_damage
-for exe in "$floor" "$glint" "$halvik" "$damage"; do
+pad=$build/bench/libbench_virtual_pad.so
+for exe in "$floor" "$glint" "$halvik" "$damage" "$pad"; do
   [ -x "$exe" ] || { echo "bench: $exe is missing (build it first)" >&2; exit 2; }
 done
 
@@ -71,16 +75,15 @@ glint_settings() {
   printf "$bytes" >"$file"
 }
 
-# launch PROGRAM: starts it (on the Wayland compositor once WAYLAND_DISPLAY is set); LAUNCHED_US
-# is the wall clock of the exec, in microseconds.
+# launch PROGRAM: starts it (on the Wayland compositor once WAYLAND_DISPLAY is set), with
+# LAUNCH_PRELOAD preloaded when set; LAUNCHED_US is the wall clock of the exec, in microseconds.
 launch() {
   : >"$E2E_OUT/program.log" # no line of the last launch may be taken for this one's
+  local with=(env) # env execs: the same process
+  [ -n "${LAUNCH_PRELOAD:-}" ] && with+=("LD_PRELOAD=$LAUNCH_PRELOAD")
+  [ -n "${WAYLAND_DISPLAY:-}" ] && with+=(-u DISPLAY)
   LAUNCHED_US=${EPOCHREALTIME/./}
-  if [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    SDLHOST_REPORT_FIRST_FRAME=1 e2e_start env -u DISPLAY "$1" # env execs: the same process
-  else
-    SDLHOST_REPORT_FIRST_FRAME=1 e2e_start "$1"
-  fi
+  SDLHOST_REPORT_FIRST_FRAME=1 e2e_start "${with[@]}" "$1"
 }
 
 # Microseconds from the exec to the first frame the program reported. The time is the
@@ -171,12 +174,12 @@ start_play() {
 }
 
 # measure NAME LAUNCH PROGRAM: memory ten seconds in, then CPU and damage over the play time.
-# NAME is floor, glint, glint-top or halvik, with ":wl1" or ":wl2" under Wayland.
+# NAME is floor, glint, glint-top, glint-pad or halvik, with ":wl1" or ":wl2" under Wayland.
 measure() {
   local name=$1 n=$2 program=$3 before after pixels events
   use_home "${name%%:*}" fresh
   [ "${name%%:*}" = glint-top ] && glint_settings 20 30 12 6 1 0 1
-  launch "$program"
+  if [ "${name%%:*}" = glint-pad ]; then LAUNCH_PRELOAD=$pad launch "$program"; else launch "$program"; fi
   first_frame_us >/dev/null
   start_play "$name"
   if [ "${name%%:*}" != glint-top ]; then
@@ -246,9 +249,9 @@ for n in $(seq "$starts"); do
   done
 done
 for n in $(seq "$runs"); do
-  for p in floor glint glint-top halvik; do
+  for p in floor glint glint-pad glint-top halvik; do
     echo "bench: memory and play, launch $n of $runs: $p" >&2
-    case $p in floor) exe=$floor ;; glint | glint-top) exe=$glint ;; halvik) exe=$halvik ;; esac
+    case $p in floor) exe=$floor ;; glint | glint-pad | glint-top) exe=$glint ;; halvik) exe=$halvik ;; esac
     measure "$p" "$n" "$exe"
   done
 done
@@ -310,9 +313,10 @@ function cell(p, f, scale, unit, digits,    m) {
 END {
   printf "The programs under Xvfb %s: medians of %d launches (start-up: %d), ratios to the floor\n", screen, runs, starts
   printf "%-26s %-19s %-19s %-19s %-19s %s\n", "", "exec to 1st frame", "VmRSS at " settle " s", "Pss at " settle " s", "CPU in play", "damaged px/s"
-  n = split("floor glint glint-top halvik glint:wl1 glint-top:wl1 halvik:wl1 glint:wl2 glint-top:wl2 halvik:wl2", programs, " ")
+  n = split("floor glint glint-pad glint-top halvik glint:wl1 glint-top:wl1 halvik:wl1 glint:wl2 glint-top:wl2 halvik:wl2", programs, " ")
   label["floor"] = "floor (bare SDL2)"; label["glint"] = "glint, level 0"
   label["glint-top"] = "glint, top level"; label["halvik"] = "halvik, countdown"
+  label["glint-pad"] = "glint, lvl 0, idle pad"
   for (s = 1; s <= 2; s++) {
     label["glint:wl" s] = "Wayland " s "x: glint, lvl 0"; label["glint-top:wl" s] = "Wayland " s "x: glint, top"
     label["halvik:wl" s] = "Wayland " s "x: halvik"
@@ -329,6 +333,7 @@ END {
   goal("glint", "vmrss_kib", 15 * 1024, "glint resident <= 15 MiB")
   goal("halvik", "vmrss_kib", 20 * 1024, "halvik resident <= 20 MiB")
   goal("glint", "first_frame_us", 1.2 * median("floor", "first_frame_us"), "glint exec to first frame <= 1.2 x the floor")
+  goal("glint-pad", "cpu_us_per_s", median("glint", "cpu_us_per_s") + 200, "glint CPU with an untouched pad within 0.2 ms/s of none")
   if (count["glint:wl1" SUBSEP "vmrss_kib"]) {
     goal("glint:wl1", "vmrss_kib", 17 * 1024, "glint resident under Wayland <= 17 MiB")
     goal("halvik:wl1", "vmrss_kib", 19 * 1024, "halvik resident under Wayland <= 19 MiB")

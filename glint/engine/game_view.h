@@ -43,6 +43,9 @@ public:
 
     // The fall timer restarts with this interval in milliseconds.
     virtual void SetSpeed(const GameState& g, int interval) = 0;
+    // A column came to rest and what it set off is over: `passes` removal passes (two
+    // and more are a cascade) took `groups` groups away.
+    virtual void ColumnLanded(const GameState& g, int passes, int groups) = 0;
     // The landing left the well full.
     virtual void GameOver(const GameState& g) = 0;
 

@@ -28,11 +28,12 @@ int GameState::LandAndResolve()
 {
     LockColumn();
     columnRow = height;
-    int chain = 1;
+    int chain = 1, groups = 0;
     for (RunTotals runs = FindRuns(board.data(), marks.data(), width, height, criticalMass); runs.sum != 0;
          runs = FindRuns(board.data(), marks.data(), width, height, criticalMass)) {
         score = AddPoints(score, std::int64_t(runs.sum) * chain * runs.groups);
         ++chain;
+        groups += runs.groups;
         RemoveMarked();
         for (int g = 0; g < runs.groups; ++g) view.GroupPause(*this);
         view.DrawNumber(Panel::Score, score);
@@ -40,6 +41,7 @@ int GameState::LandAndResolve()
         view.UpdateRank(*this);
         view.RefreshScoreRows(*this, rankRow, oldRow);
     }
+    view.ColumnLanded(*this, chain - 1, groups);
     for (int c = 0; c < width; ++c) {
         if (board[CellIndex(c, height - 1)] == 0) return 0;
     }

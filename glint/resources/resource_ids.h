@@ -9,6 +9,7 @@ inline constexpr int IDD_ABOUT = 108;
 inline constexpr int IDD_PAUSE = 121;
 inline constexpr int IDD_NAME = 127;
 inline constexpr int IDD_CONTROLS = 128;
+inline constexpr int IDD_STATISTICS = 130;
 inline constexpr int IDB_ABOUT = 113;
 inline constexpr int IDB_PAUSE = 123;
 inline constexpr int IDI_GAME = 115;
@@ -28,6 +29,7 @@ inline constexpr int IDM_DITHERED = 40019;
 inline constexpr int IDM_VGA = 40020;
 inline constexpr int IDM_CONTROLS = 40021;
 inline constexpr int IDM_SYMBOLS = 40022;
+inline constexpr int IDM_STATISTICS = 40023;
 
 // Game Settings dialog: the buttons beyond OK and Cancel.
 inline constexpr int IDC_CLASSIC = 3;
@@ -60,3 +62,15 @@ inline constexpr int IDC_KEY_RIGHT = 1045;
 inline constexpr int IDC_KEY_ENTER = 1046;
 inline constexpr int IDC_KEY_SPACE = 1047;
 inline constexpr int IDC_KEY_PAUSE = 1048;
+// Control keys: the repeat of held keys, and the default keys.
+inline constexpr int IDC_REPEAT_DESKTOP = 1049;
+inline constexpr int IDC_REPEAT_DELAY = 1050;
+inline constexpr int IDC_REPEAT_INTERVAL = 1051;
+inline constexpr int IDC_KEYS_DEFAULTS = 1052;
+// Statistics: the mode's name over its column, the figure rows of the mode in play and
+// of all modes, and the reset.
+inline constexpr int kStatisticsRows = 12;
+inline constexpr int IDC_STATS_MODE = 1060;
+inline constexpr int IDC_STATS_FIRST_MODE = 1061;
+inline constexpr int IDC_STATS_FIRST_ALL = 1081;
+inline constexpr int IDC_STATS_RESET = 1059;

@@ -9,6 +9,7 @@
 #include "win32api/resource_script.h"
 
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -18,8 +19,8 @@ namespace rc = win32::rc;
 constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 // A picture shown centred at its own size, not taking any input.
 constexpr DWORD kPictureStyle = SS_BITMAP | SS_CENTERIMAGE | SS_REALSIZEIMAGE | WS_DISABLED;
-// The key caps of "Control keys": buttons nobody can press.
-constexpr DWORD kKeyCap = WS_DISABLED;
+// The key caps of "Control keys": pressed, each waits for the key of its action.
+constexpr DWORD kKeyCap = 0;
 
 std::span<const std::uint32_t> PixelsOf(const glint_art::ArtImage& image)
 {
@@ -30,6 +31,31 @@ std::span<const std::uint8_t> AlphaOf(const glint_art::ArtImage& image)
 {
     if (!image.alpha) return {};
     return {image.alpha, std::size_t(image.width) * std::size_t(image.height)};
+}
+
+// The rows of "Statistics": what each counts, the mode in play's figure and all modes'.
+std::vector<rc::DialogControl> StatisticsControls()
+{
+    static constexpr const char* kRows[kStatisticsRows] = {
+        "Games played",   "Time played",     "Columns dropped", "Groups removed", "Longest cascade",
+        "Best score",     "Average score",   "Score",           "Time",           "Columns dropped",
+        "Groups removed", "Longest cascade",
+    };
+    // OK first: it has the keyboard when the box opens, so Enter closes it.
+    std::vector<rc::DialogControl> controls{
+        rc::DEFPUSHBUTTON("OK", IDOK, 155, 162, 50, 14),
+        rc::RTEXT("", IDC_STATS_MODE, 90, 5, 55, 10),
+        rc::RTEXT("All modes", -1, 150, 5, 55, 10),
+        rc::LTEXT("Last game", -1, 5, 90, 80, 10),
+    };
+    for (int row = 0; row < kStatisticsRows; ++row) {
+        const int y = 18 + row * 10 + (row >= 7 ? 14 : 0); // the last game's rows below their title
+        controls.push_back(rc::LTEXT(kRows[row], -1, row >= 7 ? 12 : 5, y, 80, 10));
+        controls.push_back(rc::RTEXT("", IDC_STATS_FIRST_MODE + row, 90, y, 55, 10));
+        controls.push_back(rc::RTEXT("", IDC_STATS_FIRST_ALL + row, 150, y, 55, 10));
+    }
+    controls.push_back(rc::PUSHBUTTON("&Reset...", IDC_STATS_RESET, 5, 162, 50, 14));
+    return controls;
 }
 
 rc::Script GameScript()
@@ -48,6 +74,7 @@ rc::Script GameScript()
             rc::POPUP("&Game", {
                 rc::MENUITEM("&New Game", IDM_NEWGAME),
                 rc::MENUITEM("&Pause", IDM_PAUSE, MF_GRAYED),
+                rc::MENUITEM("S&tatistics...", IDM_STATISTICS),
                 rc::MENUITEM_SEPARATOR(),
                 rc::MENUITEM("&Exit", IDM_EXIT),
             }),
@@ -131,25 +158,40 @@ rc::Script GameScript()
                 rc::LTEXT("Enter your name:", -1, 5, 20, 100, 8),
             }),
 
-        rc::DIALOG(IDD_CONTROLS, 0, 0, 115, 100)
+        rc::DIALOG(IDD_CONTROLS, 0, 0, 150, 152)
             .STYLE(kDialogStyle)
             .CAPTION("Control keys")
             .FONT(8, "System")
             .CONTROLS({
-                rc::DEFPUSHBUTTON("OK", IDOK, 75, 80, 35, 14),
+                rc::DEFPUSHBUTTON("OK", IDOK, 110, 133, 35, 14),
                 rc::LTEXT("Move block", -1, 70, 5, 40, 15, SS_CENTERIMAGE),
                 rc::LTEXT("Shift colors", -1, 70, 20, 40, 15, SS_CENTERIMAGE),
                 rc::LTEXT("Swap marginal colors", -1, 40, 35, 75, 15, SS_CENTERIMAGE),
                 rc::LTEXT("Drop block", -1, 40, 50, 45, 15, SS_CENTERIMAGE),
                 rc::LTEXT("Pause game", -1, 40, 65, 45, 15, SS_CENTERIMAGE),
-                rc::PUSHBUTTON("Up", IDC_KEY_UP, 5, 20, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
+                rc::PUSHBUTTON("Up", IDC_KEY_UP, 5, 20, 30, 15, kKeyCap | WS_GROUP, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Down", IDC_KEY_DOWN, 35, 20, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Left", IDC_KEY_LEFT, 5, 5, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Right", IDC_KEY_RIGHT, 35, 5, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Enter", IDC_KEY_ENTER, 5, 35, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Space", IDC_KEY_SPACE, 5, 50, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
                 rc::PUSHBUTTON("Pause", IDC_KEY_PAUSE, 5, 65, 30, 15, kKeyCap, WS_EX_CLIENTEDGE),
+                rc::AUTOCHECKBOX("Held keys repeat as the desktop's", IDC_REPEAT_DESKTOP, 5, 85, 140, 12, WS_GROUP),
+                rc::LTEXT("First repeat after", -1, 5, 101, 65, 12, SS_CENTERIMAGE),
+                rc::EDITTEXT(IDC_REPEAT_DELAY, 75, 100, 30, 12, ES_NUMBER | WS_GROUP),
+                rc::LTEXT("ms", -1, 108, 101, 15, 12, SS_CENTERIMAGE),
+                rc::LTEXT("then every", -1, 5, 116, 65, 12, SS_CENTERIMAGE),
+                rc::EDITTEXT(IDC_REPEAT_INTERVAL, 75, 115, 30, 12, ES_NUMBER | WS_GROUP),
+                rc::LTEXT("ms", -1, 108, 116, 15, 12, SS_CENTERIMAGE),
+                rc::PUSHBUTTON("Defaults", IDC_KEYS_DEFAULTS, 5, 133, 40, 14, WS_GROUP),
+                rc::PUSHBUTTON("Cancel", IDCANCEL, 70, 133, 35, 14, WS_GROUP),
             }),
+
+        rc::DIALOG(IDD_STATISTICS, 0, 0, 210, 181)
+            .STYLE(kDialogStyle)
+            .CAPTION("Statistics")
+            .FONT(8, "MS Sans Serif")
+            .CONTROLS(StatisticsControls()),
 
         rc::BITMAP(IDB_ABOUT, about_bitmap_113.width, about_bitmap_113.height, PixelsOf(about_bitmap_113),
                    PixelsOf(about_bitmap_113_x2)),

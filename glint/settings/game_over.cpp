@@ -6,6 +6,7 @@
 #include "settings/not_stored.h"
 #include "settings/score_store.h"
 #include "settings/session.h"
+#include "settings/statistics_dialog.h"
 
 #include <cstring>
 
@@ -28,6 +29,7 @@ void OnGameOver(Session& s, HWND owner)
     KillTimer(s.view->hwndBoard, GAME_TIMER_ID);
     s.gameRunning = 0;
     EnableMenuItem(GetMenu(owner), IDM_PAUSE, MF_BYCOMMAND | MF_GRAYED);
+    CountEndedGame(s, owner); // before the name is asked for: nothing of it is lost meanwhile
 
     GameState& game = *s.game;
     if (game.rankRow >= kLiveRowStart) {

@@ -1,11 +1,13 @@
 #include "settings/menu_commands.h"
 
 #include "resources/resource_ids.h"
+#include "settings/controls_dialog.h"
 #include "settings/not_stored.h"
 #include "settings/score_store.h"
 #include "settings/session.h"
 #include "settings/settings_dialog.h"
 #include "settings/small_dialogs.h"
+#include "settings/statistics_dialog.h"
 #include "stores/symbol_store.h"
 
 namespace {
@@ -50,6 +52,7 @@ constexpr Command kCommands[] = {
     {IDM_DITHERED, [](Session& s, HWND) { SetColorStyle(s, ColorStyle::Dithered); }},
     {IDM_VGA, [](Session& s, HWND) { SetColorStyle(s, ColorStyle::Vga); }},
     {IDM_CONTROLS, [](Session& s, HWND hwnd) { ShowDialog(s, hwnd, IDD_CONTROLS, ControlsDlgProc); }},
+    {IDM_STATISTICS, [](Session& s, HWND hwnd) { ShowDialog(s, hwnd, IDD_STATISTICS, StatisticsDlgProc); }},
     {IDM_SYMBOLS,
      [](Session& s, HWND hwnd) {
          ShowSymbols(s, !s.view->symbols);
@@ -79,10 +82,12 @@ void TickSoundAndNext(Session& s)
 
 void StartNewGame(Session& s)
 {
+    CountEndedGame(s, s.view->hwndMain); // the game abandoned, if one runs
     LoadScores(s);
     RefreshScoreRows(s, 0, kScoreRows - 1);
     s.view->ClearWindows();
     s.game->NewGame();
+    StartCounting(s);
     s.gameRunning = 1;
     s.resumeOnRestore = false;
     EnableMenuItem(GetMenu(s.view->hwndMain), IDM_PAUSE, MF_BYCOMMAND | MF_ENABLED);
@@ -93,6 +98,7 @@ void PauseGame(Session& s, int flag)
 {
     s.gameRunning = flag ? 0 : 1;
     s.game->hidden = flag ? 1 : 0;
+    PauseCounting(s, flag != 0);
     s.game->DrawBoard();
 }
 

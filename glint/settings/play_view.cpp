@@ -6,6 +6,8 @@
 
 void PlayView::UpdateRank(GameState& g) { g.rankRow = MoveLiveRow(scoreRecords, g.rankRow, g.score); }
 
+void PlayView::ColumnLanded(const GameState&, int passes, int groups) { tally.Landed(passes, groups); }
+
 void PlayView::RefreshScoreRows(const GameState&, int first, int last)
 {
     WriteScoreRows(hwndScoreList, scoreRecords, first, last);

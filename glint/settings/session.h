@@ -6,6 +6,7 @@
 #include "stores/game_settings.h"
 #include "engine/game_state.h"
 #include "presentation/colors.h"
+#include "stores/control_keys.h"
 #include "settings/game_over.h"
 #include "settings/play_view.h"
 #include "settings/score_table.h"
@@ -33,6 +34,13 @@ struct Session {
     bool resumeOnRestore = false;
     // What the Game Settings dialog opened with.
     GameSettingsRecord dialogSnapshot = kDefaultGameSettings;
+    // The player's keys and repeat, and what the "Control keys" dialog shows of them
+    // (with the action whose key cap waits for a key, -1 for none).
+    ControlKeys controls = kDefaultControlKeys;
+    ControlKeys dialogControls = kDefaultControlKeys;
+    int dialogKeyWaiting = -1;
+    // The table that translates a pause key other than the Pause key; none for that one.
+    HACCEL pauseAccelerator = nullptr;
     // Every drawing takes its colours from here; the dithered style at start.
     ColorTable currentColors = DitheredColorTable();
 };

@@ -42,12 +42,3 @@ INT_PTR CALLBACK PauseDlgProc(HWND dialog, UINT message, WPARAM, LPARAM lParam)
     }
     return FALSE;
 }
-
-INT_PTR CALLBACK ControlsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
-{
-    if (message != WM_COMMAND) return FALSE;
-    const int id = LOWORD(wParam);
-    if (id == IDOK || id == IDCANCEL) EndDialog(dialog, id);
-    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
-    return TRUE;
-}

@@ -39,6 +39,11 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PAINT: PaintMainWindow(hwnd, TheProgram().session.game.get()); return 0;
     case WM_COMMAND: OnMenuCommand(hwnd, LOWORD(wParam)); return 0;
     case WM_SYSCOMMAND: return OnSysCommand(hwnd, wParam, lParam);
+    // The keys are the board's: when the window takes the keyboard back (a box closed,
+    // the window activated again) it goes on to the board at once, not at the next tick.
+    case WM_SETFOCUS:
+        if (HWND board = TheProgram().children.hwndBoard) SetFocus(board);
+        return 0;
     case WM_GAMEOVER: OnGameOver(TheProgram().session, hwnd); return 1;
     default: return DefWindowProcA(hwnd, message, wParam, lParam);
     }

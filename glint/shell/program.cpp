@@ -1,6 +1,8 @@
 // The program's one record, and ending the run.
 #include "shell/program.h"
 
+#include "settings/statistics_dialog.h"
+
 Program& TheProgram()
 {
     static Program program;
@@ -18,6 +20,7 @@ void ResetProgram()
 void QuitGame()
 {
     Program& p = TheProgram();
+    CountEndedGame(p.session, nullptr); // a game in play when the window closes counts too
     UnlockResource(p.waveResource);
     if (p.children.panelFont) {
         DeleteObject(p.children.panelFont);

@@ -7,6 +7,16 @@
 
 #include <windows.h>
 
+#include <bitset>
+
+// The keys the board window saw go down and not yet up, and the one the game repeats
+// itself while it is held (0: none).
+struct HeldKeys {
+    std::bitset<256> down;
+    int repeating = 0;
+    KeyAction action = KeyAction::MoveLeft;
+};
+
 struct Program {
     HINSTANCE hInst = nullptr;      // the module handle given to WinMain
     HACCEL hAccel = nullptr;        // accelerator table 129: the Pause key
@@ -15,6 +25,7 @@ struct Program {
     HGLOBAL waveResource = nullptr; // WAVE 126, locked from start to QuitGame
     const BYTE* waveData = nullptr; // its bytes
     Session session;
+    HeldKeys heldKeys;
 };
 
 // The one record of the process.

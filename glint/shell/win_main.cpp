@@ -6,6 +6,8 @@
 #include "presentation/layout.h"
 #include "resources/resource_ids.h"
 #include "resources/resources.h"
+#include "stores/control_store.h"
+#include "settings/controls_dialog.h"
 #include "settings/menu_commands.h"
 #include "settings/score_list.h"
 #include "settings/score_store.h"
@@ -56,6 +58,8 @@ int StartUp(HINSTANCE instance)
     p.waveData = static_cast<const BYTE*>(LockResource(p.waveResource));
 
     LoadSettings(s.gameSettings);
+    s.controls = LoadControlKeys();
+    ApplyControlKeys(s);
 
     HICON icon = LoadIconA(hInst, MAKEINTRESOURCEA(IDI_GAME));
     if (!RegisterWindowClass(CS_HREDRAW | CS_VREDRAW, MainWndProc, 0, 0, hInst, icon, LoadCursorA(nullptr, IDC_ARROW),
@@ -92,7 +96,10 @@ int RunMessageLoop()
     const Program& p = TheProgram();
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0)) {
-        if (!TranslateAcceleratorA(p.hwndMain, p.hAccel, &msg)) {
+        // A pad's Start is the Pause key whatever key the player pauses with.
+        const HACCEL pauseKey = p.session.pauseAccelerator;
+        const bool padKey = GetMessageExtraInfo() == kPadKeyInfo;
+        if (!TranslateAcceleratorA(p.hwndMain, pauseKey && !padKey ? pauseKey : p.hAccel, &msg)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }

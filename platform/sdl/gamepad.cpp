@@ -38,6 +38,7 @@ Pads::~Pads() { stop(); }
 
 void Pads::stop()
 {
+    watch_.stop();
     if (playing_) SDL_GameControllerClose(playing_);
     playing_ = nullptr;
     playing_id_ = -1;
@@ -52,7 +53,12 @@ void Pads::start()
     // Which window hears a pad is decided here, by the keyboard focus; SDL's own rule
     // would also drop the releases of buttons held while the focus moved.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // With pads read at every wait, SDL 2.26 wakes the program every millisecond to read
+    // them (2.6 % of a core measured); they are read when they have input instead.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return; // no pads then; the keyboard still plays
+    wake_ = SDL_RegisterEvents(1);
+    SDL_GameControllerUpdate(); // the pads connected now arrive as connections
 }
 
 void Pads::set_repeat(host::Millis delay, host::Millis interval)
@@ -63,6 +69,10 @@ void Pads::set_repeat(host::Millis delay, host::Millis interval)
 
 bool Pads::handle(const SDL_Event& e, unsigned modifiers, host::Millis now)
 {
+    if (wake_ != 0 && wake_ != Uint32(-1) && e.type == wake_) {
+        SDL_GameControllerUpdate(); // its events come with the next look at SDL's queue
+        return true;
+    }
     switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
         if (!playing_) open_first();
@@ -111,13 +121,32 @@ void Pads::open_first()
         if (SDL_GameController* pad = SDL_GameControllerOpen(i)) {
             playing_ = pad;
             playing_id_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+            watch_playing(i);
             return;
         }
     }
 }
 
+void Pads::watch_playing(int device_index)
+{
+    watch_.stop();
+    SDL_Joystick* joystick = SDL_GameControllerGetJoystick(playing_);
+    const char* path = SDL_JoystickPath(joystick);
+    const Uint32 wake = wake_;
+    const bool watched = path && wake != 0 && wake != Uint32(-1) && watch_.watch(path, [wake] {
+        SDL_Event e{};
+        e.type = wake;
+        SDL_PushEvent(&e); // thread-safe: it wakes the wait
+    });
+    // A pad made by the program itself has nothing to read; any other pad that cannot be
+    // watched is read at every wait, as SDL does on its own.
+    const bool polled = !watched && !SDL_JoystickIsVirtual(device_index);
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, polled ? "1" : "0");
+}
+
 void Pads::close_playing(host::Millis now, unsigned modifiers)
 {
+    watch_.stop();
     for (int b = 1; b < kButtons; ++b) {
         const auto button = host::PadButton(b);
         if (!held(button)) continue;
@@ -179,6 +208,11 @@ void Pads::queue(host::EventType type, host::PadButton b, bool repeat, unsigned 
 
 bool Pads::next(host::Event& out, host::Millis now, unsigned modifiers)
 {
+    if (started_ && now >= update_due_) {
+        // Pads that came or went: SDL finds them when it reads the pads.
+        update_due_ = now + kUpdateInterval;
+        SDL_GameControllerUpdate();
+    }
     if (queued_.empty() && repeating_ != host::PadButton::None && now >= repeat_due_) {
         // Repeats go to the window that has the focus now, as a held key's do; a late
         // wake-up sends one, not a burst (the layer folds waiting repeats anyway).
@@ -198,7 +232,8 @@ bool Pads::next(host::Event& out, host::Millis now, unsigned modifiers)
 host::Millis Pads::next_due() const
 {
     if (!queued_.empty()) return 0;
-    return repeating_ == host::PadButton::None ? host::kNoDeadline : repeat_due_;
+    const host::Millis repeat = repeating_ == host::PadButton::None ? host::kNoDeadline : repeat_due_;
+    return started_ ? std::min(repeat, update_due_) : repeat;
 }
 
 void SdlHost::look_for_pads()

@@ -7,7 +7,10 @@
 // window focused they go nowhere. A held direction repeats at the desktop's typematic
 // delay and rate, as a held key does. The stick has a dead zone with hysteresis: it
 // presses a direction well out of the middle and lets it go only nearer the middle.
+// SDL reads the playing pad when its device has input (PadWatch), not every millisecond,
+// and looks for pads coming and going once a second.
 #include "host/host.h"
+#include "sdl/pad_presence.h"
 
 #include <SDL.h>
 
@@ -48,12 +51,18 @@ public:
     bool handle(const SDL_Event& e, unsigned modifiers, host::Millis now);
     // The next queued event, or a repeat that is due by `now`.
     bool next(host::Event& out, host::Millis now, unsigned modifiers);
-    // When the next repeat is due (kNoDeadline: none).
+    // When the next repeat or look for pads is due (kNoDeadline: none).
     host::Millis next_due() const;
+
+    // How often SDL looks for pads that came or went while the pads are not read on their own.
+    static constexpr host::Millis kUpdateInterval = 1000;
 
 private:
     static constexpr int kButtons = 9; // host::PadButton values
     void open_first();
+    // Reads the playing pad when its device has input, or (a pad without a device file
+    // to watch) lets SDL read every pad as often as it waits for events.
+    void watch_playing(int device_index);
     void close_playing(host::Millis now, unsigned modifiers);
     void press(host::PadButton b, bool down, host::Millis now, unsigned modifiers);
     // The stick's part in one direction pair along an axis.
@@ -72,6 +81,9 @@ private:
     host::Millis repeat_due_ = host::kNoDeadline;
     host::Millis delay_ = 660, interval_ = 40; // the X server's own defaults until told
     std::deque<host::Event> queued_;
+    Uint32 wake_ = 0; // the event the watch sends: the pad has input
+    PadWatch watch_;
+    host::Millis update_due_ = 0;
 };
 
 } // namespace sdlhost

@@ -4,7 +4,14 @@
 #include "sdl/pad_presence.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 
 #include <cstdlib>
 #include <fstream>
@@ -64,6 +71,59 @@ bool PadPresence::present()
     looked_ = true;
     if (exists) changed_ = folder.st_mtim;
     return pad_device_present(input_class_);
+}
+
+namespace {
+
+// Reads what is there; false when the device is gone or failed.
+bool drain(int fd)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n > 0) continue;
+        return n < 0 && (errno == EAGAIN || errno == EINTR);
+    }
+}
+
+} // namespace
+
+bool PadWatch::watch(const std::string& path, std::function<void()> input)
+{
+    stop();
+    const int device = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (device < 0) return false;
+    stop_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (stop_ < 0) {
+        close(device);
+        return false;
+    }
+    thread_ = std::thread([device, stop = stop_, input = std::move(input)] {
+        pollfd fds[2] = {{device, POLLIN, 0}, {stop, POLLIN, 0}};
+        for (;;) {
+            if (poll(fds, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            if (fds[1].revents) break;
+            const bool alive = !(fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) && drain(device);
+            input();
+            if (!alive) break;
+        }
+        close(device);
+    });
+    return true;
+}
+
+void PadWatch::stop()
+{
+    if (thread_.joinable()) {
+        const std::uint64_t one = 1;
+        if (write(stop_, &one, sizeof one) < 0) {} // the thread's poll sees it either way
+        thread_.join();
+    }
+    if (stop_ >= 0) close(stop_);
+    stop_ = -1;
 }
 
 } // namespace sdlhost

@@ -2,7 +2,9 @@
 // Whether a game pad is connected, asked of the kernel's input devices without starting
 // SDL's game controller support, which costs memory (half a megabyte) and time that a
 // program played without a pad should not pay.
+#include <functional>
 #include <string>
+#include <thread>
 
 #include <ctime>
 
@@ -26,6 +28,28 @@ private:
     std::string devices_, input_class_;
     bool looked_ = false;
     timespec changed_{};
+};
+
+// Watches a pad's device file from a thread of its own and calls `input` (on that thread)
+// whenever something can be read from it, so that the event wait sleeps until the pad
+// has news instead of reading it every millisecond. What it reads it throws away: the
+// file is opened anew, and its reader (SDL) has its own copy of every event. A device
+// that goes away is told once more, then no longer watched.
+class PadWatch {
+public:
+    PadWatch() = default;
+    ~PadWatch() { stop(); }
+    PadWatch(const PadWatch&) = delete;
+    PadWatch& operator=(const PadWatch&) = delete;
+
+    // False when the file cannot be opened for reading (nothing is watched then).
+    bool watch(const std::string& path, std::function<void()> input);
+    void stop();
+    bool watching() const { return thread_.joinable(); }
+
+private:
+    std::thread thread_;
+    int stop_ = -1; // an eventfd: the thread ends when it is written
 };
 
 } // namespace sdlhost

@@ -182,6 +182,59 @@ pause)
   e2e_wait_until "the colours back" column_is "$col" "$three"
   e2e_wait_until "falling again" eval 'read_column && [ "$top" -gt "$paused_top" ]'
   ;;
+key-after-box)
+  # The first arrow key right after the pause box or About closes moves the column,
+  # long before the next tick could give the board the keyboard back.
+  e2e_xvfb $screen
+  start_game 6 18
+  e2e_wait_until "the whole column in view" column_of_three
+  for box in pause about pause about; do
+    e2e_wait_until "the column in view" column_of_three
+    c0=$col
+    if [ "$c0" -gt 0 ]; then side=Left step=-1; else side=Right step=1; fi
+    if [ $box = pause ]; then
+      e2e_key Pause
+      e2e_wait_window 'Prism Stacks'
+      e2e_key a
+      e2e_wait_gone 'Prism Stacks'
+    else
+      e2e_key alt+h Up Return
+      e2e_wait_window About
+      e2e_key a
+      e2e_wait_gone About
+    fi
+    closed=$(date +%s%N)
+    e2e_key $side
+    e2e_wait_until "$side after the $box box moved the column" column_at $((c0 + step))
+    e2e_log "$box: the key after the box moved the column $((($(date +%s%N) - closed) / 1000000)) ms after"
+  done
+  ;;
+changed-key)
+  # Move left given to the A key in "Control keys" (by keyboard: Tab to its key cap,
+  # Space, then the key, Enter for OK) is kept: after a restart A moves the column and
+  # Left does not.
+  controls_file="$(dirname "$settings_file")/Controls.REG_NONE"
+  e2e_xvfb $screen
+  start_game 6 18
+  e2e_wait_until "a block in view" read_column
+  e2e_key alt+h Return
+  e2e_wait_window 'Control keys'
+  e2e_key Tab Tab Tab space a Return
+  e2e_wait_gone 'Control keys'
+  e2e_expect "the stored keys" "$(od -An -v -w36 -t d4 "$controls_file" | tr -s ' ' | sed 's/^ //;s/ $//')" \
+    "65 39 38 40 13 32 19 0 0"
+  e2e_expect "size of the stored settings" "$(stat -c %s "$settings_file")" 28
+  e2e_finish
+  start_game 6 18
+  e2e_wait_until "the whole column in view" column_of_three
+  c0=$col
+  [ "$c0" -gt 0 ] || e2e_fail "the column came in at the left wall"
+  e2e_key Left a
+  e2e_wait_until "A moved the column one column left, Left not at all" column_at $((c0 - 1))
+  sleep 0.3
+  e2e_shot
+  column_at $((c0 - 1)) || e2e_fail "the column moved on to $col"
+  ;;
 settings)
   # The settings dialog widens the well to 20 columns: a new layout and a new game.
   e2e_xvfb $screen

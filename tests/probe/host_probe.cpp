@@ -145,6 +145,8 @@ int window(host::Host& h, gfx::Rect outer, bool blink)
             std::printf(pad ? "pad attached\n" : "no pad: %s\n", SDL_GetError());
         } else if ((e.key == 'K' || e.key == 'L') && pad) {
             SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, e.key == 'K' ? 1 : 0);
+            // The host reads a pad when its device has input; this one has no device.
+            SDL_GameControllerUpdate();
         } else if (e.key == 'H' && popup.id) {
             h.destroy_window(popup.id);
             popup = {};

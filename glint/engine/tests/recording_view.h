@@ -22,12 +22,19 @@ public:
     void RefreshScoreRows(const GameState& g, int first, int last) override;
     void SetSpeed(const GameState& g, int interval) override;
     void GameOver(const GameState& g) override;
+    // Kept apart from the calls: the landings, as passes and groups.
+    void ColumnLanded(const GameState&, int passes, int groups) override { landings.push_back({passes, groups}); }
     std::uint32_t CalendarSeconds() override { return seconds; }
 
     // The calls of one kind only: those whose text starts with prefix.
     std::vector<std::string> Only(const std::string& prefix) const;
 
     std::vector<std::string> calls;
+    struct Landing {
+        int passes, groups;
+        bool operator==(const Landing&) const = default;
+    };
+    std::vector<Landing> landings;
     std::uint32_t seconds = 0; // what CalendarSeconds answers
     int rankStep = 0;          // UpdateRank moves the live row up by this many rows
 };

@@ -55,7 +55,7 @@ TEST_F(DialogLayout, EveryDialogHasItsDesignedSize)
         {IDD_ABOUT, "200x198"},    // 133 x 122
         {IDD_PAUSE, "161x81"},     // 107 x 50
         {IDD_NAME, "191x99"},      // 127 x 61
-        {IDD_CONTROLS, "230x200"}, // 115 x 100 at 8 x 16
+        {IDD_CONTROLS, "300x304"}, // 150 x 152 at 8 x 16
     };
     for (const Case& c : cases) ShowAndLook(c.id, [&](HWND d) { EXPECT_EQ(ClientSize(d), c.size) << c.id; });
 }
@@ -92,7 +92,7 @@ TEST_F(DialogLayout, AboutAndPauseShowTheirPicturesWhole)
 
 TEST_F(DialogLayout, TextsFitTheirControls)
 {
-    for (int id : {IDD_SETTINGS, IDD_NAME, IDD_CONTROLS})
+    for (int id : {IDD_SETTINGS, IDD_NAME, IDD_CONTROLS, IDD_STATISTICS})
         ShowAndLook(id, [id](HWND d) {
             HDC dc = CreateCompatibleDC(nullptr);
             HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(d, WM_GETFONT, 0, 0)));

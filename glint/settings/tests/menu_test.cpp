@@ -196,6 +196,21 @@ TEST_F(MenuCommands, PlayGoesOnBehindAboutWhichAKeyClosesWithoutReachingTheGame)
     EXPECT_EQ(session.game->columnX, x);
 }
 
+TEST_F(MenuCommands, TheFirstKeyAfterABoxClosedByAKeyMovesTheColumn)
+{
+    for (int box : {IDM_PAUSE, IDM_ABOUT}) {
+        SCOPED_TRACE(box);
+        const int row = session.game->columnRow, x = session.game->columnX;
+        host().when_idle([] { PressKey(VK_SPACE); });
+        Command(box);
+        PressKey(VK_LEFT); // before the next tick
+        win32::testing::PumpUntilIdle();
+        EXPECT_EQ(session.game->columnX, x - 1);
+        EXPECT_EQ(session.game->columnRow, row) << "no tick came between";
+        EXPECT_EQ(session.game->columnsSpawned, 1) << "the closing key did not drop the column";
+    }
+}
+
 TEST_F(MenuCommands, ControlKeysClosesOnlyWithOkEnterEscOrTheCloseBox)
 {
     const int x = session.game->columnX, spawned = session.game->columnsSpawned;

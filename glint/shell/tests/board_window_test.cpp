@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using win32::testing::PressKey;
 using win32::testing::PumpFor;
@@ -85,7 +86,10 @@ TEST_F(BoardWindow, KeysActWithTheirRepeatCountsExceptUpAndDown)
     PressKey(VK_RETURN, 3);
     PumpUntilIdle();
     EXPECT_EQ(session.game->column, (std::vector<int>{3, 2, 1}));
-    PressKey(VK_SPACE, 2);
+    PressKey(VK_SPACE, 2); // a held Drop drops one column, not the next
+    PumpUntilIdle();
+    EXPECT_EQ(session.game->columnsSpawned, 2);
+    PressKey(VK_SPACE);
     PumpUntilIdle();
     EXPECT_EQ(session.game->columnsSpawned, 3);
     PressKey('A');
@@ -187,4 +191,60 @@ TEST_F(WellPicture, ThePictureOfTheWellAfterAFewMoves)
     }
     std::filesystem::create_directories(TEST_OUTPUT_DIR);
     EXPECT_TRUE(win32::testing::SavePng(windows.main, TEST_OUTPUT_DIR "/glint_board.png"));
+}
+
+// A repeat of the player's choosing: the game repeats a held key itself at the chosen
+// delay and interval, the keyboard's and the pad's alike, and lets the desktop's repeats
+// pass; a held Drop drops one column.
+TEST_F(BoardWindow, AHeldKeyRepeatsAtTheChosenDelayAndIntervalAndDropNever)
+{
+    session.controls.repeatDelay = 300;
+    session.controls.repeatInterval = 100;
+    struct Case {
+        const char* what;
+        std::function<void(bool down, bool repeat)> key;
+    };
+    const Case cases[] = {
+        {"keyboard",
+         [this](bool down, bool repeat) {
+             if (down)
+                 host().key_down(VK_LEFT, 0, repeat);
+             else
+                 host().key_up(VK_LEFT);
+         }},
+        {"pad",
+         [this](bool down, bool repeat) {
+             if (down)
+                 host().pad_down(host::PadButton::Left, repeat);
+             else
+                 host().pad_up(host::PadButton::Left);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stand(5, 9, {1, 2, 3});
+        c.key(true, false);
+        PumpFor(299);
+        EXPECT_EQ(session.game->columnX, 4) << "the press moves at once, then waits for the delay";
+        for (int i = 0; i < 5; ++i) c.key(true, true); // the desktop's repeats change nothing
+        PumpFor(1);
+        EXPECT_EQ(session.game->columnX, 3);
+        PumpFor(199);
+        EXPECT_EQ(session.game->columnX, 2);
+        PumpFor(1);
+        EXPECT_EQ(session.game->columnX, 1);
+        c.key(false, false);
+        PumpFor(500);
+        EXPECT_EQ(session.game->columnX, 1) << "released";
+    }
+
+    Stand(2, 9, {1, 2, 3});
+    host().key_down(VK_SPACE);
+    for (int i = 0; i < 20; ++i) {
+        PumpFor(100);
+        host().key_down(VK_SPACE, 0, true);
+    }
+    host().key_up(VK_SPACE);
+    PumpUntilIdle();
+    EXPECT_EQ(session.game->columnsSpawned, 2);
 }

@@ -34,8 +34,18 @@ public:
     }
     ~VirtualPad() { pull_out(); }
     bool attached() const { return joystick_ != nullptr; }
-    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
-    void axis(SDL_GameControllerAxis a, int value) { SDL_JoystickSetVirtualAxis(joystick_, a, Sint16(value)); }
+    // The host reads a pad when its device has input; a virtual one has no device, so
+    // each change is read here, as the device's input would have the host read it.
+    void button(SDL_GameControllerButton b, bool down)
+    {
+        SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0);
+        SDL_GameControllerUpdate();
+    }
+    void axis(SDL_GameControllerAxis a, int value)
+    {
+        SDL_JoystickSetVirtualAxis(joystick_, a, Sint16(value));
+        SDL_GameControllerUpdate();
+    }
     void pull_out()
     {
         if (!joystick_) return;

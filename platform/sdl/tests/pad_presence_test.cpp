@@ -7,7 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -64,6 +69,39 @@ TEST_F(PadPresenceTest, DevicesAreLookedAtAgainOnlyWhenOneCameOrWent)
     fs::last_write_time(root / "dev", fs::last_write_time(root / "dev") + std::chrono::seconds(1));
     std::ofstream(root / "dev" / "event1") << "";
     EXPECT_TRUE(presence.present());
+}
+
+// The watch of a pad's device file, on a FIFO standing in for it: each input is told,
+// and a device that goes away is told once more and no longer watched.
+TEST_F(PadPresenceTest, TheWatchTellsEachInputAndTheDevicesEnd)
+{
+    const std::string path = (root / "event7").string();
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const int device = open(path.c_str(), O_RDWR | O_NONBLOCK); // the kernel's side
+    ASSERT_GE(device, 0);
+    std::mutex m;
+    std::condition_variable told;
+    int inputs = 0;
+    auto toldTimes = [&](int n) {
+        std::unique_lock lock(m);
+        return told.wait_for(lock, std::chrono::seconds(10), [&] { return inputs >= n; });
+    };
+    sdlhost::PadWatch watch;
+    EXPECT_FALSE(watch.watch((root / "missing").string(), [] {}));
+    ASSERT_TRUE(watch.watch(path, [&] {
+        std::lock_guard lock(m);
+        ++inputs;
+        told.notify_all();
+    }));
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_EQ(write(device, "pad input", 9), 9);
+        EXPECT_TRUE(toldTimes(n)) << n;
+    }
+    // The device gone: told once, then nothing more is watched (no busy loop on its end).
+    close(device);
+    EXPECT_TRUE(toldTimes(4));
+    watch.stop();
+    EXPECT_LE(inputs, 5);
 }
 
 } // namespace

@@ -47,16 +47,17 @@ void apply_key(std::array<BYTE, 256>& keys, int vk, bool down)
 
 bool makes_own_character(WPARAM vk) { return vk == VK_BACK || vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE; }
 
-void post_input(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, unsigned mods)
+void post_input(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, unsigned mods, LPARAM extra = 0)
 {
     Queued q;
     q.msg = MakeMsg(hwnd, message, wparam, lparam);
     q.modifiers = mods;
     q.input = true;
+    q.extra = extra;
     Post(std::move(q));
 }
 
-void key_down(const host::Event& e)
+void key_down(const host::Event& e, LPARAM extra = 0)
 {
     State& s = S();
     set_modifiers(s.async_keys, e.modifiers);
@@ -74,17 +75,17 @@ void key_down(const host::Event& e)
     if (e.repeat && !s.queue.empty()) {
         Queued& back = s.queue.back();
         if (back.input && back.msg.message == message && back.msg.hwnd == target && back.msg.wParam == WPARAM(e.key) &&
-            back.modifiers == e.modifiers && LOWORD(back.msg.lParam) < 0xFFFF) {
+            back.modifiers == e.modifiers && back.extra == extra && LOWORD(back.msg.lParam) < 0xFFFF) {
             back.msg.lParam = (back.msg.lParam + 1) | (LPARAM(1) << 30);
             s.fold_text_pending = !back.text.empty();
             return;
         }
     }
     LPARAM lp = 1 | (alt ? LPARAM(1) << 29 : 0) | (e.repeat ? LPARAM(1) << 30 : 0);
-    post_input(target, message, WPARAM(e.key), lp, e.modifiers);
+    post_input(target, message, WPARAM(e.key), lp, e.modifiers, extra);
 }
 
-void key_up(const host::Event& e)
+void key_up(const host::Event& e, LPARAM extra = 0)
 {
     State& s = S();
     set_modifiers(s.async_keys, e.modifiers);
@@ -99,7 +100,7 @@ void key_up(const host::Event& e)
     Window* w = Find(target);
     if (!w || !EnabledChain(w)) return;
     LPARAM lp = 1 | (alt ? LPARAM(1) << 29 : 0) | (LPARAM(1) << 30) | (LPARAM(1) << 31);
-    post_input(target, sys ? WM_SYSKEYUP : WM_KEYUP, WPARAM(e.key), lp, e.modifiers);
+    post_input(target, sys ? WM_SYSKEYUP : WM_KEYUP, WPARAM(e.key), lp, e.modifiers, extra);
 }
 
 void text(const host::Event& e, bool folded_before)
@@ -137,11 +138,11 @@ void pad_button(const host::Event& e)
         key.type = host::EventType::KeyDown;
         key.key = keys[index];
         key.repeat = e.repeat;
-        if (key.key) key_down(key);
+        if (key.key) key_down(key, kPadKeyInfo);
     } else {
         key.type = host::EventType::KeyUp;
         key.key = std::exchange(keys[index], 0);
-        if (key.key) key_up(key);
+        if (key.key) key_up(key, kPadKeyInfo);
     }
 }
 

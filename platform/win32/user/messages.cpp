@@ -98,6 +98,7 @@ bool FetchMessage(MSG* out, HWND filter, UINT min, UINT max, bool remove)
             s.queue.erase(it);
             NoteRetrieved(q);
             s.last_msg = q.msg;
+            s.last_extra = q.extra;
             s.last_text = std::move(q.text);
         }
         return true;
@@ -244,6 +245,7 @@ LRESULT DispatchMessageA(const MSG* msg)
 }
 
 DWORD GetMessageTime(void) { return S().last_msg.time; }
+LPARAM GetMessageExtraInfo(void) { return S().last_extra; }
 
 LONG GetMessagePos(void)
 {

@@ -34,6 +34,7 @@ struct Queued {
     std::string text;       // key-down: the characters the keyboard layout made for it
     unsigned modifiers = 0; // input messages: host::Modifier bits at the time of the event
     bool input = false;
+    LPARAM extra = 0;                // what GetMessageExtraInfo tells of it: kPadKeyInfo for a pad's keys
     std::optional<MouseInput> mouse; // mouse input not routed yet: msg holds only time and point
 };
 
@@ -72,6 +73,7 @@ struct State {
     bool fold_text_pending = false; // a repeat was folded: its text event is swallowed
     MSG last_msg{};                 // the last message retrieved, for TranslateMessage
     std::string last_text;
+    LPARAM last_extra = 0;
 
     std::array<BYTE, 256> keys{};       // as of the last message retrieved: 0x80 held, 0x01 toggled
     std::array<BYTE, 256> async_keys{}; // as of the last host event

@@ -442,6 +442,11 @@ BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageA(const MSG* msg);
 BOOL WaitMessage(void);
 DWORD GetMessageTime(void);
+// The extra information of the last message retrieved from the queue.
+LPARAM GetMessageExtraInfo(void);
+// The layer's own: the extra information of the key messages a game pad's buttons made,
+// so that a program can tell them from the keyboard's.
+inline constexpr LPARAM kPadKeyInfo = 0x50414400;
 LONG GetMessagePos(void);
 
 // ---- Timers -----------------------------------------------------------------------------
