@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The Debian packages on this machine, as a player would have them: built with
-# dpkg-buildpackage, checked by lintian, installed with apt-get, the score keeper the only
-# set-id file and linked to nothing but the C and C++ libraries, the metadata valid and its
-# releases those of debian/changelog; the packages' own tests (debian/tests: both programs
-# on a display, their command lines, two players sharing the score table, halvik's record)
-# run by autopkgtest on the installed packages; then the packages are purged and nothing is
-# left. Meanwhile the same source is built again in another folder, with another umask,
-# locale, time zone and host name: the packages, debug symbols included, must be the same
-# to the byte (diffoscope names what differs).
+# dpkg-buildpackage, checked by lintian (pedantic, with the source package), installed
+# with apt-get, the score keeper the only set-id file and linked to nothing but the C and
+# C++ libraries, the metadata valid and its releases those of debian/changelog; the
+# packages' own tests (debian/tests: their command lines, both programs on a display, two
+# players sharing the score table, halvik's record) run by autopkgtest on the installed
+# packages; then the packages are purged and nothing is left. Meanwhile the same source
+# is built again in another folder, with another umask, locale, time zone and host name:
+# the packages, debug symbols included, must be the same to the byte (diffoscope names
+# what differs).
 # Usage: package.sh SOURCE_DIR
 # It installs packages and creates users, so it needs root; it is skipped otherwise.
 source "$(dirname "$0")/lib.sh"
@@ -38,7 +39,7 @@ trap 'e2e_cleanup; cleanup_machine' EXIT
 
 # ---- Build, as on a fresh machine: the build dependencies and the packaging tools.
 e2e_log "installing the packaging tools and the build dependencies"
-rm -rf "$E2E_OUT"/tree "$E2E_OUT"/source "$E2E_OUT"/autopkgtest "$E2E_OUT"/*.deb "$E2E_OUT"/*.changes "$E2E_OUT"/*.buildinfo
+rm -rf "$E2E_OUT"/tree "$E2E_OUT"/source "$E2E_OUT"/autopkgtest "$E2E_OUT"/diffoscope.txt "$E2E_OUT"/*.deb "$E2E_OUT"/*.changes "$E2E_OUT"/*.buildinfo
 source_tar=$E2E_OUT/source.tar
 if git -C "$src" rev-parse --show-toplevel >/dev/null 2>&1; then
   (cd "$src" && git ls-files -co --exclude-standard -z | tar --null -T - -cf -) >"$source_tar"
@@ -49,7 +50,6 @@ fi
 unpack() { mkdir -p "$1" && tar -xf "$source_tar" -C "$1"; }
 tree=$E2E_OUT/tree
 unpack "$tree"
-unpack "$E2E_OUT/source" # unbuilt, for autopkgtest
 {
   apt_get update &&
     apt_get install --no-install-recommends dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db \
@@ -80,8 +80,13 @@ setsid unshare --uts bash -c 'hostname rebuilt.invalid && umask 002 && "$@"' - \
   nice -n 19 bash -c "$(declare -f build); build $again/other/desktop-pair" &
 rebuild_pid=$!
 
-lintian --fail-on error "${debs[@]}" >"$E2E_OUT/lintian.log" 2>&1 || e2e_fail "lintian: $(grep '^E:' "$E2E_OUT/lintian.log")"
-grep -E '^[EW]:' "$E2E_OUT/lintian.log" >&2
+# The source package, for lintian and for autopkgtest (which takes its tests from it).
+unpack "$E2E_OUT/source/desktop-pair"
+(cd "$E2E_OUT/source" && dpkg-source -b desktop-pair) >"$E2E_OUT/source.log" 2>&1 ||
+  e2e_fail "dpkg-source -b: $(tail -n5 "$E2E_OUT/source.log")"
+dsc=("$E2E_OUT"/source/desktop-pair_*.dsc)
+lintian --pedantic -I --fail-on error,warning,info,pedantic "${dsc[0]}" "${debs[@]}" >"$E2E_OUT/lintian.log" 2>&1 ||
+  e2e_fail "lintian: $(grep -E '^[EWIPX]:' "$E2E_OUT/lintian.log")"
 
 e2e_log "apt-get install ${debs[*]##*/}"
 apt_get install "${debs[@]}" >>"$E2E_OUT/apt.log" 2>&1 || e2e_fail "apt-get install: $(tail -n5 "$E2E_OUT/apt.log")"
@@ -116,7 +121,7 @@ done
 # ---- The packages' own tests, on the installed packages and this machine (null).
 e2e_log "autopkgtest"
 started=$SECONDS
-autopkgtest -q -o "$E2E_OUT/autopkgtest" "${debs[@]}" "$E2E_OUT/source/" -- null >"$E2E_OUT/autopkgtest.log" 2>&1 ||
+autopkgtest -o "$E2E_OUT/autopkgtest" "${debs[@]}" "${dsc[0]}" -- null >"$E2E_OUT/autopkgtest.log" 2>&1 ||
   e2e_fail "autopkgtest: $(cat "$E2E_OUT/autopkgtest/summary" 2>/dev/null || tail -n 20 "$E2E_OUT/autopkgtest.log")
 (each test's output: $E2E_OUT/autopkgtest/*-stdout)"
 e2e_log "autopkgtest passed in $((SECONDS - started)) s: $(awk '{ print $1 }' "$E2E_OUT/autopkgtest/summary" | tr '\n' ' ')"
