@@ -142,8 +142,10 @@ for deb in "$E2E_OUT"/*.deb; do
   [ -f "$other" ] || e2e_fail "the second build made no ${deb##*/}: $(ls "$again/other")"
   cmp -s "$deb" "$other" && continue
   diffoscope --text "$E2E_OUT/diffoscope.txt" "$deb" "$other" >/dev/null 2>&1
+  # What differs, file by file, without the lists of files.
   e2e_fail "${deb##*/} differs between the two builds:
-$(head -n 40 "$E2E_OUT/diffoscope.txt")
+$(awk '/├── / { sub(/.*├── /, ""); member = $0; if (member != "file list") print "  " member; next }
+       member != "file list" && /^[│ ]*[-+]/ { sub(/^[│ ]*/, ""); print "    " $0 }' "$E2E_OUT/diffoscope.txt" | head -n 60)
 (all of it: $E2E_OUT/diffoscope.txt)"
 done
 e2e_log "the packages of both builds are the same: $(cd "$E2E_OUT" && ls *.deb | tr '\n' ' ')"
