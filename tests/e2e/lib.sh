@@ -351,3 +351,13 @@ e2e_finish() {
   [ "$status" -eq 0 ] || e2e_fail "the program ended with status $status"
   e2e_log "passed"
 }
+
+# e2e_appstream_valid METAINFO: appstreamcli has nothing to say of it, not even pedantic
+# hints. Debian 12's validator (AppStream 0.16) predates <developer> and calls the tag
+# unknown: that hint alone is let through.
+e2e_appstream_valid() {
+  local out
+  out=$(appstreamcli validate --no-net --pedantic "$1" 2>&1) || e2e_fail "${1##*/}: $out"
+  out=$(grep -E '^[EWIP]: ' <<<"$out" | grep -vE '^I: [^ ]+ unknown-tag developer$')
+  [ -z "$out" ] || e2e_fail "${1##*/}: $out"
+}
