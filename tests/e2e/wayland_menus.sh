@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# glint's menus on Wayland desktops open where they open on X11: under their titles, a
+# submenu beside its item. Its X11 placement (an Xvfb without a window manager, where the
+# layer puts each menu itself) is measured first; then under the compositor, at scale 1, the
+# Game menu opened by Alt+G and by a click, and Options' Colors opened from the keyboard,
+# must lie within 2 pixels of it. Menus are found by their highlighted items (the active
+# caption's navy) below the caption, relative to the caption. A click outside a menu closes
+# it and does nothing else (it is aimed at the minimise box); New Game chosen with the mouse
+# clears the well. Usage: wayland_menus.sh COMPOSITOR PROGRAM
+# COMPOSITOR: weston (X11 backend), mutter (nested), kwin (nested, where installed).
+source "$(dirname "$0")/lib.sh"
+compositor=$1 program=$2
+
+for tool in xdotool xwd xwininfo; do
+  command -v $tool >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
+done
+case $compositor in
+weston) command -v weston >/dev/null || e2e_skip "weston is not installed (./run test installs it)" ;;
+mutter)
+  for tool in mutter dbus-run-session; do
+    command -v $tool >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
+  done ;;
+kwin)
+  command -v kwin_wayland >/dev/null ||
+    e2e_skip "kwin_wayland is not installed (package kwin-wayland, some 560 packages: ./run test leaves it out)"
+  command -v dbus-run-session >/dev/null || e2e_skip "dbus-run-session is not installed" ;;
+*) e2e_fail "no compositor '$compositor'" ;;
+esac
+
+home=$E2E_OUT/home
+rm -rf "$home"
+mkdir -p "$home/user" "$home/machine"
+export HOME=$home WIN32_REGISTRY_HKCU=$home/user WIN32_REGISTRY_HKLM=$home/machine
+unset WIN32_DISPLAY_SCALE
+# SDL's Wayland backend keeps allocations to the end in modules already unloaded.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+# The output at the top left, a band below it for the pointer to enter it from.
+width=1024 height=768
+e2e_xvfb ${width}x$((height + 100))x24
+
+keys() { xdotool key --delay 80 "$@" || e2e_fail "xdotool key $*"; }
+caption() { # cx cy cw ch: the active caption
+  e2e_wait_until "the active caption" eval '[ "$(e2e_find 000080)" != none ]'
+  read -r cx cy cw ch <<<"$(e2e_find 000080)"
+}
+below() { # the highlighted items below the caption, "X Y W H" from the caption's corner, or none
+  local found x y w h
+  found=$("$E2E_XWDPIX" "$E2E_SHOT" find 000080 0 $((cy + ch)) 100000 100000)
+  [ "$found" = none ] && { echo none; return; }
+  read -r x y w h <<<"$found"
+  echo "$((x - cx)) $((y - cy)) $w $h"
+}
+settled() { # waits until the highlights below the caption are there and still, then prints them
+  local last= now until=$((SECONDS + E2E_TIMEOUT))
+  while [ $SECONDS -lt $until ]; do
+    e2e_shot
+    now=$(below)
+    [ "$now" != none ] && [ "$now" = "$last" ] && { echo "$now"; return; }
+    last=$now
+    sleep 0.3
+  done
+  e2e_fail "no menu settled below the caption (last: $last)"
+}
+closed() { e2e_wait_for "no menu open" none below; }
+near() { # near WHAT GOT WANTED: every number within 2
+  local got=($2) want=($3) i
+  [ ${#got[@]} -eq ${#want[@]} ] || e2e_fail "$1: got '$2', expected '$3'"
+  for i in "${!want[@]}"; do
+    [ $((got[i] - want[i])) -le 2 ] && [ $((want[i] - got[i])) -le 2 ] || e2e_fail "$1: got '$2', expected '$3' (2 px)"
+  done
+}
+# The Game menu from Alt+G, then Options' Colors from the keyboard (its item and the
+# submenu's first one highlighted side by side): game and colors, relative to the caption.
+measure() {
+  keys alt+g
+  game=$(settled)
+  keys Escape Escape
+  closed
+  keys alt+o Down Down Right
+  colors=$(settled)
+  keys Escape Escape Escape
+  closed
+}
+
+# ---- X11: the reference -------------------------------------------------------------
+e2e_start env SDL_VIDEODRIVER=x11 "$program"
+caption
+measure
+e2e_log "under X11: Game menu $game, Colors $colors"
+e2e_finish
+ref_game=$game ref_colors=$colors
+
+# ---- the compositor -----------------------------------------------------------------
+e2e_runtime_dir
+socket=e2e-menus
+case $compositor in
+weston)
+  e2e_weston_x11 "$socket" $width $height 1
+  output=$E2E_WESTON_WINDOW ;;
+mutter | kwin)
+  if [ $compositor = mutter ]; then
+    server=(mutter --nested --wayland --no-x11 --wayland-display="$socket")
+  else
+    # The installed binary carries a file capability that exec refuses here: a copy runs.
+    cp "$(command -v kwin_wayland)" "$E2E_RUNTIME/kwin_wayland" || e2e_fail "copying kwin_wayland"
+    server=("$E2E_RUNTIME/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" --width $width --height $height)
+  fi
+  dbus-run-session -- "${server[@]}" >"$E2E_OUT/$compositor.log" 2>&1 &
+  E2E_WM_PID=$!
+  output=
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    # Its output is the one window on the X server.
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && output=$(xwininfo -root -children | awk '/^ +0x/ { print $1; exit }')
+    [ -n "$output" ] && break
+    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "$compositor did not start: $(tail -n3 "$E2E_OUT/$compositor.log")"
+    sleep 0.05
+  done
+  [ -n "$output" ] || e2e_fail "no $compositor window within ${E2E_TIMEOUT}s" ;;
+esac
+
+# Both displays are offered, as on a desktop: the program chooses Wayland.
+e2e_start env WAYLAND_DISPLAY=$socket LC_ALL=C.UTF-8 "$program"
+e2e_focus "$output"
+# The compositor takes the pointer's place as it enters its window.
+e2e_move $((width / 2)) $((height + 50))
+e2e_move $((width / 2)) $((height / 2))
+caption
+[ -z "$(xdotool search --pid "$E2E_PID" 2>/dev/null)" ] || e2e_fail "the program made X windows: it runs on X11"
+e2e_log "caption at $cx,$cy ${cw}x$ch"
+
+measure
+e2e_log "under $compositor: Game menu $game, Colors $colors"
+near "the Game menu opened by Alt+G" "$game" "$ref_game"
+near "Colors beside its item" "$colors" "$ref_colors"
+
+read -r gx gy gw gh <<<"$ref_game"
+# The title above the menu's first item; the pointer brought onto that item highlights it.
+title_x=$((cx + gx + 15)) title_y=$((cy + gy - 12)) item_x=$((cx + gx + 20)) item_y=$((cy + gy + gh / 2))
+open_by_click() {
+  e2e_click $title_x $title_y
+  e2e_move $item_x $item_y
+  near "the Game menu opened by a click" "$(settled)" "$ref_game"
+}
+open_by_click
+# A click on the minimise box closes the menu and nothing else: the window stays, active.
+main_caption="$cx $cy $cw $ch"
+e2e_click $((cx + cw - 28)) $((cy + ch / 2))
+closed
+e2e_expect "the caption after a click outside the menu" "$(e2e_find 000080)" "$main_caption"
+
+# New Game from the menu: the columns dropped are gone from the well. Its bottom edge is
+# the lowest white at its left (the blocks' highlights lie above it).
+e2e_shot
+read -r _ top _ tall <<<"$("$E2E_XWDPIX" "$E2E_SHOT" find ffffff $((cx + 10)) $((cy + ch + 30)) 1 100000)"
+[ -n "$tall" ] || e2e_fail "no well found"
+well_bottom=$((top + tall - 1))
+keys space
+sleep 0.5
+keys space
+sleep 0.5
+e2e_shot
+band=($((cx + 10)) $((well_bottom - 40)) $((cw / 2 - 20)) 36)
+e2e_expect "the well's bottom with the columns dropped" "$(e2e_rect "${band[@]}")" mixed
+open_by_click
+xdotool click 1 || e2e_fail "xdotool click"
+closed
+e2e_wait_rect "${band[@]}" c0c0c0
+e2e_finish
