@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # glint's menus on Wayland desktops open where they open on X11: under their titles, a
-# submenu beside its item. Its X11 placement (an Xvfb without a window manager, where the
-# layer puts each menu itself) is measured first; then under the compositor, at scale 1, the
-# Game menu opened by Alt+G and by a click, and Options' Colors opened from the keyboard,
-# must lie within 2 pixels of it. Menus are found by their highlighted items (the active
+# submenu beside its item. The compositor runs in a window on an Xvfb, and the program is
+# offered both displays, as on a desktop. With SDL_VIDEODRIVER=x11 it runs on the X server,
+# without a window manager, where the layer puts each menu itself: that placement is measured
+# first. Without it the program runs on the compositor (scale 1), and the Game menu opened by
+# Alt+G and by a click, and Options' Colors opened from the keyboard, must lie within 2
+# pixels of it. Menus are found by their highlighted items (the active
 # caption's navy) below the caption, relative to the caption. A click outside a menu closes
 # it and does nothing else (it is aimed at the minimise box); New Game chosen with the mouse
 # clears the well. Usage: wayland_menus.sh COMPOSITOR PROGRAM
@@ -83,15 +85,7 @@ measure() {
   closed
 }
 
-# ---- X11: the reference -------------------------------------------------------------
-e2e_start env SDL_VIDEODRIVER=x11 "$program"
-caption
-measure
-e2e_log "under X11: Game menu $game, Colors $colors"
-e2e_finish
-ref_game=$game ref_colors=$colors
-
-# ---- the compositor -----------------------------------------------------------------
+# ---- the compositor, in its window on the X server ------------------------------------
 e2e_runtime_dir
 socket=e2e-menus
 case $compositor in
@@ -119,8 +113,19 @@ mutter | kwin)
   [ -n "$output" ] || e2e_fail "no $compositor window within ${E2E_TIMEOUT}s" ;;
 esac
 
+# ---- X11: the reference, with both displays offered and X11 asked for ----------------
+export WAYLAND_DISPLAY=$socket
+e2e_start env SDL_VIDEODRIVER=x11 "$program"
+caption
+[ -n "$(xdotool search --pid "$E2E_PID" 2>/dev/null)" ] || e2e_fail "SDL_VIDEODRIVER=x11 made no X window"
+measure
+e2e_log "under X11: Game menu $game, Colors $colors"
+e2e_finish
+ref_game=$game ref_colors=$colors
+
+# ---- Wayland ------------------------------------------------------------------------
 # Both displays are offered, as on a desktop: the program chooses Wayland.
-e2e_start env WAYLAND_DISPLAY=$socket LC_ALL=C.UTF-8 "$program"
+e2e_start env LC_ALL=C.UTF-8 "$program"
 e2e_focus "$output"
 # The compositor takes the pointer's place as it enters its window.
 e2e_move $((width / 2)) $((height + 50))
