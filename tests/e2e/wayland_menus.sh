@@ -9,7 +9,10 @@
 # caption's navy) below the caption, relative to the caption. A click outside a menu closes
 # it and does nothing else (it is aimed at the minimise box); New Game chosen with the mouse
 # clears the well. Usage: wayland_menus.sh COMPOSITOR PROGRAM
-# COMPOSITOR: weston (X11 backend), mutter (nested), kwin (nested, where installed).
+# COMPOSITOR: weston (X11 backend), mutter (nested), kwin (nested, where installed), each in
+# its window on the Xvfb and driven through it; sway (headless, beside the Xvfb), whose seat
+# has a keyboard (wtype) and no pointer: there New Game is chosen with the keys, and the
+# mouse's parts are left out.
 source "$(dirname "$0")/lib.sh"
 compositor=$1 program=$2
 
@@ -26,6 +29,7 @@ kwin)
   command -v kwin_wayland >/dev/null ||
     e2e_skip "kwin_wayland is not installed (package kwin-wayland, some 560 packages: ./run test leaves it out)"
   command -v dbus-run-session >/dev/null || e2e_skip "dbus-run-session is not installed" ;;
+sway) ;; # e2e_sway checks its tools
 *) e2e_fail "no compositor '$compositor'" ;;
 esac
 
@@ -41,10 +45,35 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 width=1024 height=768
 e2e_xvfb ${width}x$((height + 100))x24
 
+# Input and screenshots: through the X server, or sway's own.
 keys() { xdotool key --delay 80 "$@" || e2e_fail "xdotool key $*"; }
+click() { e2e_click "$@"; }
+point() { e2e_move "$@"; }
+shot() { e2e_shot; }
+sway_input() {
+  keys() {
+    local k
+    for k in "$@"; do
+      if [[ $k == *+* ]]; then wtype -M "${k%%+*}" -k "${k#*+}" -m "${k%%+*}"; else wtype -k "$k"; fi ||
+        e2e_fail "wtype $k"
+      sleep 0.08
+    done
+  }
+  shot() {
+    grim "$E2E_OUT/shot.png" || e2e_fail "grim"
+    E2E_SHOT=$E2E_OUT/shot.xwd
+    /usr/bin/convert "$E2E_OUT/shot.png" "xwd:$E2E_SHOT" || e2e_fail "convert"
+  }
+}
 caption() { # cx cy cw ch: the active caption
-  e2e_wait_until "the active caption" eval '[ "$(e2e_find 000080)" != none ]'
+  local until=$((SECONDS + E2E_TIMEOUT))
+  while [ $SECONDS -lt $until ]; do
+    shot
+    [ "$(e2e_find 000080)" != none ] && break
+    sleep 0.2
+  done
   read -r cx cy cw ch <<<"$(e2e_find 000080)"
+  [ -n "$ch" ] || e2e_fail "no active caption"
 }
 below() { # the highlighted items below the caption, "X Y W H" from the caption's corner, or none
   local found x y w h
@@ -56,7 +85,7 @@ below() { # the highlighted items below the caption, "X Y W H" from the caption'
 settled() { # waits until the highlights below the caption are there and still, then prints them
   local last= now until=$((SECONDS + E2E_TIMEOUT))
   while [ $SECONDS -lt $until ]; do
-    e2e_shot
+    shot
     now=$(below)
     [ "$now" != none ] && [ "$now" = "$last" ] && { echo "$now"; return; }
     last=$now
@@ -64,7 +93,15 @@ settled() { # waits until the highlights below the caption are there and still, 
   done
   e2e_fail "no menu settled below the caption (last: $last)"
 }
-closed() { e2e_wait_for "no menu open" none below; }
+closed() {
+  local until=$((SECONDS + E2E_TIMEOUT))
+  while [ $SECONDS -lt $until ]; do
+    shot
+    [ "$(below)" = none ] && return
+    sleep 0.2
+  done
+  e2e_fail "a menu is still open: $(below)"
+}
 near() { # near WHAT GOT WANTED: every number within 2
   local got=($2) want=($3) i
   [ ${#got[@]} -eq ${#want[@]} ] || e2e_fail "$1: got '$2', expected '$3'"
@@ -111,6 +148,11 @@ mutter | kwin)
     sleep 0.05
   done
   [ -n "$output" ] || e2e_fail "no $compositor window within ${E2E_TIMEOUT}s" ;;
+sway)
+  x_display=$DISPLAY
+  e2e_sway "$program"
+  socket=$WAYLAND_DISPLAY
+  export DISPLAY=$x_display ;;
 esac
 
 # ---- X11: the reference, with both displays offered and X11 asked for ----------------
@@ -125,13 +167,20 @@ ref_game=$game ref_colors=$colors
 
 # ---- Wayland ------------------------------------------------------------------------
 # Both displays are offered, as on a desktop: the program chooses Wayland.
-e2e_start env LC_ALL=C.UTF-8 "$program"
-e2e_focus "$output"
-# The compositor takes the pointer's place as it enters its window.
-e2e_move $((width / 2)) $((height + 50))
-e2e_move $((width / 2)) $((height / 2))
+if [ $compositor = sway ]; then
+  sway_input
+  e2e_as_user env DISPLAY="$x_display" "$E2E_EXE"
+  e2e_start "${CMD[@]}"
+else
+  e2e_start env LC_ALL=C.UTF-8 "$program"
+  e2e_focus "$output"
+  # The compositor takes the pointer's place as it enters its window.
+  e2e_move $((width / 2)) $((height + 50))
+  e2e_move $((width / 2)) $((height / 2))
+fi
 caption
-[ -z "$(xdotool search --pid "$E2E_PID" 2>/dev/null)" ] || e2e_fail "the program made X windows: it runs on X11"
+[ -z "$(DISPLAY=${x_display:-$DISPLAY} xdotool search --pid "$E2E_PID" 2>/dev/null)" ] ||
+  e2e_fail "the program made X windows: it runs on X11"
 e2e_log "caption at $cx,$cy ${cw}x$ch"
 
 measure
@@ -140,23 +189,27 @@ near "the Game menu opened by Alt+G" "$game" "$ref_game"
 near "Colors beside its item" "$colors" "$ref_colors"
 
 read -r gx gy gw gh <<<"$ref_game"
+pointer=yes
+[ $compositor != sway ] || pointer=
 # The title above the menu's first item; the pointer brought onto that item highlights it.
 title_x=$((cx + gx + 15)) title_y=$((cy + gy - 12)) item_x=$((cx + gx + 20)) item_y=$((cy + gy + gh / 2))
 open_by_click() {
-  e2e_click $title_x $title_y
-  e2e_move $item_x $item_y
+  click $title_x $title_y
+  point $item_x $item_y
   near "the Game menu opened by a click" "$(settled)" "$ref_game"
 }
-open_by_click
-# A click on the minimise box closes the menu and nothing else: the window stays, active.
-main_caption="$cx $cy $cw $ch"
-e2e_click $((cx + cw - 28)) $((cy + ch / 2))
-closed
-e2e_expect "the caption after a click outside the menu" "$(e2e_find 000080)" "$main_caption"
+if [ -n "$pointer" ]; then
+  open_by_click
+  # A click on the minimise box closes the menu and nothing else: the window stays, active.
+  main_caption="$cx $cy $cw $ch"
+  click $((cx + cw - 28)) $((cy + ch / 2))
+  closed
+  e2e_expect "the caption after a click outside the menu" "$(e2e_find 000080)" "$main_caption"
+fi
 
-# New Game from the menu: the columns dropped are gone from the well. Its bottom edge is
+# New Game from the menu (with the mouse where there is one): the columns dropped are gone from the well. Its bottom edge is
 # the lowest white at its left (the blocks' highlights lie above it).
-e2e_shot
+shot
 read -r _ top _ tall <<<"$("$E2E_XWDPIX" "$E2E_SHOT" find ffffff $((cx + 10)) $((cy + ch + 30)) 1 100000)"
 [ -n "$tall" ] || e2e_fail "no well found"
 well_bottom=$((top + tall - 1))
@@ -164,11 +217,15 @@ keys space
 sleep 0.5
 keys space
 sleep 0.5
-e2e_shot
+shot
 band=($((cx + 10)) $((well_bottom - 40)) $((cw / 2 - 20)) 36)
 e2e_expect "the well's bottom with the columns dropped" "$(e2e_rect "${band[@]}")" mixed
-open_by_click
-xdotool click 1 || e2e_fail "xdotool click"
+if [ -n "$pointer" ]; then
+  open_by_click
+  click $item_x $item_y
+else
+  keys alt+g n
+fi
 closed
-e2e_wait_rect "${band[@]}" c0c0c0
+e2e_expect "the well's bottom after New Game" "$(e2e_rect "${band[@]}")" c0c0c0
 e2e_finish
