@@ -8,13 +8,15 @@
 # pixels of it. Menus are found by their highlighted items (the active
 # caption's navy) below the caption, relative to the caption. A click outside a menu closes
 # it and does nothing else (it is aimed at the minimise box); New Game chosen with the mouse
-# clears the well. Usage: wayland_menus.sh COMPOSITOR PROGRAM
+# clears the well. Usage: wayland_menus.sh COMPOSITOR PROGRAM [SHOT_FOLDER]
+# SHOT_FOLDER, when given, receives COMPOSITOR-glint-colors.png: the output with Options and
+# Colors open.
 # COMPOSITOR: weston (X11 backend), mutter (nested), kwin (nested, where installed), each in
 # its window on the Xvfb and driven through it; sway (headless, beside the Xvfb), whose seat
 # has a keyboard (wtype) and no pointer: there New Game is chosen with the keys, and the
 # mouse's parts are left out.
 source "$(dirname "$0")/lib.sh"
-compositor=$1 program=$2
+compositor=$1 program=$2 shots=${3:-}
 
 for tool in xdotool xwd xwininfo; do
   command -v $tool >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
@@ -22,13 +24,13 @@ done
 case $compositor in
 weston) command -v weston >/dev/null || e2e_skip "weston is not installed (./run test installs it)" ;;
 mutter)
-  for tool in mutter dbus-run-session; do
+  for tool in mutter dbus-daemon; do
     command -v $tool >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
   done ;;
 kwin)
   command -v kwin_wayland >/dev/null ||
     e2e_skip "kwin_wayland is not installed (package kwin-wayland, some 560 packages: ./run test leaves it out)"
-  command -v dbus-run-session >/dev/null || e2e_skip "dbus-run-session is not installed" ;;
+  command -v dbus-daemon >/dev/null || e2e_skip "dbus-daemon is not installed" ;;
 sway) ;; # e2e_sway checks its tools
 *) e2e_fail "no compositor '$compositor'" ;;
 esac
@@ -137,7 +139,11 @@ mutter | kwin)
     cp "$(command -v kwin_wayland)" "$E2E_RUNTIME/kwin_wayland" || e2e_fail "copying kwin_wayland"
     server=("$E2E_RUNTIME/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" --width $width --height $height)
   fi
-  dbus-run-session -- "${server[@]}" >"$E2E_OUT/$compositor.log" 2>&1 &
+  # A session bus of its own: the server is then the process stopped at the end.
+  dbus-daemon --session --nofork --address="unix:path=$E2E_RUNTIME/bus" >"$E2E_OUT/dbus.log" 2>&1 &
+  E2E_BUS_PID=$!
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do [ -S "$E2E_RUNTIME/bus" ] && break; sleep 0.05; done
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_RUNTIME/bus" "${server[@]}" >"$E2E_OUT/$compositor.log" 2>&1 &
   E2E_WM_PID=$!
   output=
   for _ in $(seq $((E2E_TIMEOUT * 20))); do
@@ -187,6 +193,20 @@ measure
 e2e_log "under $compositor: Game menu $game, Colors $colors"
 near "the Game menu opened by Alt+G" "$game" "$ref_game"
 near "Colors beside its item" "$colors" "$ref_colors"
+
+if [ -n "$shots" ]; then
+  keys alt+o Down Down Right
+  settled >/dev/null
+  if [ $compositor = sway ]; then
+    cp "$E2E_OUT/shot.png" "$shots/$compositor-glint-colors.png"
+  else
+    read -r ow oh <<<"$(xwininfo -id "$output" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
+    /usr/bin/convert "xwd:$E2E_SHOT" -crop "${ow}x$oh+0+0" +repage "$shots/$compositor-glint-colors.png" ||
+      e2e_fail "convert"
+  fi
+  keys Escape Escape Escape
+  closed
+fi
 
 read -r gx gy gw gh <<<"$ref_game"
 pointer=yes
