@@ -133,7 +133,7 @@ weston)
   output=$E2E_WESTON_WINDOW ;;
 mutter | kwin)
   if [ $compositor = mutter ]; then
-    server=(mutter --nested --wayland --no-x11 --wayland-display="$socket")
+    server=(env MUTTER_DEBUG_DUMMY_MODE_SPECS=${width}x$height mutter --nested --wayland --no-x11 --wayland-display="$socket")
   else
     # The installed binary carries a file capability that exec refuses here: a copy runs.
     cp "$(command -v kwin_wayland)" "$E2E_RUNTIME/kwin_wayland" || e2e_fail "copying kwin_wayland"
