@@ -56,13 +56,15 @@ std::unique_ptr<host::Host> open(std::string_view program, std::string_view app_
         no_display(program, "DISPLAY is not set");
         return nullptr;
     }
-    // X11 wherever it is offered, Wayland where it is not or when asked for
-    // (SDL_VIDEODRIVER=wayland): SDL 2.26 composes no dead keys under Wayland (a Czech
-    // keyboard's accents), which its X11 input method does.
+    // Natively on Wayland wherever the desktop runs it (a desktop that offers X11 as well
+    // scales X11 programs up, blurred, on a dense screen); on X11 where no compositor with
+    // a keyboard or a pointer answers, or when the user asks (SDL_VIDEODRIVER=x11).
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    const bool wayland = env_set("SDL_VIDEODRIVER") ? std::strcmp(chosen, "wayland") == 0 : !env_set("DISPLAY");
     // SDL 2.26 ends the process inside SDL_Init on a Wayland compositor that offers no
-    // seat (no keyboard or pointer at all, like a headless one): say so instead.
+    // seat (like a headless one): X11 then, where it is offered too, else a clear word.
+    const bool wayland = env_set("SDL_VIDEODRIVER")
+                             ? std::strcmp(chosen, "wayland") == 0
+                             : !env_set("DISPLAY") || (env_set("WAYLAND_DISPLAY") && wayland::has_seat());
     if (wayland && wayland::connected() && !wayland::has_seat()) {
         no_display(program, "the Wayland compositor offers no keyboard or pointer (no seat)");
         return nullptr;

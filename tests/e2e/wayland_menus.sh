@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # glint's menus on Wayland desktops open where they open on X11: under their titles, a
 # submenu beside its item. The compositor runs in a window on an Xvfb, and the program is
-# offered both displays, as on a desktop. By default it runs on the X server (there without a
-# window manager, where the layer puts each menu itself): that placement is measured first.
-# With SDL_VIDEODRIVER=wayland the program runs on the compositor (scale 1), and the Game
-# menu opened by Alt+G and by a click, and Options' Colors opened from the keyboard, must lie
+# offered both displays, as on a desktop. With SDL_VIDEODRIVER=x11 it runs on the X server
+# (there without a window manager, where the layer puts each menu itself): that placement is
+# measured first. Without it the program runs on the compositor (scale 1), and the Game menu
+# opened by Alt+G and by a click, and Options' Colors opened from the keyboard, must lie
 # within 2 pixels of it. Menus are found by their highlighted items (the active
 # caption's navy) below the caption, relative to the caption. A click outside a menu closes
 # it and does nothing else (it is aimed at the minimise box); New Game chosen with the mouse
@@ -161,24 +161,24 @@ sway)
   export DISPLAY=$x_display ;;
 esac
 
-# ---- X11: the reference, with both displays offered ----------------------------------
+# ---- X11: the reference, with both displays offered and X11 asked for ----------------
 export WAYLAND_DISPLAY=$socket
-e2e_start "$program"
+e2e_start env SDL_VIDEODRIVER=x11 "$program"
 caption
-[ -n "$(xdotool search --pid "$E2E_PID" 2>/dev/null)" ] || e2e_fail "with both displays offered, no X window"
+[ -n "$(xdotool search --pid "$E2E_PID" 2>/dev/null)" ] || e2e_fail "SDL_VIDEODRIVER=x11 made no X window"
 measure
 e2e_log "under X11: Game menu $game, Colors $colors"
 e2e_finish
 ref_game=$game ref_colors=$colors
 
 # ---- Wayland ------------------------------------------------------------------------
-# Both displays are offered, and Wayland asked for.
+# Both displays are offered, as on a desktop: the program chooses Wayland.
 if [ $compositor = sway ]; then
   sway_input
-  e2e_as_user env DISPLAY="$x_display" SDL_VIDEODRIVER=wayland "$E2E_EXE"
+  e2e_as_user env DISPLAY="$x_display" "$E2E_EXE"
   e2e_start "${CMD[@]}"
 else
-  e2e_start env SDL_VIDEODRIVER=wayland "$program"
+  e2e_start "$program"
   e2e_focus "$output"
   # The compositor takes the pointer's place as it enters its window.
   e2e_move $((width / 2)) $((height + 50))
@@ -186,7 +186,7 @@ else
 fi
 caption
 [ -z "$(DISPLAY=${x_display:-$DISPLAY} xdotool search --pid "$E2E_PID" 2>/dev/null)" ] ||
-  e2e_fail "the program made X windows with SDL_VIDEODRIVER=wayland"
+  e2e_fail "the program made X windows: it runs on X11"
 e2e_log "caption at $cx,$cy ${cw}x$ch"
 
 measure
