@@ -142,6 +142,22 @@ shot() { # shot FILE: the output as sway shows it
   [ -z "$shots" ] || cp "$E2E_OUT/$1" "$shots/$1"
 }
 key() { wtype "$@" || e2e_fail "wtype $*"; } # one virtual keyboard per call
+# answer_darkness WTYPE-ARGS...: types them into halvik's answer box (the red in the left half
+# of the form at form_x, form_y, form_w, form_h), counts its dark pixels (the letters), and
+# empties it again.
+answer_darkness() {
+  key "$@"
+  sleep 0.5
+  grim "$E2E_OUT/answer.png" || e2e_fail "grim"
+  E2E_SHOT=$E2E_OUT/answer.xwd
+  /usr/bin/convert "$E2E_OUT/answer.png" "xwd:$E2E_SHOT" || e2e_fail "convert"
+  local box
+  box=$("$E2E_XWDPIX" "$E2E_SHOT" find ff0000 "$form_x" "$form_y" $((form_w / 2)) "$form_h")
+  [ "$box" != none ] || e2e_fail "no answer box"
+  e2e_dark $box
+  key -k BackSpace -k BackSpace -k BackSpace
+  sleep 0.3
+}
 click() { # click X Y: the seat's pointer, as a mouse would
   swaymsg -q "seat seat0 cursor set $1 $2" && swaymsg -q "seat seat0 cursor press button1" &&
     swaymsg -q "seat seat0 cursor release button1" || e2e_fail "click at $1,$2"
@@ -171,6 +187,18 @@ sway_case() {
     key 25
     sleep 0.5
     shot halvik.png
+    # Czech letters from dead keys: what the compositor's keyboard composes is what typing
+    # the letters themselves gives, and not the bare letters. One wtype each: a new keyboard
+    # would start the composing afresh.
+    key -k Return
+    sleep 1
+    local direct composed plain form_x=$x form_y=$y form_w=$w form_h=$h
+    direct=$(answer_darkness ěá)
+    composed=$(answer_darkness -k dead_caron -k e -k dead_acute -k a)
+    plain=$(answer_darkness ea)
+    e2e_log "dark pixels in the answer: $direct typed, $composed composed, $plain plain"
+    e2e_expect "the letters composed from dead keys" "$composed" "$direct"
+    [ "$plain" != "$direct" ] || e2e_fail "the accents make no difference in the answer box"
     # Closed from the desktop, the form asks as its Konec does; "Ano" ends the program.
     swaymsg -q "[con_id=$form] kill" || e2e_fail "swaymsg kill"
     wait_windows 3
