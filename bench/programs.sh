@@ -12,7 +12,7 @@
 #   - pixels drawn on the screen per second over the same stretch (XDamage).
 # Then the same programs under Wayland: weston (on an Xvfb of its own, GL in software) with
 # an output of the X screen's size in logical pixels, at scale 1 and at scale 2, keys typed
-# on its X server. No floor there (SDL's own window surface needs OpenGL under
+# on its X server; glint's Game menu is opened and closed as its play begins. No floor there (SDL's own window surface needs OpenGL under
 # Wayland) and no damage meter.
 #
 #   bench/programs.sh BUILD_DIR [OUT_DIR]
@@ -143,6 +143,12 @@ start_play() {
     # No window of the program to wait for on the X server: its first frame was reported, and
     # the rest is shown within moments.
     case $1 in
+    glint:*)
+      # A menu opened and closed during play: its popup's objects and buffers go with it.
+      sleep 1.5
+      e2e_key alt+g
+      sleep 0.5
+      e2e_key Escape Escape ;;
     halvik*)
       sleep 1.5      # the form, mapped last, has the keyboard
       xdotool type --delay 30 30 || e2e_fail "xdotool type"

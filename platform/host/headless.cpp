@@ -59,6 +59,11 @@ void HeadlessHost::set_full_screen(WindowId id, bool full_screen)
 
 void HeadlessHost::focus_window(WindowId id) { focused_ = id; }
 
+void HeadlessHost::set_menu_anchor(WindowId id, const MenuAnchor& anchor)
+{
+    if (auto it = windows_.find(id); it != windows_.end()) it->second.menu_anchor = anchor;
+}
+
 void HeadlessHost::present(WindowId id, gfx::Surface& surface)
 {
     auto it = windows_.find(id);

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -21,6 +22,7 @@ public:
         int presents = 0;
         bool destroyed = false;
         bool has_icon = false;
+        std::optional<MenuAnchor> menu_anchor; // a menu's, as the layer gave it
     };
 
     struct PlayedSound {
@@ -41,6 +43,7 @@ public:
     void set_icon(WindowId id, const gfx::Surface& icon) override;
     void set_full_screen(WindowId id, bool full_screen) override;
     void focus_window(WindowId id) override;
+    void set_menu_anchor(WindowId id, const MenuAnchor& anchor) override;
     void present(WindowId id, gfx::Surface& surface) override;
     void set_caption_test(std::function<bool(WindowId, gfx::Point)> is_caption) override;
 

@@ -41,6 +41,16 @@ struct WindowSpec {
     bool full_screen = false;
 };
 
+// Where a menu drops from, for window systems that place menus themselves (Wayland): the
+// screen rectangle of its title on the bar, or of its item in the menu it opens beside. The
+// system may put it on the other side of that rectangle, or slide it along, near the edges of
+// the screen; the host then reports where it went (EventType::Moved).
+struct MenuAnchor {
+    gfx::Rect rect;
+    bool beside = false; // opens from the rectangle's top right, else from its bottom left
+    gfx::Point offset;   // from that corner to the menu's top left
+};
+
 enum class EventType {
     KeyDown,   // key, modifiers, repeat
     KeyUp,     // key, modifiers
@@ -102,6 +112,8 @@ public:
     virtual void set_icon(WindowId id, const gfx::Surface& icon) = 0;
     virtual void set_full_screen(WindowId id, bool full_screen) = 0; // see WindowSpec::full_screen
     virtual void focus_window(WindowId id) = 0;                      // raise it and give it the keyboard
+    // Before a menu window is shown; hosts that place it where the layer says ignore it.
+    virtual void set_menu_anchor(WindowId, const MenuAnchor&) {}
     // The window's pixels changed: copy surface.damaged() to the screen and clear it. The
     // surface is scale() times the window's outer size each way.
     virtual void present(WindowId id, gfx::Surface& surface) = 0;

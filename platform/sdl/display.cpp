@@ -33,6 +33,9 @@ gfx::Rect SdlHost::work_area()
 int SdlHost::physical_dpi()
 {
     if (dpi_ > 0) return dpi_;
+    // A Wayland compositor's logical pixel is a 96th of an inch, whatever the output's size
+    // in millimetres says (toolkits do not read it either): its scale gives the density.
+    if (wayland_) return dpi_ = 96 * scale_;
     // The desktop's stated figure is exact; the measured ones are rounded.
     x11::DpiFigures x = x11::dpi_figures();
     float measured = 0;

@@ -63,6 +63,7 @@ bool SdlHost::poll_event(host::Event& out)
 bool SdlHost::translate(const SDL_Event& e, host::Event& out)
 {
     out = host::Event{};
+    if (popup_wake_ && e.type == popup_wake_) return menu_event(out); // menus.cpp
     switch (e.type) {
     case SDL_QUIT: // also SIGTERM and SIGINT, which SDL turns into this
         out.type = host::EventType::Quit;

@@ -56,10 +56,15 @@ std::unique_ptr<host::Host> open(std::string_view program, std::string_view app_
         no_display(program, "DISPLAY is not set");
         return nullptr;
     }
+    // Natively on Wayland wherever the desktop runs it (a desktop that offers X11 as well
+    // scales X11 programs up, blurred, on a dense screen); on X11 where no compositor with
+    // a keyboard or a pointer answers, or when the user asks (SDL_VIDEODRIVER=x11).
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    const bool wayland = env_set("SDL_VIDEODRIVER") ? std::strcmp(chosen, "wayland") == 0 : !env_set("DISPLAY");
     // SDL 2.26 ends the process inside SDL_Init on a Wayland compositor that offers no
-    // seat (no keyboard or pointer at all, like a headless one): say so instead.
+    // seat (like a headless one): X11 then, where it is offered too, else a clear word.
+    const bool wayland = env_set("SDL_VIDEODRIVER")
+                             ? std::strcmp(chosen, "wayland") == 0
+                             : !env_set("DISPLAY") || (env_set("WAYLAND_DISPLAY") && wayland::has_seat());
     if (wayland && wayland::connected() && !wayland::has_seat()) {
         no_display(program, "the Wayland compositor offers no keyboard or pointer (no seat)");
         return nullptr;
@@ -79,10 +84,10 @@ std::unique_ptr<host::Host> open(std::string_view program, std::string_view app_
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Only the drivers that show windows; SDL would otherwise fall back to an
     // invisible one, or try Wayland and print its complaints on an X desktop.
-    if (!env_set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, env_set("DISPLAY") ? "x11" : "wayland");
+    if (!env_set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland" : "x11");
     // Before SDL_Init: SDL keeps the handler it finds and puts it back when it closes,
     // which is when the errors of its wake-up connection are read.
-    if (env_set("DISPLAY")) {
+    if (!wayland && env_set("DISPLAY")) {
         x11::tolerate_lost_wakeups();
         x11::end_when_display_lost(std::string(program).c_str());
     }

@@ -55,6 +55,7 @@ SdlHost::Window::Path SdlHost::choose_path(Window& w)
 void SdlHost::present(host::WindowId id, gfx::Surface& surface)
 {
     Window* w = find(id);
+    if (w && w->popup && wayland_ && !w->sdl && present_menu(id, *w, surface)) return;
     if (!w || !show_pending(id, *w)) return; // not shown yet: its first present copies everything
     if (w->path == Window::Path::Unknown) w->path = choose_path(*w);
     if (w->path == Window::Path::Direct || w->path == Window::Path::Shared) {

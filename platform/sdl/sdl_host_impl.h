@@ -9,6 +9,7 @@
 #include "sdl/gamepad.h"
 #include "sdl/pad_presence.h"
 #include "sdl/wayland_buffers.h"
+#include "sdl/wayland_popups.h"
 
 #include <SDL.h>
 
@@ -36,6 +37,7 @@ public:
     void set_icon(host::WindowId id, const gfx::Surface& icon) override;
     void set_full_screen(host::WindowId id, bool full_screen) override;
     void focus_window(host::WindowId id) override;
+    void set_menu_anchor(host::WindowId id, const host::MenuAnchor& anchor) override;
     void present(host::WindowId id, gfx::Surface& surface) override;
     void set_caption_test(std::function<bool(host::WindowId, gfx::Point)> is_caption) override;
 
@@ -75,6 +77,12 @@ private:
         // On the Shared path; also the memory of the layer's surface, which may outlive the
         // window: closed when the window goes.
         std::shared_ptr<wayland::WindowBuffers> buffers;
+        // A menu under Wayland: where it drops from, and while it is open as a popup of our
+        // own (menus.cpp), its surface and the menu it opened over (0: over its owner).
+        std::optional<host::MenuAnchor> anchor;
+        wl_surface* menu_surface = nullptr;
+        host::WindowId menu_parent = 0;
+        bool expose_pending = false; // moved by the compositor before its first picture
         // Positions the layer asked for that the window system has not confirmed
         // yet: their confirmations are not moves by the user.
         std::vector<gfx::Point> own_moves;
@@ -104,6 +112,14 @@ private:
     gfx::Rect from_sdl(const SDL_Rect& r) const;
     int physical_dpi();
     int wayland_output_scale();
+    // Menus as Wayland popups (menus.cpp). present_menu is false for a menu to be shown as a
+    // window of its own instead (the compositor makes no popups).
+    bool present_menu(host::WindowId id, Window& w, gfx::Surface& surface);
+    bool open_menu(host::WindowId id, Window& w);
+    void close_menu(host::WindowId id);
+    // Closes the menus open over an owner's window (all of them for 0).
+    void close_menus_of(host::WindowId owner);
+    bool menu_event(host::Event& out);
     // Destroys an SDL window, or hides it until no mouse button is held (windows.cpp).
     void retire(SDL_Window* sdl);
     void destroy_retired();
@@ -134,6 +150,9 @@ private:
     int unit_ = 1;                      // SDL coordinate units per logical pixel: the scale under X11, 1 under Wayland
     bool wayland_ = false;              // SDL's Wayland driver
     std::unique_ptr<wayland::Shm> shm_; // made for the first window on the Shared path
+    std::unique_ptr<wayland::Popups> popups_; // made for the first menu under Wayland
+    bool popups_tried_ = false;
+    Uint32 popup_wake_ = 0; // SDL's event type for a report of theirs
     // Asking costs a round trip to the X server; the answer holds until events are read again.
     std::optional<gfx::Rect> work_area_;
     SoundPlayer sound_;

@@ -156,4 +156,12 @@ bool window_surface(SDL_Window* window, wl_display*& display, wl_surface*& surfa
     return display && surface;
 }
 
+xdg_surface* window_xdg_surface(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
+    return info.info.wl.xdg_surface;
+}
+
 } // namespace sdlhost::wayland

@@ -5,6 +5,7 @@
 
 struct wl_display;
 struct wl_surface;
+struct xdg_surface;
 
 namespace sdlhost::wayland {
 
@@ -30,5 +31,7 @@ Uint32 window_flags();
 
 // The connection and the surface of an SDL window on Wayland; false for any other window.
 bool window_surface(SDL_Window* window, wl_display*& display, wl_surface*& surface);
+// The xdg_surface of a shown SDL window on Wayland (the parent of its menus), or nullptr.
+xdg_surface* window_xdg_surface(SDL_Window* window);
 
 } // namespace sdlhost::wayland

@@ -20,6 +20,8 @@ bool shown(const SDL_Window* sdl)
 
 SdlHost::~SdlHost()
 {
+    close_menus_of(0);
+    popups_.reset();
     for (auto& [id, w] : windows_) {
         if (w.buffers) w.buffers->close(); // the layer's surfaces keep their pixels
         w.buffers.reset();
@@ -129,6 +131,8 @@ void SdlHost::destroy_window(host::WindowId id)
 {
     Window* w = find(id);
     if (!w) return;
+    close_menu(id);
+    close_menus_of(id);
     if (!w->sdl) {
         windows_.erase(id);
         return;
@@ -171,7 +175,13 @@ void SdlHost::move_window(host::WindowId id, const gfx::Rect& outer)
 {
     Window* w = find(id);
     if (!w) return;
+    const bool resized = outer.width() != w->spec.outer.width() || outer.height() != w->spec.outer.height();
     w->spec.outer = outer;
+    if (w->menu_surface && resized) { // a popup keeps its size: opened again at the new one
+        close_menu(id);
+        w->show_pending = true;
+        w->copy_all = true;
+    }
     if (!w->sdl) return;
     // SDL waits for the window system to confirm a move: ask only for real changes.
     int x = 0, y = 0, width = 0, height = 0;
@@ -196,6 +206,11 @@ void SdlHost::show_window(host::WindowId id, host::ShowState state)
 {
     Window* w = find(id);
     if (!w) return;
+    if (w->menu_surface) {
+        if (state == host::ShowState::Normal) return;
+        close_menu(id);
+    }
+    if (state != host::ShowState::Normal) close_menus_of(id); // a popup goes with its parent
     if (!w->sdl && state != host::ShowState::Minimized) {
         // Mapped at its first present: by then the layer has laid it out, so it is made
         // once, at its place and size, rather than moved and sized while shown.

@@ -111,26 +111,6 @@ x11_case() {
 }
 
 # ---- sway: a tiling Wayland desktop ---------------------------------------------------
-sway_user=
-sway_pid=
-keyboard_pid=
-private=
-stop_sway() {
-  [ -z "$keyboard_pid" ] || e2e_stop "$keyboard_pid"
-  [ -z "$sway_pid" ] || e2e_stop "$sway_pid"
-  [ -z "$private" ] || rm -rf "$private"
-}
-# as_user COMMAND...: sets CMD to the words that run the command as the desktop's user, with
-# the session's environment; each program in it replaces the one before, so a started one's
-# process id is the command's.
-as_user() {
-  CMD=()
-  [ "$(id -u)" -ne 0 ] || CMD=(setpriv --reuid="$sway_user" --regid="$sway_user" --init-groups --)
-  CMD+=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$private" LANG=C.UTF-8 LC_ALL=C.UTF-8
-        XDG_RUNTIME_DIR="$E2E_RUNTIME" WAYLAND_DISPLAY="${WAYLAND_DISPLAY:-}"
-        WIN32_REGISTRY_HKCU="$private/user" WIN32_REGISTRY_HKLM="$private/machine"
-        ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$@")
-}
 tree() { swaymsg -r -t get_tree; }
 # windows: the program's windows as lines "ID KIND FULLSCREEN X Y W H NAME", KIND con
 # (tiled) or floating_con.
@@ -162,6 +142,22 @@ shot() { # shot FILE: the output as sway shows it
   [ -z "$shots" ] || cp "$E2E_OUT/$1" "$shots/$1"
 }
 key() { wtype "$@" || e2e_fail "wtype $*"; } # one virtual keyboard per call
+# answer_darkness WTYPE-ARGS...: types them into halvik's answer box (the red in the left half
+# of the form at form_x, form_y, form_w, form_h), counts its dark pixels (the letters), and
+# empties it again.
+answer_darkness() {
+  key "$@"
+  sleep 0.5
+  grim "$E2E_OUT/answer.png" || e2e_fail "grim"
+  E2E_SHOT=$E2E_OUT/answer.xwd
+  /usr/bin/convert "$E2E_OUT/answer.png" "xwd:$E2E_SHOT" || e2e_fail "convert"
+  local box
+  box=$("$E2E_XWDPIX" "$E2E_SHOT" find ff0000 "$form_x" "$form_y" $((form_w / 2)) "$form_h")
+  [ "$box" != none ] || e2e_fail "no answer box"
+  e2e_dark $box
+  key -k BackSpace -k BackSpace -k BackSpace
+  sleep 0.3
+}
 click() { # click X Y: the seat's pointer, as a mouse would
   swaymsg -q "seat seat0 cursor set $1 $2" && swaymsg -q "seat seat0 cursor press button1" &&
     swaymsg -q "seat seat0 cursor release button1" || e2e_fail "click at $1,$2"
@@ -172,49 +168,9 @@ sway_case() {
   for tool in sway swaymsg grim wtype jq setpriv; do
     command -v $tool >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
   done
-  sway_user=$(id -un)
-  if [ "$(id -u)" -eq 0 ]; then
-    # sway refuses to run as root: an ordinary user of the system's own, without a login.
-    sway_user=e2e-desktop
-    id "$sway_user" >/dev/null 2>&1 ||
-      useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
-        "$sway_user" 2>/dev/null || id "$sway_user" >/dev/null 2>&1 ||
-      e2e_skip "no ordinary user to run sway as (useradd failed)"
-  fi
-  trap 'stop_sway; e2e_cleanup' EXIT
-  e2e_runtime_dir "$sway_user"
-  private=$(mktemp -d /tmp/e2e-home.XXXXXX) || e2e_fail "mktemp"
-  mkdir -p "$private/user" "$private/machine"
-  printf 'output HEADLESS-1 resolution 1920x1080 scale 1\nxwayland disable\n' >"$private/sway.config"
-  # The program may lie where that user cannot reach it (a checkout in root's home).
-  as_user test -x "$exe"
-  if ! "${CMD[@]}"; then
-    cp "$exe" "$private/$program" && exe=$private/$program
-  fi
-  chown -R "$sway_user:" "$private"
-  as_user env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$private/sway.config"
-  "${CMD[@]}" >"$E2E_OUT/sway.log" 2>&1 &
-  sway_pid=$!
-  local socket=
-  for _ in $(seq $((E2E_TIMEOUT * 20))); do
-    socket=$(ls "$E2E_RUNTIME"/sway-ipc.*.sock 2>/dev/null | head -n1)
-    [ -n "$socket" ] && ls "$E2E_RUNTIME"/wayland-? >/dev/null 2>&1 && break
-    kill -0 "$sway_pid" 2>/dev/null || e2e_fail "sway did not start: $(tail -n3 "$E2E_OUT/sway.log")"
-    sleep 0.05
-  done
-  [ -n "$socket" ] || e2e_fail "sway gave no sockets"
-  export SWAYSOCK=$socket WAYLAND_DISPLAY
-  WAYLAND_DISPLAY=$(basename "$(ls "$E2E_RUNTIME"/wayland-? | head -n1)")
-  unset DISPLAY
-  # libdecor and Mesa, loaded by SDL under Wayland, keep allocations to the end in modules
-  # already unloaded: the leak checker cannot tell them from ours here.
-  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-  # The headless seat has a keyboard only while a virtual one exists: without one held for
-  # the whole case, each wtype would add and take away the seat's keyboard, and a program
-  # loses the keys sent to a window it has just mapped.
-  wtype -s 600000 &
-  keyboard_pid=$!
-  as_user "$exe"
+  e2e_sway "$exe"
+  exe=$E2E_EXE
+  e2e_as_user "$exe"
   e2e_start "${CMD[@]}"
 
   local id kind fs x y w h name
@@ -231,6 +187,18 @@ sway_case() {
     key 25
     sleep 0.5
     shot halvik.png
+    # Czech letters from dead keys: what the compositor's keyboard composes is what typing
+    # the letters themselves gives, and not the bare letters. One wtype each: a new keyboard
+    # would start the composing afresh.
+    key -k Return
+    sleep 1
+    local direct composed plain form_x=$x form_y=$y form_w=$w form_h=$h
+    direct=$(answer_darkness ěá)
+    composed=$(answer_darkness -k dead_caron -k e -k dead_acute -k a)
+    plain=$(answer_darkness ea)
+    e2e_log "dark pixels in the answer: $direct typed, $composed composed, $plain plain"
+    e2e_expect "the letters composed from dead keys" "$composed" "$direct"
+    [ "$plain" != "$direct" ] || e2e_fail "the accents make no difference in the answer box"
     # Closed from the desktop, the form asks as its Konec does; "Ano" ends the program.
     swaymsg -q "[con_id=$form] kill" || e2e_fail "swaymsg kill"
     wait_windows 3
@@ -245,8 +213,7 @@ sway_case() {
     read -r id kind fs x y w h name <<<"$(windows)"
     e2e_expect "the main window" "$kind $name" "floating_con Prism Stacks 1.2"
     local main=$id mx=$x my=$y mw=$w mh=$h
-    # The Help menu is a window of its own until the A reaches the program: counting
-    # windows could catch it instead of About.
+    # Help's A chooses About from its menu.
     key -M alt h -m alt -s 500 a
     wait_named About
     read -r id kind fs x y w h name <<<"$(named About)"

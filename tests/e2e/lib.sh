@@ -23,6 +23,9 @@ E2E_WM_PID=
 E2E_BUS_PID=
 E2E_WESTON_PID=
 E2E_WESTON_WINDOW=
+E2E_SWAY_PID=
+E2E_SWAY_HOME=
+E2E_KEYBOARD_PID=
 E2E_RUNTIME=
 E2E_PID=
 E2E_SHOT=
@@ -54,6 +57,9 @@ e2e_cleanup() {
   [ -z "$E2E_WM_PID" ] || e2e_stop "$E2E_WM_PID"
   [ -z "$E2E_BUS_PID" ] || e2e_stop "$E2E_BUS_PID"
   e2e_stop_weston
+  [ -z "$E2E_KEYBOARD_PID" ] || e2e_stop "$E2E_KEYBOARD_PID"
+  [ -z "$E2E_SWAY_PID" ] || e2e_stop "$E2E_SWAY_PID"
+  [ -z "$E2E_SWAY_HOME" ] || rm -rf "$E2E_SWAY_HOME"
   [ -z "$E2E_XVFB_PID" ] || e2e_stop "$E2E_XVFB_PID"
   [ -z "$E2E_RUNTIME" ] || rm -rf "$E2E_RUNTIME"
 }
@@ -157,6 +163,70 @@ e2e_weston_x11() {
 e2e_stop_weston() {
   [ -z "$E2E_WESTON_PID" ] || e2e_stop "$E2E_WESTON_PID"
   E2E_WESTON_PID=
+}
+
+# e2e_sway EXECUTABLE: sway headless (one 1920x1080 output at scale 1, no XWayland) as an
+# ordinary user, since it refuses root; returns once its sockets are there, with SWAYSOCK and
+# WAYLAND_DISPLAY set and DISPLAY unset. E2E_SWAY_HOME is that user's private home (with the
+# registry folders), E2E_EXE the executable where the user can reach it. A virtual keyboard is
+# held for the whole case: the headless seat has a keyboard only while one exists, and each
+# wtype would otherwise add and take away the seat's keyboard (a program loses the keys sent
+# to a window it has just mapped). Stopped by e2e_cleanup.
+e2e_sway() {
+  local tool socket=
+  for tool in sway swaymsg grim wtype setpriv; do
+    command -v $tool >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
+  done
+  E2E_SWAY_USER=$(id -un)
+  if [ "$(id -u)" -eq 0 ]; then
+    # An ordinary user of the system's own, without a login.
+    E2E_SWAY_USER=e2e-desktop
+    id "$E2E_SWAY_USER" >/dev/null 2>&1 ||
+      useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+        "$E2E_SWAY_USER" 2>/dev/null || id "$E2E_SWAY_USER" >/dev/null 2>&1 ||
+      e2e_skip "no ordinary user to run sway as (useradd failed)"
+  fi
+  e2e_runtime_dir "$E2E_SWAY_USER"
+  E2E_SWAY_HOME=$(mktemp -d /tmp/e2e-home.XXXXXX) || e2e_fail "mktemp"
+  mkdir -p "$E2E_SWAY_HOME/user" "$E2E_SWAY_HOME/machine"
+  printf 'output HEADLESS-1 resolution 1920x1080 scale 1\nxwayland disable\n' >"$E2E_SWAY_HOME/sway.config"
+  # The program may lie where that user cannot reach it (a checkout in root's home).
+  E2E_EXE=$1
+  e2e_as_user test -x "$E2E_EXE"
+  if ! "${CMD[@]}"; then
+    cp "$E2E_EXE" "$E2E_SWAY_HOME/" && E2E_EXE=$E2E_SWAY_HOME/$(basename "$1")
+  fi
+  chown -R "$E2E_SWAY_USER:" "$E2E_SWAY_HOME"
+  e2e_as_user env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$E2E_SWAY_HOME/sway.config"
+  "${CMD[@]}" >"$E2E_OUT/sway.log" 2>&1 &
+  E2E_SWAY_PID=$!
+  for _ in $(seq $((E2E_TIMEOUT * 20))); do
+    socket=$(ls "$E2E_RUNTIME"/sway-ipc.*.sock 2>/dev/null | head -n1)
+    [ -n "$socket" ] && ls "$E2E_RUNTIME"/wayland-? >/dev/null 2>&1 && break
+    kill -0 "$E2E_SWAY_PID" 2>/dev/null || e2e_fail "sway did not start: $(tail -n3 "$E2E_OUT/sway.log")"
+    sleep 0.05
+  done
+  [ -n "$socket" ] || e2e_fail "sway gave no sockets"
+  export SWAYSOCK=$socket WAYLAND_DISPLAY
+  WAYLAND_DISPLAY=$(basename "$(ls "$E2E_RUNTIME"/wayland-? | head -n1)")
+  unset DISPLAY
+  # libdecor and Mesa, loaded by SDL under Wayland, keep allocations to the end in modules
+  # already unloaded: the leak checker cannot tell them from ours here.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+  wtype -s 600000 &
+  E2E_KEYBOARD_PID=$!
+}
+
+# e2e_as_user COMMAND...: sets CMD to the words that run the command as sway's user, with
+# the session's environment; each program in it replaces the one before, so a started one's
+# process id is the command's.
+e2e_as_user() {
+  CMD=()
+  [ "$(id -u)" -ne 0 ] || CMD=(setpriv --reuid="$E2E_SWAY_USER" --regid="$E2E_SWAY_USER" --init-groups --)
+  CMD+=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$E2E_SWAY_HOME" LANG=C.UTF-8 LC_ALL=C.UTF-8
+        XDG_RUNTIME_DIR="$E2E_RUNTIME" WAYLAND_DISPLAY="${WAYLAND_DISPLAY:-}"
+        WIN32_REGISTRY_HKCU="$E2E_SWAY_HOME/user" WIN32_REGISTRY_HKLM="$E2E_SWAY_HOME/machine"
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$@")
 }
 
 # e2e_start PROGRAM [ARGS...]: starts the program under test in the background.

@@ -100,8 +100,8 @@ glint-frame)
   e2e_wait_for "the window minimised" none e2e_find 000080
   ;;
 glint-menu)
-  # A menu opened with the mouse: a window of its own under Wayland, which weston places;
-  # its letters choose its items. Game's Pause shows the pause box, which takes the caption.
+  # A menu opened with the mouse (a popup of the window, at scale 2 here); its letters
+  # choose its items. Game's Pause shows the pause box, which takes the caption.
   e2e_wait_until "the window" eval '[ "$(e2e_find 000080)" != none ]'
   main_caption=$(e2e_find 000080)
   read -r cx cy cw ch <<<"$main_caption"

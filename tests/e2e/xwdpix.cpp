@@ -2,6 +2,7 @@
 //   xwdpix SHOT X Y             the colour at (X, Y) as rrggbb
 //   xwdpix SHOT X Y W H         rrggbb when the whole rectangle has one colour, else "mixed"
 //   xwdpix SHOT find rrggbb     the bounding box "X Y W H" of that colour, or "none"
+//   xwdpix SHOT find rrggbb X Y W H   the same within that rectangle (clipped to the screen)
 //   xwdpix SHOT ppm OUT         writes the dump as a PPM picture (kept when a test fails)
 // Exit status 0, or 2 for a bad dump or bad arguments.
 #include <algorithm>
@@ -79,7 +80,7 @@ bool load(const char* path, Dump& dump)
 
 int usage()
 {
-    std::fputs("usage: xwdpix SHOT X Y [W H] | xwdpix SHOT find rrggbb | xwdpix SHOT ppm OUT\n", stderr);
+    std::fputs("usage: xwdpix SHOT X Y [W H] | xwdpix SHOT find rrggbb [X Y W H] | xwdpix SHOT ppm OUT\n", stderr);
     return 2;
 }
 
@@ -96,9 +97,14 @@ int main(int argc, char** argv)
     std::string verb = argv[2];
     if (verb == "find") {
         std::uint32_t want = std::uint32_t(std::strtoul(argv[3], nullptr, 16));
+        int x0 = 0, y0 = 0, x1 = d.width, y1 = d.height;
+        if (argc >= 8) {
+            x0 = std::max(0, std::atoi(argv[4])), y0 = std::max(0, std::atoi(argv[5]));
+            x1 = std::min(d.width, x0 + std::atoi(argv[6])), y1 = std::min(d.height, y0 + std::atoi(argv[7]));
+        }
         int l = d.width, t = d.height, r = -1, b = -1;
-        for (int y = 0; y < d.height; ++y)
-            for (int x = 0; x < d.width; ++x)
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
                 if (d.rgb(x, y) == want) {
                     l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
                 }

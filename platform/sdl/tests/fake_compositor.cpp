@@ -52,8 +52,10 @@ struct Compositor::State {
     wl_display* display = nullptr;
     int wake = -1; // the test's requests to the server's thread
     wl_event_source* wake_source = nullptr;
-    bool release = false; // asked for, not yet done
-    bool fail = false;    // the same
+    bool release = false;                     // asked for, not yet done
+    bool fail = false;                        // the same
+    std::vector<std::function<void()>> calls; // the same
+    Shell* shell = nullptr;
     std::atomic<bool> stop{false};
 
     // The one surface: what its next commit applies, and what it shows.
@@ -160,6 +162,7 @@ const struct wl_surface_interface surface_requests {
     .attach =
         [](wl_client*, wl_resource* r, wl_resource* buffer, int32_t, int32_t) {
             State* s = state_of(r);
+            s->shell->attached(r, buffer != nullptr);
             std::lock_guard lock(s->mutex);
             s->pending_buffer = buffer;
             s->attached = true;
@@ -171,6 +174,7 @@ const struct wl_surface_interface surface_requests {
     .commit =
         [](wl_client*, wl_resource* r) {
             State* s = state_of(r);
+            s->shell->committed(r);
             std::lock_guard lock(s->mutex);
             s->commit();
         },
@@ -290,6 +294,8 @@ Compositor::Compositor(Holding holding) : state_(std::make_unique<State>())
     wl_display_init_shm(s->display);
     wl_global_create(s->display, &wl_compositor_interface, 4, s, &bind_compositor);
     wl_global_create(s->display, &wp_viewporter_interface, 1, s, &bind_viewporter);
+    shell_ = std::make_unique<Shell>(s->display, [this](std::function<void()> call) { on_server(std::move(call)); });
+    s->shell = shell_.get();
     s->wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     s->wake_source = wl_event_loop_add_fd(
         wl_display_get_event_loop(s->display), s->wake, WL_EVENT_READABLE,
@@ -302,6 +308,8 @@ Compositor::Compositor(Holding holding) : state_(std::make_unique<State>())
                 while (!st->held.empty()) st->give_back(st->held.front().buffer);
                 st->release = false;
             }
+            for (auto& call : st->calls) call();
+            st->calls.clear();
             if (st->fail) {
                 wl_resource_post_error(st->surface, 0, "the test ends the connection");
                 st->fail = false;
@@ -381,6 +389,15 @@ void Compositor::fail()
     uint64_t one = 1;
     (void)!write(state_->wake, &one, sizeof one);
     state_->done.wait(lock, [&] { return !state_->fail; });
+}
+
+void Compositor::on_server(std::function<void()> call)
+{
+    std::unique_lock lock(state_->mutex);
+    state_->calls.push_back(std::move(call));
+    uint64_t one = 1;
+    (void)!write(state_->wake, &one, sizeof one);
+    state_->done.wait(lock, [&] { return state_->calls.empty(); });
 }
 
 void Compositor::detach()

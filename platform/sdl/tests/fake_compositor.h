@@ -6,6 +6,7 @@
 // what it had when it was committed.
 #include "gfx/geometry.h"
 #include "gfx/surface.h"
+#include "sdl/tests/fake_shell.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     explicit Compositor(Holding holding);
     ~Compositor();
 
+    // Its xdg_wm_base and seat.
+    Shell& shell() { return *shell_; }
+
     // The client's side: its connection, and a surface made on it.
     wl_display* client() const { return client_; }
     wl_surface* surface() const { return surface_; }
@@ -59,7 +63,10 @@ public:
     struct State; // the server's side, in its thread
 
 private:
+    void on_server(std::function<void()> call);
+
     std::unique_ptr<State> state_;
+    std::unique_ptr<Shell> shell_;
     std::thread thread_;
     wl_display* client_ = nullptr;
     wl_surface* surface_ = nullptr;

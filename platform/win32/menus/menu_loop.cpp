@@ -59,6 +59,7 @@ int BarItemAt(HWND owner, HMENU bar, POINT p)
 bool Tracker::StillValid() const
 {
     if (done_ || !IsWindow(owner_) || !IsWindowEnabled(owner_) || GetCapture() != owner_) return false;
+    if (!IsWindowVisible(owner_) || IsIconic(owner_)) return false;
     if (owner_was_active_ && GetActiveWindow() != owner_) return false;
     if (bar_ && !BarMenu()) return false;
     return bar_hot_ >= 0 || !levels_.empty();
@@ -149,7 +150,7 @@ void Tracker::OpenBarItem(int index, bool select_first)
         if (it.has_popup() && !it.greyed() && FindMenu(it.popup)) {
             RECT item = BarItemOnScreen(index);
             SendMessageA(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(it.popup), MAKELPARAM(index, FALSE));
-            if (OpenPopupAt(it.popup, POINT{item.left, item.bottom}, 0) && select_first) {
+            if (OpenPopupAt(it.popup, POINT{item.left, item.bottom}, 0, &item) && select_first) {
                 Level& lv = levels_.back();
                 if (Menu* pm = FindMenu(lv.menu)) SetHot(0, FirstSelectable(*pm, -1, 1));
             }
@@ -158,7 +159,7 @@ void Tracker::OpenBarItem(int index, bool select_first)
     RedrawBar();
 }
 
-bool Tracker::OpenPopupAt(HMENU menu, POINT at, UINT flags)
+bool Tracker::OpenPopupAt(HMENU menu, POINT at, UINT flags, const RECT* from, bool beside, POINT offset)
 {
     Menu* m = FindMenu(menu);
     if (!m || !IsWindow(owner_)) return false;
@@ -181,6 +182,7 @@ bool Tracker::OpenPopupAt(HMENU menu, POINT at, UINT flags)
     lv.window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, PopupClass(), "", WS_POPUP, at.x,
                                 at.y, w, h, owner_, nullptr, nullptr, nullptr);
     if (!lv.window) return false;
+    if (from) user::SetMenuAnchor(lv.window, *from, beside, offset);
     levels_.push_back(lv);
     ShowWindow(lv.window, SW_SHOWNA);
     return true;
@@ -202,9 +204,19 @@ void Tracker::OpenSubmenu(int level, int item, bool select_first)
     RECT parent_screen = levels_[std::size_t(level)].screen;
     PopupLayout layout = LayoutPopup(*sm);
     POINT at{parent_screen.right - 3, parent_screen.top + r.top - 3};
+    const RECT beside = Offset(r, parent_screen.left, parent_screen.top);
+    const POINT offset{at.x - beside.right, at.y - beside.top}; // from the item's top right
     if (at.x + layout.width > GetSystemMetrics(SM_CXSCREEN)) at.x = parent_screen.left - layout.width + 3;
     if (at.y + layout.height > GetSystemMetrics(SM_CYSCREEN)) at.y = GetSystemMetrics(SM_CYSCREEN) - layout.height;
-    if (OpenPopupAt(sub, at, 0) && select_first) SetHot(int(levels_.size()) - 1, FirstSelectable(*sm, -1, 1));
+    // A window system that places menus itself is told the place beside the item.
+    if (OpenPopupAt(sub, at, 0, &beside, true, offset) && select_first)
+        SetHot(int(levels_.size()) - 1, FirstSelectable(*sm, -1, 1));
+}
+
+void Tracker::Moved(HWND popup)
+{
+    for (Level& lv : levels_)
+        if (lv.window == popup) GetWindowRect(popup, &lv.screen);
 }
 
 void Tracker::CloseFrom(int level)

@@ -33,7 +33,12 @@ public:
 
     void OpenBarItem(int index, bool select_first);
     void HighlightBar(int index);
-    bool OpenPopupAt(HMENU menu, POINT at, UINT flags);
+    // `from`: the title or item it drops from, for a window system that places menus itself
+    // (host::MenuAnchor); `offset` from the corner it opens at to the place wanted there.
+    bool OpenPopupAt(HMENU menu, POINT at, UINT flags, const RECT* from = nullptr, bool beside = false,
+                     POINT offset = {});
+    // A pop-up window was moved (placed by the window system): its items moved with it.
+    void Moved(HWND popup);
     // Closes everything now (a dialog is about to show): pop-ups and the mouse capture.
     void Cancel()
     {

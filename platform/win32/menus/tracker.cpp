@@ -22,6 +22,12 @@ LRESULT CALLBACK popup_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
     }
     case WM_ERASEBKGND: return 1;
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    case WM_MOVE: // placed by the window system
+        if (g_tracker) g_tracker->Moved(hwnd);
+        return 0;
+    case WM_CLOSE: // the window system closed the menu
+        if (g_tracker) g_tracker->Cancel();
+        return 0;
     default: return DefWindowProcA(hwnd, msg, wparam, lparam);
     }
 }

@@ -47,6 +47,13 @@ void remove_unborn(HWND hwnd)
 
 } // namespace
 
+void SetMenuAnchor(HWND menu, const RECT& from, bool beside, POINT offset)
+{
+    Window* w = Find(menu);
+    if (!w || !w->host_id) return;
+    Host().set_menu_anchor(w->host_id, {{from.left, from.top, from.right, from.bottom}, beside, {offset.x, offset.y}});
+}
+
 void RecalcClient(Window* w) { w->client = LayoutFrame(*w, w->rect.width(), w->rect.height()).client; }
 
 } // namespace win32::user

@@ -38,6 +38,10 @@ bool MenuBarRect(HWND hwnd, RECT* bar);
 // for highlighting a bar item while a menu is being tracked.
 void PaintFrameNow(HWND hwnd);
 
+// Where a menu window drops from, before it is shown (see host::MenuAnchor): `from` on the
+// screen; `beside` for a submenu, opening from the top right of its item.
+void SetMenuAnchor(HWND menu, const RECT& from, bool beside, POINT offset);
+
 // Called with the name of a class that CreateWindowExA or GetClassInfoExA cannot find;
 // returns true when it has registered it (the standard controls register theirs so).
 void AddClassResolver(std::function<bool(std::string_view class_name)> resolver);

@@ -275,6 +275,68 @@ TEST_F(MenuMouse, ClickingTheOpenItemAgainClosesTheMenu)
     EXPECT_TRUE(Commands().empty());
 }
 
+gfx::Rect AsRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+RECT OnScreen(HWND h)
+{
+    RECT r{};
+    GetWindowRect(h, &r);
+    return r;
+}
+
+// Where a window system that places menus itself (Wayland) is told they drop from, and the
+// places it gives them instead.
+TEST_F(MenuMouse, MenusTellWhereTheyDropFromAndFollowWhereTheyArePut)
+{
+    auto anchor = [&](HWND popup) { return host().window(win32::testing::HostWindow(popup))->menu_anchor; };
+    POINT options = Centre(BarItem(1));
+    Click(main, options.x, options.y);
+    host().when_idle([&] {
+        POINT origin{0, 0};
+        ClientToScreen(main, &origin);
+        RECT title = win32::menus::Offset(BarItem(1), origin.x, origin.y);
+        auto a = anchor(Popup(0));
+        ASSERT_TRUE(a);
+        EXPECT_FALSE(a->beside);
+        EXPECT_EQ(a->rect, AsRect(title));
+        const RECT menu = OnScreen(Popup(0));
+        EXPECT_EQ((gfx::Point{a->rect.left + a->offset.x, a->rect.bottom + a->offset.y}),
+                  (gfx::Point{menu.left, menu.top}));
+        POINT colors = PopupItem(0, 2);
+        MouseMove(Popup(0), colors.x, colors.y);
+    });
+    host().when_idle([&] {
+        ASSERT_EQ(OpenLevels(), 2u);
+        const RECT parent = OnScreen(Popup(0)), sub = OnScreen(Popup(1));
+        auto* m = win32::menus::FindMenu(win32::menus::CurrentlyOpen().levels[0].menu);
+        RECT item = win32::menus::Offset(win32::menus::LayoutPopup(*m).items[2], parent.left, parent.top);
+        auto a = anchor(Popup(1));
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->beside);
+        EXPECT_EQ(a->rect, AsRect(item));
+        EXPECT_EQ((gfx::Point{a->rect.right + a->offset.x, a->rect.top + a->offset.y}),
+                  (gfx::Point{sub.left, sub.top}));
+        // The window system flips Colors to the other side of Options: its items are there now.
+        host().window_moved(win32::testing::HostWindow(Popup(1)), {parent.left - (sub.right - sub.left), sub.top});
+    });
+    host().when_idle([&] {
+        POINT solid = PopupItem(1, 1);
+        Click(Popup(1), solid.x, solid.y);
+    });
+    PumpUntilIdle();
+    EXPECT_EQ(Commands(), std::vector<UINT>{kSolid});
+}
+
+TEST_F(MenuMouse, AMenuTheWindowSystemClosesEndsWithoutAChoice)
+{
+    POINT game = Centre(BarItem(0));
+    Click(main, game.x, game.y);
+    host().when_idle([&] { host().window_event(host::EventType::Close, win32::testing::HostWindow(Popup(0))); });
+    PumpUntilIdle();
+    EXPECT_EQ(OpenLevels(), 0u);
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_TRUE(IsWindowVisible(main));
+}
+
 // The screen as the windows show it: each top-level window's pixels at its place.
 gfx::Surface Screen(const std::vector<HWND>& bottom_up)
 {
