@@ -10,6 +10,7 @@
 #include "sdl/pad_presence.h"
 #include "sdl/wayland_buffers.h"
 #include "sdl/wayland_popups.h"
+#include "sdl/wayland_selection.h"
 
 #include <SDL.h>
 
@@ -152,6 +153,8 @@ private:
     std::unique_ptr<wayland::Shm> shm_; // made for the first window on the Shared path
     std::unique_ptr<wayland::Popups> popups_; // made for the first menu under Wayland
     bool popups_tried_ = false;
+    std::unique_ptr<wayland::Selection> selection_; // made with the first window under Wayland
+    bool selection_tried_ = false;
     Uint32 popup_wake_ = 0; // SDL's event type for a report of theirs
     // Asking costs a round trip to the X server; the answer holds until events are read again.
     std::optional<gfx::Rect> work_area_;

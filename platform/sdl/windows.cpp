@@ -22,6 +22,7 @@ SdlHost::~SdlHost()
 {
     close_menus_of(0);
     popups_.reset();
+    selection_.reset();
     for (auto& [id, w] : windows_) {
         if (w.buffers) w.buffers->close(); // the layer's surfaces keep their pixels
         w.buffers.reset();
@@ -82,6 +83,13 @@ bool SdlHost::realize(host::WindowId id, Window& w)
     // Characters come as text events, whatever the keyboard layout. Started once a window
     // exists: a compositor may tie text input to a surface.
     if (ids_.empty()) SDL_StartTextInput();
+    // The clipboard's serials are those of keys and buttons seen from now on.
+    if (wayland_ && !selection_tried_) {
+        selection_tried_ = true;
+        wl_display* display = nullptr;
+        wl_surface* surface = nullptr;
+        if (wayland::window_surface(w.sdl, display, surface)) selection_ = wayland::Selection::open(display);
+    }
     ids_[SDL_GetWindowID(w.sdl)] = id;
     // Under X11 the relation is a property of the window, kept while it is hidden; a
     // Wayland window only has one while shown (relate_shown).

@@ -165,7 +165,7 @@ click() { # click X Y: the seat's pointer, as a mouse would
 
 sway_case() {
   local tool
-  for tool in sway swaymsg grim wtype jq setpriv; do
+  for tool in sway swaymsg grim wtype jq setpriv wl-copy wl-paste; do
     command -v $tool >/dev/null || e2e_skip "$tool is not installed (./run test installs it)"
   done
   e2e_sway "$exe"
@@ -199,6 +199,17 @@ sway_case() {
     e2e_log "dark pixels in the answer: $direct typed, $composed composed, $plain plain"
     e2e_expect "the letters composed from dead keys" "$composed" "$direct"
     [ "$plain" != "$direct" ] || e2e_fail "the accents make no difference in the answer box"
+    # The clipboard both ways: pasted in upper case (the answer box takes letters only), and
+    # copied out again after another program took it, for that program to paste.
+    e2e_as_user sh -c "printf 'z1á' | wl-copy"
+    "${CMD[@]}" || e2e_fail "wl-copy"
+    key -M shift -k Insert -m shift
+    sleep 0.5
+    key -k Home -M shift -k End -m shift
+    key -M ctrl c -m ctrl
+    sleep 0.5
+    e2e_as_user timeout 5 wl-paste -n
+    e2e_expect "the clipboard copied from the answer" "$("${CMD[@]}")" "ZÁ"
     # Closed from the desktop, the form asks as its Konec does; "Ano" ends the program.
     swaymsg -q "[con_id=$form] kill" || e2e_fail "swaymsg kill"
     wait_windows 3
