@@ -228,7 +228,11 @@ changed-key)
   start_game 6 18
   e2e_wait_until "the whole column in view" column_of_three
   c0=$col
-  [ "$c0" -gt 0 ] || e2e_fail "the column came in at the left wall"
+  if [ "$c0" -eq 0 ]; then # it came in at the left wall: Right, still its key, makes room
+    e2e_key Right
+    e2e_wait_until "Right moved the column off the wall" column_at 1
+    c0=1
+  fi
   e2e_key Left a
   e2e_wait_until "A moved the column one column left, Left not at all" column_at $((c0 - 1))
   sleep 0.3
