@@ -10,11 +10,7 @@ class PlayView final : public WindowView {
 public:
     // The score table of the game mode in play (kScoreRows rows) outlives the view.
     PlayView(HWND hwndMain, HWND hwndBoard, HWND hwndScore, HWND hwndLevel, HWND hwndMode, HWND hwndNext,
-             HWND hwndScoreList, const std::uint8_t* waveData, const COLORREF* palette, ScoreRecord* scoreRecords)
-        : WindowView(hwndMain, hwndBoard, hwndScore, hwndLevel, hwndMode, hwndNext, hwndScoreList, waveData, palette),
-          scoreRecords(scoreRecords)
-    {
-    }
+             HWND hwndScoreList, const std::uint8_t* waveData, const COLORREF* palette, ScoreRecord* scoreRecords);
 
     void UpdateRank(GameState& g) override;
     void RefreshScoreRows(const GameState& g, int first, int last) override;
